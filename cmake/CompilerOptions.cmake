@@ -1,0 +1,11 @@
+# Warning and sanitizer flags shared by every target of this project (never exported to hosts).
+add_library(corvane_drawit_build_flags INTERFACE)
+target_compile_options(corvane_drawit_build_flags INTERFACE -Wall -Wextra -Wpedantic)
+if(CORVANE_DRAWIT_WARNINGS_AS_ERRORS)
+  target_compile_options(corvane_drawit_build_flags INTERFACE -Werror)
+endif()
+if(CORVANE_DRAWIT_SANITIZE)
+  set(_corvane_sanitize -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_compile_options(corvane_drawit_build_flags INTERFACE ${_corvane_sanitize})
+  target_link_options(corvane_drawit_build_flags INTERFACE ${_corvane_sanitize})
+endif()
