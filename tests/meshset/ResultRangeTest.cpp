@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "MeshsetFixture.h"
 
@@ -12,13 +13,13 @@ using namespace CorvaneDrawIt;
 
 class ResultRange : public MeshsetFixture {
 protected:
-    // A meshset whose rules accept every result.
+    // A meshset whose rules accept every result, built over the elements added so far.
     TestMeshset& Accepting() {
-        meshset.reset(new TestMeshset(&db, 3, 0));
+        meshset.emplace(&db, 3, 0);
         meshset->shellTable[FunctionResultValid] = true;
         return *meshset;
     }
-    std::unique_ptr<TestMeshset> meshset;
+    std::optional<TestMeshset> meshset;
 };
 
 struct RangeCase {
