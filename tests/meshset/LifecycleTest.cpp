@@ -189,9 +189,9 @@ TEST_F(Lifecycle, ColourSettersWriteThroughPackedWithTheMeshsetAlpha) {
 }
 
 // A host meshset that replaces the virtual model colour setter.
-class OverridingModelColor : public TestMeshset {
+class OverridingModelColor final : public Recording<TestBasicMeshsetBase> {
 public:
-    using TestMeshset::TestMeshset;
+    using Recording<TestBasicMeshsetBase>::Recording;
     void SetModelColor(unsigned char, unsigned char, unsigned char) override { ++overrides; }
     int overrides = 0;
 };

@@ -125,9 +125,9 @@ TEST(PipelineBodies, EachPipelineCallsItsPrimitivesInOrder) {
 }
 
 // A host that overrides one result pipeline: result meshsets run it, shading ones do not.
-class OverridingResultPipeline : public TestMeshset {
+class OverridingResultPipeline final : public Recording<TestBasicMeshsetBase> {
 public:
-    using TestMeshset::TestMeshset;
+    using Recording<TestBasicMeshsetBase>::Recording;
 
 protected:
     void PipelineResultIM() override { calls.push_back("HostResultIM"); }

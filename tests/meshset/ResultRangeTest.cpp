@@ -178,9 +178,9 @@ TEST_F(ResultRange, SelectionIsStoredButScopeIsNotHandedBack) {
 }
 
 // A host meshset whose own range computation replaces the library's.
-class OwnRange : public TestMeshset {
+class OwnRange final : public Recording<TestBasicMeshsetBase> {
 public:
-    using TestMeshset::TestMeshset;
+    using Recording<TestBasicMeshsetBase>::Recording;
     bool UpdateResultRange() override {
         ++runs;
         return false;
