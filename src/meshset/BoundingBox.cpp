@@ -16,19 +16,30 @@ bool CCorvaneMeshsetBasic::ComputeBBoxFromNodes() {
     // Handle 0 is passed on too: the host answers it with nothing.
     m_pInterface->GetEntitiesOfType(m_meshsetHandle, moab::MBVERTEX, nodes, false);
     if (nodes.empty()) return false;
-    double* const minima[3] = {&m_bboxMinX, &m_bboxMinY, &m_bboxMinZ};
-    double* const maxima[3] = {&m_bboxMaxX, &m_bboxMaxY, &m_bboxMaxZ};
+    // Kept in locals while the host is called, which as far as the compiler knows may change
+    // any member; written back once at the end.
+    Nexil::CCorvaneInterface* const host = m_pInterface;
+    double lo[3] = {meshset::kNoNodeBoxMin, meshset::kNoNodeBoxMin, meshset::kNoNodeBoxMin};
+    double hi[3] = {meshset::kNoNodeBoxMax, meshset::kNoNodeBoxMax, meshset::kNoNodeBoxMax};
     meshset::ForEachHandle(nodes, [&](moab::EntityHandle handle) {
         // A node the host does not write keeps NaN, which changes no bound.
         double xyz[3] = {std::numeric_limits<double>::quiet_NaN(),
                          std::numeric_limits<double>::quiet_NaN(),
                          std::numeric_limits<double>::quiet_NaN()};
-        m_pInterface->GetNodeCoordinates(&handle, 1, xyz);
+        host->GetNodeCoordinates(&handle, 1, xyz);
         for (int axis = 0; axis < 3; ++axis) {
-            if (xyz[axis] < *minima[axis]) *minima[axis] = xyz[axis];
-            if (xyz[axis] > *maxima[axis]) *maxima[axis] = xyz[axis];
+            // Selects rather than branches: they compile to minimum and maximum instructions,
+            // which keep the bound for a NaN as the comparisons do.
+            lo[axis] = xyz[axis] < lo[axis] ? xyz[axis] : lo[axis];
+            hi[axis] = xyz[axis] > hi[axis] ? xyz[axis] : hi[axis];
         }
     });
+    m_bboxMinX = lo[0];
+    m_bboxMinY = lo[1];
+    m_bboxMinZ = lo[2];
+    m_bboxMaxX = hi[0];
+    m_bboxMaxY = hi[1];
+    m_bboxMaxZ = hi[2];
     return true;
 }
 

@@ -19,20 +19,24 @@ CCorvaneMeshsetBasic::ConnectivityList* CCorvaneMeshsetBasic::ListOfShape(int sh
 
 void CCorvaneMeshsetBasic::CreateConnectivity() {
     if (!m_pInterface || m_meshsetHandle == 0) return;
+    // Kept in locals: as far as the compiler knows, every host call may change any member, so
+    // members would be read again for every element.
+    Nexil::CCorvaneInterface* const host = m_pInterface;
+    const unsigned int meshsetHandle = m_meshsetHandle;
     moab::Range elements;
+    int nodeCount = 0;  // written by the host, never read
     for (int shape = 0; shape < meshset::kElementShapeCount; ++shape) {
+        host->GetEntitiesOfType(meshsetHandle, meshset::kElementShapes[shape].type, elements,
+                                false);
         ConnectivityList& list = *ListOfShape(shape);
-        m_pInterface->GetEntitiesOfType(m_meshsetHandle, meshset::kElementShapes[shape].type,
-                                        elements, false);
         list.resize(elements.size());
-        std::size_t i = 0;
+        const unsigned int** entry = list.data();
         meshset::ForEachHandle(elements, [&](moab::EntityHandle handle) {
-            int nodeCount = 0;
             // Cleared first: an element the host does not answer for must not keep a pointer
             // from an earlier run, which may point into freed storage.
-            list[i] = nullptr;
-            m_pInterface->GetElementNodes(handle, list[i], nodeCount, true, nullptr);
-            ++i;
+            *entry = nullptr;
+            host->GetElementNodes(handle, *entry, nodeCount, true, nullptr);
+            ++entry;
         });
         elements.clear();
     }

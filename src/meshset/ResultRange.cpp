@@ -4,36 +4,22 @@
 #include <cstddef>
 #include <utility>  // std::index_sequence
 
+#include "CornerValueRange.h"
 #include "ElementShapes.h"
 
 namespace CorvaneDrawIt {
 
 namespace {
 
-const double kRangeSearchMin = 1e20;
-const double kRangeSearchMax = -1e20;
-// Values at or above the cap are placeholders for "no value" and stay out of the range.
-const double kResultValueCap = 999999999999.99;
 // A lower end above this, or an upper end below its negative, means no usable value was taken.
 const double kUsableRangeLimit = 1e19;
 
-// Widens [lo, hi] by the values at the first Corners node handles of every element of a list.
-// A null element, a node handle of 0 (its index wraps past the end) and one past the end of the
-// values are skipped; a NaN or capped value changes neither end.
+// Widens [lo, hi] by the corner values of every element of a list (CornerValueRange.h).
 template <int Corners>
 void WidenRangeByList(const CCorvaneMeshsetBasic::ConnectivityList& list, const double* values,
                       std::size_t valueCount, double& lo, double& hi) {
-    for (const unsigned int* nodes : list) {
-        if (!nodes) continue;
-        for (int c = 0; c < Corners; ++c) {
-            const std::size_t index = static_cast<std::size_t>(nodes[c] - 1u);
-            if (index >= valueCount) continue;
-            const double v = values[index];
-            if (!(v < kResultValueCap)) continue;
-            if (v < lo) lo = v;
-            if (v > hi) hi = v;
-        }
-    }
+    meshset::WidenByCorners<Corners>(list.data(), list.data() + list.size(), values, valueCount,
+                                     lo, hi);
 }
 
 typedef void (*WidenFn)(const CCorvaneMeshsetBasic::ConnectivityList&, const double*, std::size_t,
@@ -75,10 +61,10 @@ bool CCorvaneMeshsetBasic::SetCurrentAnalysisResult(int resultScope, int analysi
 bool CCorvaneMeshsetBasic::UpdateResultRange() {
     m_resultMin = m_resultMax = 0.0;
     if (!m_pInterface || !m_pResultValues) return false;
-    double lo = kRangeSearchMin;
-    double hi = kRangeSearchMax;
+    double lo = meshset::kRangeSearchMin;
+    double hi = meshset::kRangeSearchMax;
     const double* values = m_pResultValues->data();
-    const std::size_t valueCount = m_pResultValues->size();
+    const std::size_t valueCount = meshset::UsableValueCount(m_pResultValues->size());
     for (int shape = 0; shape < meshset::kElementShapeCount; ++shape) {
         ShapeWalkers::kFor[shape](*ListOfShape(shape), values, valueCount, lo, hi);
     }

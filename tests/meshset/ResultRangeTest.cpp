@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
 
 #include "MeshsetFixture.h"
 
@@ -114,6 +116,81 @@ TEST_F(ResultRange, BadNodeHandlesAndNullElementsAreSkipped) {
     std::vector<double> none;
     EXPECT_TRUE(m.SetCurrentAnalysisResult(1, 1, 4, 0, &none));
     EXPECT_FALSE(m.HasResultRange());
+}
+
+// Long lists are walked in parts; the range must still be that of one walk over every corner.
+// Triangle i has the nodes 3i + 1 to 3i + 3, so each value stands at one corner of one element.
+class LongResultRange : public ResultRange {
+protected:
+    static const unsigned int kTriangles = 5000;
+    LongResultRange() : values(3 * kTriangles, 1.0) {
+        for (unsigned int t = 0; t < kTriangles; ++t) AddTri(3 * t + 1, 3 * t + 2, 3 * t + 3);
+    }
+    // The value at corner c of triangle t.
+    double& At(unsigned int t, unsigned int c) { return values[3 * t + c]; }
+    void Walk(double& lo, double& hi) {
+        TestMeshset& m = Accepting();
+        EXPECT_TRUE(m.SetCurrentAnalysisResult(1, 1, 4, 0, &values));
+        EXPECT_TRUE(m.HasResultRange());
+        m.GetResultRange(lo, hi);
+    }
+    std::vector<double> values;
+};
+
+TEST_F(LongResultRange, CappedValuesLateInTheListStayOut) {
+    At(10, 0) = 2.5;
+    At(4000, 1) = 1e12;          // above the cap
+    At(4001, 2) = INFINITY;      // above the cap
+    At(4002, 0) = 999999999999.99;
+    At(4500, 2) = -4.0;
+    At(4999, 1) = 7.0;
+    double lo, hi;
+    Walk(lo, hi);
+    EXPECT_EQ(lo, -4.0);
+    EXPECT_EQ(hi, 7.0);
+}
+
+TEST_F(LongResultRange, BadHandlesAndNullElementsFarIntoTheListAreSkipped) {
+    At(3000, 0) = -9.0;  // only reachable through a null element
+    db.SetElementAnswer(MakeHandle(moab::MBTRI, 3001), ElementAnswer::Null);
+    At(2000, 1) = -8.0;
+    At(4999, 2) = 8.0;
+    values.resize(values.size() - 1);  // the last corner's handle now lies past the values
+    At(4999, 1) = 6.0;
+    double lo, hi;
+    Walk(lo, hi);
+    EXPECT_EQ(lo, -8.0);
+    EXPECT_EQ(hi, 6.0);
+}
+
+TEST_F(LongResultRange, AmongEqualZerosTheFirstMetStays) {
+    // Zeros of both signs compare equal, so the one met first in the walk is kept, wherever
+    // the two stand in the list and in their elements.
+    struct ZeroCase {
+        const char* name;
+        unsigned int firstTriangle, firstCorner, secondTriangle, secondCorner;
+        double first, second;
+    };
+    const ZeroCase cases[] = {
+        {"same element", 7, 1, 7, 2, 0.0, -0.0},
+        {"neighbours", 7, 1, 8, 0, -0.0, 0.0},
+        {"far apart", 100, 0, 3100, 1, 0.0, -0.0},
+        {"far apart, negative first", 100, 1, 3100, 0, -0.0, 0.0},
+    };
+    for (const ZeroCase& c : cases) {
+        for (double sign : {1.0, -1.0}) {
+            SCOPED_TRACE(std::string(c.name) + (sign > 0 ? ", zeros are the minimum"
+                                                         : ", zeros are the maximum"));
+            std::fill(values.begin(), values.end(), sign);
+            At(c.firstTriangle, c.firstCorner) = c.first;
+            At(c.secondTriangle, c.secondCorner) = c.second;
+            double lo, hi;
+            Walk(lo, hi);
+            const double zero = sign > 0 ? lo : hi;
+            EXPECT_EQ(zero, 0.0);
+            EXPECT_EQ(std::signbit(zero), std::signbit(c.first));
+        }
+    }
 }
 
 TEST_F(ResultRange, RejectedResultSkipsTheWalkAndZeroesTheRange) {
