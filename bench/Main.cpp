@@ -1,0 +1,29 @@
+// The benchmark program: every case at 10^3 to 10^7 elements for tetrahedra, hexahedra and
+// triangles. Select cases and sizes with --benchmark_filter (names in Cases.h).
+#include <benchmark/benchmark.h>
+
+#include "Cases.h"
+
+#ifndef CORVANE_BENCH_COMPILER
+#define CORVANE_BENCH_COMPILER "unknown"
+#endif
+#ifndef CORVANE_BENCH_FLAGS
+#define CORVANE_BENCH_FLAGS "unknown"
+#endif
+
+int main(int argc, char** argv) {
+    using corvane_bench::Shape;
+    const std::size_t kSizes[] = {1000, 10000, 100000, 1000000, 10000000};
+    for (Shape shape : {Shape::Tet, Shape::Hex, Shape::Tri}) {
+        for (std::size_t size : kSizes) {
+            corvane_bench::RegisterMeshsetCases(shape, size);
+        }
+    }
+    benchmark::AddCustomContext("compiler", CORVANE_BENCH_COMPILER);
+    benchmark::AddCustomContext("flags", CORVANE_BENCH_FLAGS);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
