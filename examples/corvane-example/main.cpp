@@ -108,6 +108,14 @@ const char* const kSupportNames[] = {"ResultValid",   "AnalysisItem",     "Analy
 static_assert(sizeof kSupportNames / sizeof kSupportNames[0] == kFunctionSupportCount,
               "one name per support entry");
 
+// Names of the representations, indexed by eRepresentation.
+const char* const kRepresentationNames[] = {
+    "Node",   "Wireframe",  "FeatureEdge",     "Shading",     "ShadingNode", "ShadingWireframe",
+    "Result", "ResultNode", "ResultWireframe", "ModelOutline"};
+static_assert(sizeof kRepresentationNames / sizeof kRepresentationNames[0] ==
+                  RepresentationModelOutline + 1,
+              "one name per representation");
+
 std::string Join(const std::vector<std::string>& items) {
     std::string out;
     for (const std::string& item : items) out += (out.empty() ? "" : ", ") + item;
@@ -148,14 +156,26 @@ void PrintMeshset(ExampleMeshset<Item>& m) {
     std::printf("  %-14s [%g, %g], result %s here\n", "value range", lo, hi,
                 valid ? "valid" : "not valid");
 
-    std::printf("  %-14s", "support table");
+    // The function-support table for the bound result, three entries a line.
     for (int entry = 0; entry < kFunctionSupportCount; ++entry) {
-        std::printf("%s%-18s %-3s", entry % 3 == 0 && entry > 0 ? "\n                 " : " ",
-                    kSupportNames[entry],
-                    YesNo(m.IsFunctionSupportable(static_cast<eFunctionSupportTable>(entry))));
+        const bool on = m.IsFunctionSupportable(static_cast<eFunctionSupportTable>(entry));
+        if (entry % 3 == 0) std::printf("  %-14s", entry == 0 ? "support table" : "");
+        if (entry % 3 == 2) {
+            std::printf(" %-18s %s\n", kSupportNames[entry], YesNo(on));
+        } else {
+            std::printf(" %-18s %-3s", kSupportNames[entry], YesNo(on));
+        }
     }
-    std::printf("\n  %-14s %s\n  %-14s %s\n", "IM pipeline", Join(m.DrawIM()).c_str(),
-                "GPU pipeline", Join(m.DrawGPU()).c_str());
+
+    // What drawing the meshset runs: the representation the scene chose, and the primitives
+    // of the pipeline pair the library picked for it.
+    eRepresentation representation;
+    m.GetRepresentation(representation);
+    const bool named = representation >= 0 && representation <= RepresentationModelOutline;
+    std::printf("  %-14s %s\n", "representation",
+                named ? kRepresentationNames[representation] : "none (draws nothing)");
+    std::printf("  %-14s %s\n  %-14s %s\n", "IM pipeline", Join(m.DrawIM()).c_str(), "GPU pipeline",
+                Join(m.DrawGPU()).c_str());
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ if ! grep -q "does not use 32-bit entity handles" "$work/configure64.log"; then
     echo "FAIL: configuring against a MOAB with 64-bit handles failed without the message" >&2
     exit 1
 fi
-echo "refused with: $(grep -m1 -A1 "CMake Error" "$work/configure64.log" | tail -1 | sed 's/^ *//')"
+echo "refused with:$(sed -n '/CMake Error/,/^$/p' "$work/configure64.log" | tail -n +2 | tr -s ' \n' ' ')"
 
 echo "-- a MOAB with 32-bit handles: build, install, consume"
 make_moab "$work/moab32" "unsigned int"
