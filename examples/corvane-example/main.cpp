@@ -208,6 +208,7 @@ int main() {
                 part.InitializeCalls() + runner.InitializeCalls() + channel.InitializeCalls());
 
     // Coolant channels start hidden; show this one (the scene notifies the change).
+    std::printf("\nShowing the coolant channel\n");
     scene.SetVisibility(CCorvaneCoolantChannel::kItemTypeCode, 0, true);
 
     // 4. Select a result for the whole model: analysis 1, result 4, one value per node. Every
