@@ -1,0 +1,197 @@
+// The scene's result selection: binding a result to every meshset with the fitting
+// representation, the scene support flags, and the hand-on of vector component and colour
+// mapping.
+#include <CorvaneDrawIt/Scene.h>
+
+#include "scene/MeshsetWalk.h"
+
+namespace CorvaneDrawIt {
+
+namespace {
+
+// The rows of the representation choice for a new selection.
+enum SelectionKind : int {
+    SelectionAnalysis = 0,        // analysis code not 0
+    SelectionModelShading = 1,    // analysis code 0, result code 0
+    SelectionModelWireframe = 2,  // analysis code 0, result code 1
+    SelectionModelOther = 3,      // analysis code 0, any other result code
+    SelectionKindCount = 4
+};
+
+// The representation for each kind of selection: without, with wireframe.
+const eRepresentation kRepresentationChoice[][2] = {
+    {RepresentationResult, RepresentationResultWireframe},    // analysis selected
+    {RepresentationShading, RepresentationShadingWireframe},  // model, result 0
+    {RepresentationWireframe, RepresentationWireframe},       // model, result 1
+    {RepresentationShading, RepresentationShading},           // model, other result
+};
+static_assert(sizeof(kRepresentationChoice) / sizeof(kRepresentationChoice[0]) ==
+                  SelectionKindCount,
+              "one representation row per selection kind");
+
+SelectionKind KindOfSelection(int analysisCode, int resultCode) {
+    if (analysisCode != 0) return SelectionAnalysis;
+    if (resultCode == 0) return SelectionModelShading;
+    if (resultCode == 1) return SelectionModelWireframe;
+    return SelectionModelOther;
+}
+
+// A meshset that already shows a wireframe overlay keeps it: these choices gain the overlay.
+struct WireframeKeeping {
+    eRepresentation chosen;
+    eRepresentation kept;
+};
+const WireframeKeeping kWireframeKeeping[] = {
+    {RepresentationShading, RepresentationShadingWireframe},
+    {RepresentationResult, RepresentationResultWireframe},
+};
+
+bool ShowsWireframeOverlay(eRepresentation current) {
+    return current == RepresentationShadingWireframe || current == RepresentationResultWireframe;
+}
+
+eRepresentation RepresentationForMeshset(const CCorvaneMeshsetBasic& meshset,
+                                         eRepresentation chosen) {
+    eRepresentation current;
+    meshset.GetRepresentation(current);
+    if (!ShowsWireframeOverlay(current)) return chosen;
+    for (const WireframeKeeping& row : kWireframeKeeping) {
+        if (row.chosen == chosen) return row.kept;
+    }
+    return chosen;
+}
+
+// Meshsets whose table grants colour mapping receive the caller's alpha, all others opaque.
+const unsigned char kOpaqueAlpha = 255;
+
+}  // namespace
+
+bool CCorvaneDrawIt::SetCurrentAnalysisResult(int resultScope, int analysisCode, int resultCode,
+                                              int resultQualifier, std::vector<double>* pValues,
+                                              bool withWireframe) {
+    m_resultScope = resultScope;
+    m_analysisCode = analysisCode;
+    m_resultCode = resultCode;
+    m_resultQualifier = resultQualifier;
+
+    const eRepresentation chosen =
+        kRepresentationChoice[KindOfSelection(analysisCode, resultCode)][withWireframe ? 1 : 0];
+
+    bool anyValid = false;
+    detail::WalkMeshsets(*this, [&](CCorvaneMeshsetBasic& meshset) {
+        // The representation comes first, so the support table the binding recomputes sees it.
+        meshset.SetRepresentation(RepresentationForMeshset(meshset, chosen), false);
+        if (meshset.SetCurrentAnalysisResult(m_resultScope, m_analysisCode, m_resultCode,
+                                             m_resultQualifier, pValues)) {
+            anyValid = true;
+        }
+    });
+
+    OnSceneChanged();
+    UpdateFunctionSupportFlag();
+    return anyValid;
+}
+
+void CCorvaneDrawIt::UpdateFunctionSupportFlag() {
+    // Which scene flag collects each meshset support entry; the other entries play no part.
+    struct EntryFlag {
+        eFunctionSupportTable entry;
+        bool CCorvaneDrawIt::*flag;
+    };
+    static const EntryFlag kEntryFlags[] = {
+        {FunctionResultValid, &CCorvaneDrawIt::m_resultValid},
+        {FunctionAnalysisItem, &CCorvaneDrawIt::m_analysisItem},
+        {FunctionClipping, &CCorvaneDrawIt::m_supportClipping},
+        {FunctionSlicing, &CCorvaneDrawIt::m_supportSlicing},
+        {FunctionIsoSurface, &CCorvaneDrawIt::m_supportIsoSurface},
+    };
+    // The scene's own rules on the selection, for every solver type: velocity vectors, fibre
+    // orientation core and skin, fibre orientation layers.
+    struct PairFlag {
+        int analysisCode;
+        int resultCode;
+        bool CCorvaneDrawIt::*flag;
+    };
+    static const PairFlag kPairFlags[] = {
+        {1, 28, &CCorvaneDrawIt::m_analysisItem},  // velocity vector
+        {2, 26, &CCorvaneDrawIt::m_analysisItem},
+        {1, 45, &CCorvaneDrawIt::m_analysisItem},  // fibre orientation core and skin
+        {1, 46, &CCorvaneDrawIt::m_analysisItem},
+        {2, 43, &CCorvaneDrawIt::m_analysisItem},
+        {2, 44, &CCorvaneDrawIt::m_analysisItem},
+        {1, 49, &CCorvaneDrawIt::m_analysisItem},  // fibre orientation layer
+        {2, 47, &CCorvaneDrawIt::m_analysisItem},
+    };
+    // The scene's own rule on the solver.
+    struct SolverFlag {
+        eDrawItSolverType solver;
+        bool CCorvaneDrawIt::*flag;
+    };
+    static const SolverFlag kSolverFlags[] = {
+        {DrawItSolverShell, &CCorvaneDrawIt::m_supportClipping},
+    };
+
+    for (const EntryFlag& row : kEntryFlags) this->*row.flag = false;
+
+    detail::WalkMeshsets(*this, [this](CCorvaneMeshsetBasic& meshset) {
+        for (const EntryFlag& row : kEntryFlags) {
+            if (meshset.IsFunctionSupportable(row.entry)) this->*row.flag = true;
+        }
+    });
+
+    // The scene's rules only ever set flags.
+    for (const PairFlag& row : kPairFlags) {
+        if (row.analysisCode == m_analysisCode && row.resultCode == m_resultCode) {
+            this->*row.flag = true;
+        }
+    }
+    for (const SolverFlag& row : kSolverFlags) {
+        if (row.solver == m_solverType) this->*row.flag = true;
+    }
+}
+
+// While one section tool is active, the other two are reported as unsupported; an unknown tool
+// code blocks all three.
+bool CCorvaneDrawIt::IsSupportClipping() {
+    return (m_activeTool == 0 || m_activeTool == 1) && m_supportClipping;
+}
+
+bool CCorvaneDrawIt::IsSupportSlicing() {
+    return (m_activeTool == 0 || m_activeTool == 2) && m_supportSlicing;
+}
+
+bool CCorvaneDrawIt::IsSupportIsoSurface() {
+    return (m_activeTool == 0 || m_activeTool == 3) && m_supportIsoSurface;
+}
+
+void CCorvaneDrawIt::GetCurrentAnalysisResult(int itemTypeCode, int index, int& analysisCode,
+                                              int& resultCode, int& resultQualifier) {
+    detail::WithMeshset(*this, itemTypeCode, index, [&](CCorvaneMeshsetBasic& meshset) {
+        meshset.GetCurrentAnalysisResult(analysisCode, resultCode, resultQualifier);
+    });
+}
+
+bool CCorvaneDrawIt::IsResultValid(int itemTypeCode, int index) {
+    bool valid = false;
+    detail::WithMeshset(*this, itemTypeCode, index, [&valid](CCorvaneMeshsetBasic& meshset) {
+        valid = meshset.IsFunctionSupportable(FunctionResultValid);
+    });
+    return valid;
+}
+
+bool CCorvaneDrawIt::SetVectorComponent(std::vector<double>* pValues, eVectroComponent component) {
+    detail::WalkMeshsets(*this, [=](CCorvaneMeshsetBasic& meshset) {
+        meshset.ApplyVectorComponent(pValues, component);
+    });
+    return true;
+}
+
+bool CCorvaneDrawIt::UpdateColorMapping(bool on, unsigned char alpha) {
+    detail::WalkMeshsets(*this, [=](CCorvaneMeshsetBasic& meshset) {
+        const bool mapped = meshset.IsFunctionSupportable(FunctionColorMapping);
+        meshset.ApplyColorMapping(on, mapped ? alpha : kOpaqueAlpha);
+    });
+    return true;
+}
+
+}  // namespace CorvaneDrawIt
