@@ -44,16 +44,7 @@ void CCorvaneDrawIt::GetRepresentation(int itemTypeCode, int index,
     });
 }
 
-// The seven colours, each with its colour index; one setter and one getter body serve all.
-#define CORVANE_DRAWIT_SCENE_COLORS(X)                        \
-    X(Model, CCorvaneMeshsetBasic::kColorModel)               \
-    X(Node, CCorvaneMeshsetBasic::kColorNode)                 \
-    X(Edge, CCorvaneMeshsetBasic::kColorEdge)                 \
-    X(FeatureEdge, CCorvaneMeshsetBasic::kColorFeatureEdge)   \
-    X(BoundaryEdge, CCorvaneMeshsetBasic::kColorBoundaryEdge) \
-    X(NormalVector, CCorvaneMeshsetBasic::kColorNormalVector) \
-    X(BBox, CCorvaneMeshsetBasic::kColorBBox)
-
+// One setter and one getter body serve the seven colours of CORVANE_DRAWIT_COLORS.
 #define CORVANE_DRAWIT_SCENE_COLOR_ACCESSORS(Name, colorIndex)                                   \
     void CCorvaneDrawIt::Set##Name##Color(int itemTypeCode, int index, unsigned char r,          \
                                           unsigned char g, unsigned char b) {                    \
@@ -70,10 +61,9 @@ void CCorvaneDrawIt::GetRepresentation(int itemTypeCode, int index,
         });                                                                                      \
     }
 
-CORVANE_DRAWIT_SCENE_COLORS(CORVANE_DRAWIT_SCENE_COLOR_ACCESSORS)
+CORVANE_DRAWIT_COLORS(CORVANE_DRAWIT_SCENE_COLOR_ACCESSORS)
 
 #undef CORVANE_DRAWIT_SCENE_COLOR_ACCESSORS
-#undef CORVANE_DRAWIT_SCENE_COLORS
 
 bool CCorvaneDrawIt::SetVisibility(int itemTypeCode, int index, bool visible) {
     bool changed = false;
