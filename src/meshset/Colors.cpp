@@ -62,7 +62,8 @@ void CCorvaneMeshsetBasic::StoreColor(int colorIndex, unsigned char red, unsigne
 void CCorvaneMeshsetBasic::SetColorByIndex(int colorIndex, unsigned char red,
                                            unsigned char green, unsigned char blue) {
     if (colorIndex < 0 || colorIndex >= kColorCount) return;
-    (this->*kColorSlots[colorIndex].setter)(red, green, blue);
+    const ColorSlot& slot = kColorSlots[colorIndex];
+    (this->*slot.setter)(red, green, blue);
 }
 
 void CCorvaneMeshsetBasic::GetColorByIndex(int colorIndex, unsigned char& red,
