@@ -16,9 +16,10 @@
 namespace corvane_test {
 
 // A test meshset that notes what it saw when the scene's calls reached it.
-class ObservingMeshset : public TestMeshset {
+class ObservingMeshset final : public Recording<TestBasicMeshsetBase> {
 public:
-    using TestMeshset::TestMeshset;
+    typedef Recording<TestBasicMeshsetBase> Base;
+    using Base::Base;
 
     CorvaneDrawIt::eDrawItSolverType solverAtInitialize = CorvaneDrawIt::DrawItSolverShell;
     std::vector<CorvaneDrawIt::eRepresentation> representationsAtSupportRun;
@@ -26,17 +27,17 @@ public:
 
     void InitializeMeshset() override {
         solverAtInitialize = GetSolverType();
-        TestMeshset::InitializeMeshset();
+        Base::InitializeMeshset();
     }
     void SetModelColor(unsigned char red, unsigned char green, unsigned char blue) override {
         ++modelColorOverrideCalls;
-        TestMeshset::SetModelColor(red, green, blue);
+        Base::SetModelColor(red, green, blue);
     }
 
 protected:
     void UpdateFunctionTablesShell() override {
         representationsAtSupportRun.push_back(m_representation);
-        TestMeshset::UpdateFunctionTablesShell();
+        Base::UpdateFunctionTablesShell();
     }
 };
 
