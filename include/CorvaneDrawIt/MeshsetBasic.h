@@ -13,6 +13,16 @@
 #include <string>
 #include <vector>
 
+// The seven colours with their colour index in the host's store, in index order.
+#define CORVANE_DRAWIT_COLORS(X) \
+    X(Model, 0)                  \
+    X(Node, 1)                   \
+    X(Edge, 2)                   \
+    X(FeatureEdge, 3)            \
+    X(BoundaryEdge, 4)           \
+    X(NormalVector, 5)           \
+    X(BBox, 6)
+
 namespace CorvaneDrawIt {
 
 class CORVANE_DRAWIT_API CCorvaneMeshsetBasic {
@@ -21,14 +31,14 @@ public:
     typedef std::vector<const unsigned int*> ConnectivityList;
 
     // Colour indices, shared with the host's colour store.
-    static const int kColorModel = 0;
-    static const int kColorNode = 1;
-    static const int kColorEdge = 2;
-    static const int kColorFeatureEdge = 3;
-    static const int kColorBoundaryEdge = 4;
-    static const int kColorNormalVector = 5;
-    static const int kColorBBox = 6;
-    static const int kColorCount = 7;
+    static constexpr int kColorModel = 0;
+    static constexpr int kColorNode = 1;
+    static constexpr int kColorEdge = 2;
+    static constexpr int kColorFeatureEdge = 3;
+    static constexpr int kColorBoundaryEdge = 4;
+    static constexpr int kColorNormalVector = 5;
+    static constexpr int kColorBBox = 6;
+    static constexpr int kColorCount = 7;
 
     // Finds the meshset's handle with FindMeshsetHandle, sets the starting attributes, extracts
     // the connectivity and chooses the shading pipelines. A null interface makes no host call:
@@ -37,7 +47,7 @@ public:
     // Copies every member; the result vector is shared, each connectivity list is a copy that
     // points into the same host storage. Calls nothing.
     CCorvaneMeshsetBasic(const CCorvaneMeshsetBasic& other);
-    CCorvaneMeshsetBasic& operator=(const CCorvaneMeshsetBasic& other) = default;
+    CCorvaneMeshsetBasic& operator=(const CCorvaneMeshsetBasic& other);
     // Not virtual: destroy a meshset through its most-derived type.
     ~CCorvaneMeshsetBasic();
 
@@ -321,9 +331,19 @@ protected:
     bool m_resultRangeFound;
 
 private:
+    typedef unsigned char ColorTriple[3];
+    struct ColorSlot;
+    // The seven colours by index: their member and their named setter.
+    static const ColorSlot kColorSlots[kColorCount];
+
     void SetStartingAttributes();
+    // The colour member of an index (0 to 6).
+    ColorTriple& ColorMember(int colorIndex);
+    const ColorTriple& ColorMember(int colorIndex) const;
+    void StoreColorMember(int colorIndex, const unsigned char rgb[3]);
+    // Stores the colour and writes it to the host's store, packed with the meshset alpha.
     void StoreColor(int colorIndex, unsigned char red, unsigned char green, unsigned char blue);
-    void WriteColorToHost(int colorIndex);
+    ConnectivityList* ListOfShape(int shapeIndex);
 };
 
 }  // namespace CorvaneDrawIt

@@ -1,4 +1,10 @@
 # Sources of the meshset part of the library, relative to src/.
 set(CORVANE_DRAWIT_MESHSET_SOURCES
-  meshset/Placeholder.cpp
+  meshset/BoundingBox.cpp
+  meshset/Colors.cpp
+  meshset/Connectivity.cpp
+  meshset/MeshsetRecord.cpp
+  meshset/Pipelines.cpp
+  meshset/ResultRange.cpp
+  meshset/SupportTable.cpp
 )

@@ -166,7 +166,12 @@ protected:
     }
 };
 
-typedef Recording<TestBasicMeshsetBase> TestMeshset;
+// The library's destructors are not virtual, so a class that tests destroy in place (optional,
+// containers) is final; a test that needs its own overrides derives from Recording<...> itself.
+class TestMeshset final : public Recording<TestBasicMeshsetBase> {
+public:
+    using Recording<TestBasicMeshsetBase>::Recording;
+};
 
 }  // namespace corvane_test
 

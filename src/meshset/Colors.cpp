@@ -1,0 +1,108 @@
+// The seven colours: one indexed table serves every setter, getter and the reconciliation with
+// the host's colour store.
+#include <CorvaneDrawIt/MeshsetBasic.h>
+
+namespace CorvaneDrawIt {
+
+namespace {
+
+// Packed colour of the host store: red bits 0-7, green 8-15, blue 16-23, alpha 24-31.
+unsigned int PackColor(const unsigned char rgb[3], unsigned char alpha) {
+    return static_cast<unsigned int>(rgb[0]) | (static_cast<unsigned int>(rgb[1]) << 8) |
+           (static_cast<unsigned int>(rgb[2]) << 16) | (static_cast<unsigned int>(alpha) << 24);
+}
+
+unsigned char PackedByte(unsigned int packed, int byte) {
+    return static_cast<unsigned char>((packed >> (8 * byte)) & 0xFFu);
+}
+
+}  // namespace
+
+struct CCorvaneMeshsetBasic::ColorSlot {
+    ColorTriple CCorvaneMeshsetBasic::*member;
+    void (CCorvaneMeshsetBasic::*setter)(unsigned char, unsigned char, unsigned char);
+};
+
+const CCorvaneMeshsetBasic::ColorSlot CCorvaneMeshsetBasic::kColorSlots[kColorCount] = {
+    {&CCorvaneMeshsetBasic::m_modelColor, &CCorvaneMeshsetBasic::SetModelColor},
+    {&CCorvaneMeshsetBasic::m_nodeColor, &CCorvaneMeshsetBasic::SetNodeColor},
+    {&CCorvaneMeshsetBasic::m_edgeColor, &CCorvaneMeshsetBasic::SetEdgeColor},
+    {&CCorvaneMeshsetBasic::m_featureEdgeColor, &CCorvaneMeshsetBasic::SetFeatureEdgeColor},
+    {&CCorvaneMeshsetBasic::m_boundaryEdgeColor, &CCorvaneMeshsetBasic::SetBoundaryEdgeColor},
+    {&CCorvaneMeshsetBasic::m_normalVectorColor, &CCorvaneMeshsetBasic::SetNormalVectorColor},
+    {&CCorvaneMeshsetBasic::m_bboxColor, &CCorvaneMeshsetBasic::SetBBoxColor},
+};
+
+CCorvaneMeshsetBasic::ColorTriple& CCorvaneMeshsetBasic::ColorMember(int colorIndex) {
+    return this->*kColorSlots[colorIndex].member;
+}
+
+const CCorvaneMeshsetBasic::ColorTriple& CCorvaneMeshsetBasic::ColorMember(
+    int colorIndex) const {
+    return this->*kColorSlots[colorIndex].member;
+}
+
+void CCorvaneMeshsetBasic::StoreColorMember(int colorIndex, const unsigned char rgb[3]) {
+    ColorTriple& color = ColorMember(colorIndex);
+    color[0] = rgb[0];
+    color[1] = rgb[1];
+    color[2] = rgb[2];
+}
+
+void CCorvaneMeshsetBasic::StoreColor(int colorIndex, unsigned char red, unsigned char green,
+                                      unsigned char blue) {
+    const unsigned char rgb[3] = {red, green, blue};
+    StoreColorMember(colorIndex, rgb);
+    if (m_pInterface) {
+        m_pInterface->SetMeshsetColor(m_meshsetHandle, colorIndex,
+                                      PackColor(ColorMember(colorIndex), m_meshsetAlpha));
+    }
+}
+
+void CCorvaneMeshsetBasic::SetColorByIndex(int colorIndex, unsigned char red,
+                                           unsigned char green, unsigned char blue) {
+    if (colorIndex < 0 || colorIndex >= kColorCount) return;
+    const ColorSlot& slot = kColorSlots[colorIndex];
+    (this->*slot.setter)(red, green, blue);
+}
+
+void CCorvaneMeshsetBasic::GetColorByIndex(int colorIndex, unsigned char& red,
+                                           unsigned char& green, unsigned char& blue) const {
+    if (colorIndex < 0 || colorIndex >= kColorCount) return;
+    const ColorTriple& color = ColorMember(colorIndex);
+    red = color[0];
+    green = color[1];
+    blue = color[2];
+}
+
+// Named setters and getters, one pair per colour of the list.
+#define CORVANE_DRAWIT_COLOR_ACCESSORS(Name, index)                                          \
+    void CCorvaneMeshsetBasic::Set##Name##Color(unsigned char red, unsigned char green,     \
+                                                unsigned char blue) {                       \
+        StoreColor(index, red, green, blue);                                                \
+    }                                                                                       \
+    void CCorvaneMeshsetBasic::Get##Name##Color(unsigned char& red, unsigned char& green,   \
+                                                unsigned char& blue) const {                \
+        GetColorByIndex(index, red, green, blue);                                           \
+    }
+CORVANE_DRAWIT_COLORS(CORVANE_DRAWIT_COLOR_ACCESSORS)
+#undef CORVANE_DRAWIT_COLOR_ACCESSORS
+
+void CCorvaneMeshsetBasic::UpdateDefaultAttribute() {
+    if (!m_pInterface) return;
+    m_pInterface->GetMeshsetMaterialInfo(m_meshsetHandle, &m_materialInfo);
+    for (int index = 0; index < kColorCount; ++index) {
+        unsigned int packed = 0;
+        if (m_pInterface->GetMeshsetColor(m_meshsetHandle, index, &packed)) {
+            const unsigned char rgb[3] = {PackedByte(packed, 0), PackedByte(packed, 1),
+                                          PackedByte(packed, 2)};
+            StoreColorMember(index, rgb);
+            m_meshsetAlpha = PackedByte(packed, 3);
+        } else {
+            m_pInterface->SetMeshsetColor(m_meshsetHandle, index,
+                                          PackColor(ColorMember(index), m_meshsetAlpha));
+        }
+    }
+}
+
+}  // namespace CorvaneDrawIt

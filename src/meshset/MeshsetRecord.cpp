@@ -1,0 +1,118 @@
+// Construction, copying, destruction and the plain accessors of the meshset record.
+#include <CorvaneDrawIt/MeshsetBasic.h>
+
+#include "StartingAttributes.h"
+
+namespace CorvaneDrawIt {
+
+CCorvaneMeshsetBasic::CCorvaneMeshsetBasic(Nexil::CCorvaneInterface* pInterface,
+                                           int itemTypeCode, int childId)
+    : m_pInterface(pInterface),
+      m_meshsetId(itemTypeCode),
+      m_childId(childId),
+      m_meshsetHandle(0) {
+    if (m_pInterface) m_pInterface->FindMeshsetHandle(itemTypeCode, childId, &m_meshsetHandle);
+    SetStartingAttributes();
+    CreateConnectivity();
+    AdjustRenderPipeline();
+}
+
+CCorvaneMeshsetBasic::CCorvaneMeshsetBasic()
+    : m_pInterface(nullptr), m_meshsetId(-1), m_childId(-1), m_meshsetHandle(0) {
+    SetStartingAttributes();
+    m_pipelineIM = &CCorvaneMeshsetBasic::PipelineNULL;
+    m_pipelineGPU = &CCorvaneMeshsetBasic::PipelineNULL;
+}
+
+CCorvaneMeshsetBasic::CCorvaneMeshsetBasic(const CCorvaneMeshsetBasic& other) = default;
+CCorvaneMeshsetBasic& CCorvaneMeshsetBasic::operator=(const CCorvaneMeshsetBasic& other) =
+    default;
+
+CCorvaneMeshsetBasic::~CCorvaneMeshsetBasic() { CleanConnectivity(); }
+
+// Everything but identity, handle and connectivity; the pipelines are chosen by the caller.
+void CCorvaneMeshsetBasic::SetStartingAttributes() {
+    m_pipelineIM = &CCorvaneMeshsetBasic::PipelineNULL;
+    m_pipelineGPU = &CCorvaneMeshsetBasic::PipelineNULL;
+    m_resultScope = 1;
+    m_analysisCode = 0;
+    m_resultCode = 0;
+    m_resultQualifier = 0;
+    m_solverType = DrawItSolverShell;
+    m_bboxMinX = m_bboxMinY = m_bboxMinZ = 0.0;
+    m_bboxMaxX = m_bboxMaxY = m_bboxMaxZ = 1.0;
+    m_resultMin = m_resultMax = 0.0;
+    m_modelOutline = ModelOutlineFeatureEdge;
+    m_representation = RepresentationShading;
+    for (int i = 0; i < kColorCount; ++i) {
+        const unsigned char* rgb = meshset::kStartingColors[i];
+        StoreColorMember(i, rgb);
+    }
+    m_drawItAlpha = meshset::kOpaqueAlpha;
+    m_meshsetAlpha = meshset::kOpaqueAlpha;
+    m_visibility = true;
+    m_drawFeatureEdge = true;
+    m_drawAxis = false;
+    m_drawBBox = true;
+    m_averageEdgeLength = meshset::kNoAverageEdgeLength;
+    m_showTips = true;
+    m_materialInfo.clear();
+    m_pResultValues = nullptr;
+    for (bool& entry : m_functionSupport) entry = false;
+    m_resultRangeFound = false;
+}
+
+void CCorvaneMeshsetBasic::ApplyDefaultAttributes(const unsigned char modelColor[3],
+                                                  const unsigned char edgeColor[3],
+                                                  const unsigned char featureEdgeColor[3],
+                                                  bool visible) {
+    m_analysisCode = 0;
+    m_resultCode = 0;
+    m_resultQualifier = 0;
+    m_bboxMinX = m_bboxMinY = m_bboxMinZ = 0.0;
+    m_bboxMaxX = m_bboxMaxY = m_bboxMaxZ = 1.0;
+    m_resultMin = m_resultMax = 0.0;
+    m_resultRangeFound = false;
+    for (int i = 0; i < kColorCount; ++i) StoreColorMember(i, meshset::kStartingColors[i]);
+    StoreColorMember(kColorModel, modelColor);
+    StoreColorMember(kColorEdge, edgeColor);
+    StoreColorMember(kColorFeatureEdge, featureEdgeColor);
+    m_drawItAlpha = meshset::kOpaqueAlpha;
+    m_meshsetAlpha = meshset::kOpaqueAlpha;
+    m_visibility = visible;
+    m_drawFeatureEdge = true;
+    m_drawAxis = false;
+    m_drawBBox = false;
+    UpdateDefaultAttribute();
+}
+
+void CCorvaneMeshsetBasic::SetRepresentation(eRepresentation representation,
+                                             bool updateSupport) {
+    m_representation = representation;
+    AdjustRenderPipeline();
+    if (updateSupport) UpdateFunctionSupportTables();
+}
+
+void CCorvaneMeshsetBasic::SetDrawItAlpha(unsigned char alpha) {
+    if (alpha == m_drawItAlpha) return;
+    m_drawItAlpha = alpha;
+    AdjustRenderPipeline();
+}
+
+void CCorvaneMeshsetBasic::SetMeshsetAlpha(unsigned char alpha) { m_meshsetAlpha = alpha; }
+
+bool CCorvaneMeshsetBasic::SetVisibility(bool visible) {
+    if (visible == m_visibility) return false;
+    m_visibility = visible;
+    return true;
+}
+
+void CCorvaneMeshsetBasic::SetMaterialInfo(const std::string& text) {
+    m_materialInfo.assign(text.c_str());
+}
+
+void CCorvaneMeshsetBasic::GetMaterialInfo(std::string& out) const {
+    out.assign(m_materialInfo.c_str());
+}
+
+}  // namespace CorvaneDrawIt
