@@ -17,8 +17,6 @@ constexpr const items::ItemTypeRow& RowOf() {
 }  // namespace
 
 #define CORVANE_DRAWIT_DEFINE_ITEM_TYPE(Name, code)                                           \
-    const int Name::kItemTypeCode;                                                            \
-                                                                                              \
     Name::Name(Nexil::CCorvaneInterface* pInterface, int childId)                             \
         : CCorvaneMeshsetBasic(pInterface, kItemTypeCode, childId) {                          \
         if (RowOf<code>().mainConstructorHidesTips) m_showTips = false;                       \
