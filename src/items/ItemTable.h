@@ -29,6 +29,7 @@ struct ItemTypeRow {
     bool mainConstructorHidesTips;
 };
 
+// clang-format off
 // Each row:
 //   class                        code  model colour     edge colour    feature edge     visible
 //   shell rules                  solid rules                           main ctor hides tips
@@ -86,6 +87,7 @@ inline constexpr ItemTypeRow kItemTypeTable[] = {
     {"CCorvaneCompressionRegion", 34,   {255, 128, 0},   {0, 0, 102},   {128, 128, 128}, false,
      &kOverlayOnlyRules,          &kBoundarySolidRules,                 false},
 };
+// clang-format on
 
 constexpr int kItemTypeRowCount =
     static_cast<int>(sizeof(kItemTypeTable) / sizeof(kItemTypeTable[0]));

@@ -16,29 +16,29 @@ constexpr const items::ItemTypeRow& RowOf() {
 
 }  // namespace
 
-#define CORVANE_DRAWIT_DEFINE_ITEM_TYPE(Name, code)                                           \
-    Name::Name(Nexil::CCorvaneInterface* pInterface, int childId)                             \
-        : CCorvaneMeshsetBasic(pInterface, kItemTypeCode, childId) {                          \
-        if (RowOf<code>().mainConstructorHidesTips) m_showTips = false;                       \
-    }                                                                                         \
-    Name::Name() : CCorvaneMeshsetBasic() {}                                                  \
-    Name::Name(const Name& other) : CCorvaneMeshsetBasic(other) {}                            \
-    Name::~Name() {}                                                                          \
-                                                                                              \
-    void Name::UpdateFunctionSupportTables() { RunSupportRulesForSolver(); }                  \
-    void Name::UpdateFunctionTablesShell() {                                                  \
-        items::EvaluateRules(*RowOf<code>().shellRules, m_analysisCode, m_resultCode,         \
-                             m_representation, m_functionSupport);                            \
-    }                                                                                         \
-    void Name::UpdateFunctionTablesSolid() {                                                  \
-        items::EvaluateRules(*RowOf<code>().solidRules, m_analysisCode, m_resultCode,         \
-                             m_representation, m_functionSupport);                            \
-    }                                                                                         \
-    void Name::SetAttribute() {                                                               \
-        const items::ItemTypeRow& row = RowOf<code>();                                        \
+#define CORVANE_DRAWIT_DEFINE_ITEM_TYPE(Name, code)                                             \
+    Name::Name(Nexil::CCorvaneInterface* pInterface, int childId)                               \
+        : CCorvaneMeshsetBasic(pInterface, kItemTypeCode, childId) {                            \
+        if (RowOf<code>().mainConstructorHidesTips) m_showTips = false;                         \
+    }                                                                                           \
+    Name::Name() : CCorvaneMeshsetBasic() {}                                                    \
+    Name::Name(const Name& other) : CCorvaneMeshsetBasic(other) {}                              \
+    Name::~Name() {}                                                                            \
+                                                                                                \
+    void Name::UpdateFunctionSupportTables() { RunSupportRulesForSolver(); }                    \
+    void Name::UpdateFunctionTablesShell() {                                                    \
+        items::EvaluateRules(*RowOf<code>().shellRules, m_analysisCode, m_resultCode,           \
+                             m_representation, m_functionSupport);                              \
+    }                                                                                           \
+    void Name::UpdateFunctionTablesSolid() {                                                    \
+        items::EvaluateRules(*RowOf<code>().solidRules, m_analysisCode, m_resultCode,           \
+                             m_representation, m_functionSupport);                              \
+    }                                                                                           \
+    void Name::SetAttribute() {                                                                 \
+        const items::ItemTypeRow& row = RowOf<code>();                                          \
         ApplyDefaultAttributes(row.modelColor.rgb, row.edgeColor.rgb, row.featureEdgeColor.rgb, \
-                               row.visible);                                                  \
-    }                                                                                         \
+                               row.visible);                                                    \
+    }                                                                                           \
     bool Name::UpdateBBox() { return ComputeBBoxFromNodes(); }
 
 CORVANE_DRAWIT_ITEM_TYPES(CORVANE_DRAWIT_DEFINE_ITEM_TYPE)

@@ -47,8 +47,7 @@ constexpr RuleSet MakeRuleSet(const RuleRow (&rows)[N], ColorMappingRule colorMa
 template <int N>
 constexpr RuleSet MakeRuleSet(const RuleRow (&rows)[N], ColorMappingRule colorMapping,
                               const RuleSet& otherRowsFrom) {
-    return RuleSet{rows, N, otherRowsFrom.rows, otherRowsFrom.rowCount, colorMapping, false,
-                   true};
+    return RuleSet{rows, N, otherRowsFrom.rows, otherRowsFrom.rowCount, colorMapping, false, true};
 }
 
 // A rule set without rows: entry 3 is clippingWithoutRow for every analysis code.
@@ -99,22 +98,14 @@ constexpr void EvaluateRules(const RuleSet& rules, int analysisCode, int resultC
          representation == RepresentationResultWireframe);
     support[FunctionWireframeOverlay] = representation == RepresentationShadingWireframe ||
                                         representation == RepresentationResultWireframe;
-    support[FunctionColorMapping] = rules.colorMapping == ColorMappingRule::kAlways ||
-                                    (rules.colorMapping == ColorMappingRule::kAsEntry0 &&
-                                     support[FunctionResultValid]);
+    support[FunctionColorMapping] =
+        rules.colorMapping == ColorMappingRule::kAlways ||
+        (rules.colorMapping == ColorMappingRule::kAsEntry0 && support[FunctionResultValid]);
 }
 
-// Compile-time check of a rule table: spans run upwards, rows stand in ascending order without
-// overlap (so the first matching row is the only one), and only entry 1 may copy entry 0.
-constexpr bool SpansAreUpward(const CodeSet& set) {
-    for (int i = 0; i < set.count; ++i) {
-        if (!set.entries[i].isList && set.entries[i].span.lo > set.entries[i].span.hi) {
-            return false;
-        }
-    }
-    return true;
-}
-
+// Compile-time check of a rule table: every listed code lies in 0 to kMaxListedCode with its
+// spans running upwards, rows stand in ascending order without overlap (so the first matching
+// row is the only one), and only entry 1 may copy entry 0.
 constexpr bool RowsAreWellFormed(const RuleRow* rows, int rowCount) {
     if (rowCount < 0) return false;
     for (int i = 0; i < rowCount; ++i) {
@@ -126,8 +117,8 @@ constexpr bool RowsAreWellFormed(const RuleRow* rows, int rowCount) {
             row.slicing.kind == CodeSetKind::kSameAsEntry0) {
             return false;
         }
-        if (!SpansAreUpward(row.valid) || !SpansAreUpward(row.item) ||
-            !SpansAreUpward(row.clipping) || !SpansAreUpward(row.slicing)) {
+        if (row.valid.listed.malformed || row.item.listed.malformed ||
+            row.clipping.listed.malformed || row.slicing.listed.malformed) {
             return false;
         }
     }

@@ -12,6 +12,7 @@ namespace items {
 // Excluded results under analyses 1 and 2: air trap and weld line (1, 2), gate contribution
 // (3), shell velocity vector (28 and 26) and shell fiber-orientation layer (49 and 47).
 
+// clang-format off
 // Runner shell rules: entries 0 and 1 alike; colour mapping always.
 //   analysis  entries 0, 1
 inline constexpr RuleRow kRunnerShellRows[] = {
@@ -50,6 +51,7 @@ inline constexpr RuleRow kCoolingShellRows[] = {
 };
 inline constexpr RuleSet kCoolingShellRules =
     MakeRuleSet(kCoolingShellRows, ColorMappingRule::kAsEntry0);
+// clang-format on
 
 // Overlay-only rules (shell and solid): no table; only the wireframe overlay follows the
 // representation.
@@ -63,7 +65,7 @@ inline constexpr RuleSet kEmptyRules =
 
 static_assert(IsWellFormed(kRunnerShellRules) && IsWellFormed(kPlasticShellRules) &&
                   IsWellFormed(kPartInsertShellRules) && IsWellFormed(kCoolingShellRules),
-              "shell rule rows stand in ascending order with upward spans");
+              "shell rule rows: ascending, upward spans, codes 0 to 127");
 
 }  // namespace items
 }  // namespace CorvaneDrawIt

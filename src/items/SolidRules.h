@@ -19,7 +19,9 @@ namespace items {
 // analysis 2.
 inline constexpr CodeList kC1{16, 25, 27, 29, {31, 34}, {37, 40}, 45, 46, 65, {73, 83}};
 inline constexpr CodeList kC2{15, 23, 25, 27, {29, 32}, {35, 38}, 43, 44, 63, {65, 71}};
+static_assert(!kC1.bits.malformed && !kC2.bits.malformed, "named lists: codes 0 to 127");
 
+// clang-format off
 // Each row:
 //   analysis  entry 0                                 entries 1, 2
 //             entry 3                                 entries 4, 5
@@ -185,13 +187,14 @@ inline constexpr RuleRow kWireSolidRows[] = {
 };
 inline constexpr RuleSet kWireSolidRules =
     MakeRuleSet(kWireSolidRows, ColorMappingRule::kAsEntry0);
+// clang-format on
 
 static_assert(IsWellFormed(kPlasticSolidRules) && IsWellFormed(kOverflowSolidRules) &&
                   IsWellFormed(kColdRunnerSolidRules) && IsWellFormed(kHotRunnerSolidRules) &&
                   IsWellFormed(kCoolingSolidRules) && IsWellFormed(kMoldBaseSolidRules) &&
                   IsWellFormed(kPartInsertSolidRules) && IsWellFormed(kBoundarySolidRules) &&
                   IsWellFormed(kMoldInsertSolidRules) && IsWellFormed(kWireSolidRules),
-              "solid rule rows stand in ascending order with upward spans");
+              "solid rule rows: ascending, upward spans, codes 0 to 127");
 
 }  // namespace items
 }  // namespace CorvaneDrawIt

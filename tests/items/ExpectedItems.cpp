@@ -4,6 +4,7 @@
 
 namespace corvane_test {
 
+// clang-format off
 // class, code, model colour, edge colour, feature-edge colour, visible, shell and solid rules
 const ExpectedItem kExpectedItems[26] = {
     {"CCorvaneMeltEntrance", 0, {255, 0, 0}, {0, 0, 102}, {128, 128, 128}, true,
@@ -59,6 +60,7 @@ const ExpectedItem kExpectedItems[26] = {
     {"CCorvaneCompressionRegion", 34, {255, 128, 0}, {0, 0, 102}, {128, 128, 128}, false,
      &kOverlayOnly, &kBoundarySolid},
 };
+// clang-format on
 
 const ExpectedItem& ExpectedItemFor(const char* className) {
     for (const ExpectedItem& item : kExpectedItems) {

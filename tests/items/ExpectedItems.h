@@ -43,10 +43,10 @@ public:
 // Runs check(tag, expected) for every item-type class, tag being a null ItemType*.
 template <class Check>
 void ForEachItemType(Check&& check) {
-#define CORVANE_TEST_VISIT_ITEM_TYPE(Name, code)                                      \
-    {                                                                                 \
-        SCOPED_TRACE(#Name);                                                          \
-        check(static_cast<CorvaneDrawIt::Name*>(nullptr), ExpectedItemFor(#Name));    \
+#define CORVANE_TEST_VISIT_ITEM_TYPE(Name, code)                                   \
+    {                                                                              \
+        SCOPED_TRACE(#Name);                                                       \
+        check(static_cast<CorvaneDrawIt::Name*>(nullptr), ExpectedItemFor(#Name)); \
     }
     CORVANE_DRAWIT_ITEM_TYPES(CORVANE_TEST_VISIT_ITEM_TYPE)
 #undef CORVANE_TEST_VISIT_ITEM_TYPE

@@ -19,6 +19,7 @@ TextRow ClippingRow(const char* analysis, const char* entry3) {
 
 }  // namespace
 
+// clang-format off
 // ---- Shell solver ----
 
 const TextRuleSet kRunnerShell = {
@@ -148,5 +149,6 @@ const TextRuleSet kMoldInsertSolid = {{}, ECM::kNever, true, false};
 // Entries 0 to 2 exactly for analysis 6, whatever the result; no section functions.
 const TextRuleSet kWireSolid = {{{"6", "all", "all", "none", "none"}}, ECM::kAsEntry0, false,
                                 false};
+// clang-format on
 
 }  // namespace corvane_test

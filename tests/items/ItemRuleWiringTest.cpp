@@ -27,8 +27,8 @@ struct Probe {
 std::vector<Probe> WiringProbes() {
     std::vector<Probe> probes;
     for (int analysis : {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9}) {
-        for (int result : {-1, 0, 1, 3, 5, 9, 10, 11, 12, 18, 20, 23, 24, 25, 30, 38, 45, 68,
-                           1000}) {
+        for (int result :
+             {-1, 0, 1, 3, 5, 9, 10, 11, 12, 18, 20, 23, 24, 25, 30, 38, 45, 68, 1000}) {
             for (int representation : {3, 5, 6, 8}) {
                 probes.push_back(Probe{analysis, result, representation});
             }
@@ -38,10 +38,10 @@ std::vector<Probe> WiringProbes() {
 }
 
 const TextRuleSet* const kAllRuleSets[] = {
-    &kRunnerShell,     &kPlasticShell,    &kPartInsertShell, &kCoolingShell,
-    &kOverlayOnly,     &kEmpty,           &kPlasticSolid,    &kOverflowSolid,
-    &kColdRunnerSolid, &kHotRunnerSolid,  &kCoolingSolid,    &kMoldBaseSolid,
-    &kPartInsertSolid, &kBoundarySolid,   &kMoldInsertSolid, &kWireSolid};
+    &kRunnerShell,     &kPlasticShell,   &kPartInsertShell, &kCoolingShell,
+    &kOverlayOnly,     &kEmpty,          &kPlasticSolid,    &kOverflowSolid,
+    &kColdRunnerSolid, &kHotRunnerSolid, &kCoolingSolid,    &kMoldBaseSolid,
+    &kPartInsertSolid, &kBoundarySolid,  &kMoldInsertSolid, &kWireSolid};
 
 std::string Answers(const TextRuleSet& rules, const std::vector<Probe>& probes) {
     std::string answers;
@@ -63,7 +63,8 @@ TEST(ItemRuleWiring, BoundResultsAreJudgedByTheClassRulesOfTheSolver) {
     const std::vector<Probe> probes = WiringProbes();
     ForEachItemType([&](auto* tag, const ExpectedItem& e) {
         typedef typename std::remove_pointer<decltype(tag)>::type T;
-        for (eDrawItSolverType solver : {DrawItSolverShell, DrawItSolverSolid, DrawItSolverSolid2}) {
+        for (eDrawItSolverType solver :
+             {DrawItSolverShell, DrawItSolverSolid, DrawItSolverSolid2}) {
             SCOPED_TRACE(solver);
             const TextRuleSet& rules = solver == DrawItSolverShell ? *e.shellRules : *e.solidRules;
             Item<T> m(nullptr, 0);

@@ -22,7 +22,7 @@ void ExpectedColors(const ExpectedItem& e, Rgb (&colors)[7]) {
     const Rgb boundaryEdge = {255, 255, 0};
     const Rgb normalVector = {255, 100, 30};
     const Rgb bbox = {255, 0, 0};
-    const Rgb all[7] = {e.modelColor,  node,         e.edgeColor, e.featureEdgeColor,
+    const Rgb all[7] = {e.modelColor, node,         e.edgeColor, e.featureEdgeColor,
                         boundaryEdge, normalVector, bbox};
     for (int i = 0; i < 7; ++i) colors[i] = all[i];
 }
@@ -43,7 +43,7 @@ std::string PackedText(unsigned int packed) {
            std::to_string(packed >> 24);
 }
 
-#define CORVANE_TEST_ITEM_TYPE_IS_A_PLAIN_MESHSET(Name, code)                                  \
+#define CORVANE_TEST_ITEM_TYPE_IS_A_PLAIN_MESHSET(Name, code)                                 \
     static_assert(std::is_abstract<Name>::value, #Name " stays abstract for the host");       \
     static_assert(std::is_base_of<CCorvaneMeshsetBasic, Name>::value, #Name " is a meshset"); \
     static_assert(sizeof(Name) == sizeof(CCorvaneMeshsetBasic), #Name " adds no data");       \
@@ -191,8 +191,8 @@ TEST(ItemTypes, SetAttributeWithoutHostStillWritesTheDefaults) {
         m.SetAttribute();
         EXPECT_EQ(ColorOf(m, 0), ColorText(e.modelColor.r, e.modelColor.g, e.modelColor.b));
         EXPECT_EQ(ColorOf(m, 2), ColorText(e.edgeColor.r, e.edgeColor.g, e.edgeColor.b));
-        EXPECT_EQ(ColorOf(m, 3), ColorText(e.featureEdgeColor.r, e.featureEdgeColor.g,
-                                           e.featureEdgeColor.b));
+        EXPECT_EQ(ColorOf(m, 3),
+                  ColorText(e.featureEdgeColor.r, e.featureEdgeColor.g, e.featureEdgeColor.b));
         EXPECT_EQ(m.GetVisibility(), e.visible);
     });
 }
