@@ -334,6 +334,7 @@ private:
     static const ColorSlot kColorSlots[kColorCount];
 
     void SetStartingAttributes();
+    void ResetSharedAttributes();
     // The colour member of an index (0 to 6).
     ColorTriple& ColorMember(int colorIndex);
     const ColorTriple& ColorMember(int colorIndex) const;
