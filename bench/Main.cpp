@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     for (Shape shape : {Shape::Tet, Shape::Hex, Shape::Tri}) {
         for (std::size_t size : kSizes) {
             corvane_bench::RegisterMeshsetCases(shape, size);
+            corvane_bench::RegisterSceneCases(shape, size);
         }
     }
     benchmark::AddCustomContext("compiler", CORVANE_BENCH_COMPILER);

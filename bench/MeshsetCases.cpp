@@ -65,8 +65,7 @@ void ConnectivityConstruct(benchmark::State& state, Shape shape, std::size_t n) 
     Model& model = ModelFor(shape, n);
     MeshDatabase& db = model.mesh->database;
     auto construct = [&] {
-        RangeMeshset meshset(&db, StructuredMesh::kWholeItemTypeCode,
-                             StructuredMesh::kWholeChildId);
+        RangeMeshset meshset(&db, StructuredMesh::kWholeChildId);
         benchmark::DoNotOptimize(&meshset);
     };
     for (auto _ : state) {
@@ -77,8 +76,7 @@ void ConnectivityConstruct(benchmark::State& state, Shape shape, std::size_t n) 
     // Construction without the destruction, so that the figures are what a new meshset holds.
     std::unique_ptr<RangeMeshset> kept;
     ReportAllocations(state, AllocationsOfOneCall(db, [&] {
-                          kept.reset(new RangeMeshset(&db, StructuredMesh::kWholeItemTypeCode,
-                                                      StructuredMesh::kWholeChildId));
+                          kept.reset(new RangeMeshset(&db, StructuredMesh::kWholeChildId));
                       }));
     // The meshset object itself is not the library's allocation.
     state.counters["own_allocs"] = state.counters["own_allocs"].value - 1;

@@ -8,26 +8,37 @@
 #include <memory>
 
 #include "support/HostMeshsets.h"
+#include "support/HostScene.h"
 #include "support/StructuredMesh.h"
 
 namespace corvane_bench {
 
-// The meshset class of the meshset cases: an item type whose rules accept the bound result.
-typedef HostKindMeshset RangeMeshset;
-// The result it accepts (analysis code and result code) under the shell solver.
+// The meshset class of the meshset cases: the part plastic, whose shell rules accept the
+// result below, so that binding it runs the value-range walk.
+typedef HostItem<CorvaneDrawIt::CCorvanePlastic> RangeMeshset;
+static_assert(CorvaneDrawIt::CCorvanePlastic::kItemTypeCode == StructuredMesh::kWholeItemTypeCode,
+              "the whole-mesh meshset is a part plastic");
 const int kAcceptedAnalysis = 1;
 const int kAcceptedResult = 4;
+
+// Meshsets per item type code in the scene cases: 72 meshsets in all.
+const int kSceneMeshsetsPerCode = 2;
 
 struct Model {
     std::unique_ptr<StructuredMesh> mesh;
     // A meshset over all elements, built on first use.
     std::unique_ptr<RangeMeshset> meshset;
+    // A scene of meshsets over all 36 item type codes that share the elements, built on first
+    // use and initialised (Initialize) once.
+    std::unique_ptr<HostScene> scene;
 };
 
 // The model of a shape and element count, built when it is not the one kept.
 Model& ModelFor(Shape shape, std::size_t elementCount);
 // Its meshset over all elements.
 RangeMeshset& WholeMeshset(Model& model);
+// Its scene.
+HostScene& SceneOf(Model& model);
 
 }  // namespace corvane_bench
 

@@ -74,55 +74,93 @@ void WidenByCornersExact(ElementIterator element, ElementIterator end, const dou
 // walking a block again is cheap.
 const std::size_t kRangeBlock = 1024;
 
-// The lane minimum keeps the lane for a NaN value: minpd(v, lo) is v < lo ? v : lo per lane,
-// as the exact walk's comparison; likewise for the maximum.
-inline void TakeLanes(__m128d v, __m128d& lo, __m128d& hi) {
-    lo = _mm_min_pd(v, lo);
-    hi = _mm_max_pd(v, hi);
-}
+// The lane bounds of a block, each lane in list order: even corners in the first lane, odd
+// ones in the second, the last corner of an odd count in both.
+struct LaneBounds {
+    __m128d lo;
+    __m128d hi;
+};
 
-// An element with a handle that names no value: its other corners go to the first lane, one by
+// An element with a handle that names no value: its other corners go to the first lane one by
 // one. Out of line, so that the walk's loop stays small.
 template <int Corners>
 CORVANE_DRAWIT_NOINLINE void TakeNamedCorners(const unsigned int* nodes, const double* values,
-                                              std::size_t valueCount, double& lo, double& hi) {
+                                              std::size_t valueCount, LaneBounds& bounds) {
+    double lo[2], hi[2];
+    _mm_storeu_pd(lo, bounds.lo);
+    _mm_storeu_pd(hi, bounds.hi);
     for (int c = 0; c < Corners; ++c) {
         const std::size_t index = static_cast<std::size_t>(nodes[c] - 1u);
         if (index >= valueCount) continue;
         const double v = values[index];
-        lo = v < lo ? v : lo;
-        hi = v > hi ? v : hi;
+        lo[0] = v < lo[0] ? v : lo[0];
+        hi[0] = v > hi[0] ? v : hi[0];
     }
+    bounds.lo = _mm_loadu_pd(lo);
+    bounds.hi = _mm_loadu_pd(hi);
 }
 
-// The two-lane walk over [element, end) without the cap test.
+// The walk over [element, end) without the cap test. valueCount is at least 1.
+//
+// A corner handle h names a value when h - 1 is below valueCount. Corners are checked four at a
+// time where the element has four more, the rest one at a time, keeping their index. Four at a
+// time, h - 1 with its top bit flipped, which is h + 0x7FFFFFFF, is compared as signed with
+// valueCount - 1 flipped alike: that compares h - 1 and valueCount - 1 unsigned.
 template <int Corners>
-void WidenLanes(ElementIterator element, ElementIterator end, const double* values,
-                std::size_t valueCount, __m128d& lo, __m128d& hi) {
+LaneBounds WidenBlock(ElementIterator element, ElementIterator end, const double* values,
+                      std::size_t valueCount) {
+    const int kGrouped = Corners / 4 * 4;
+    const __m128i flipDecrement = _mm_set1_epi32(0x7FFFFFFF);
+    const __m128i limit = _mm_set1_epi32(
+        static_cast<int>((static_cast<unsigned int>(valueCount) - 1u) ^ 0x80000000u));
+    __m128d lo = _mm_set1_pd(kRangeSearchMin);
+    __m128d hi = _mm_set1_pd(kRangeSearchMax);
     for (; element != end; ++element) {
         const unsigned int* nodes = *element;
         if (!nodes) continue;
-        std::size_t index[Corners];
         bool unnamed = false;
-        for (int c = 0; c < Corners; ++c) {
-            index[c] = static_cast<std::size_t>(nodes[c] - 1u);
-            if (index[c] >= valueCount) unnamed = true;
+        if (kGrouped > 0) {
+            __m128i outside = _mm_setzero_si128();
+            for (int c = 0; c < kGrouped; c += 4) {
+                const __m128i h = _mm_loadu_si128(reinterpret_cast<const __m128i*>(nodes + c));
+                outside =
+                    _mm_or_si128(outside, _mm_cmpgt_epi32(_mm_add_epi32(h, flipDecrement), limit));
+            }
+            unnamed = _mm_movemask_epi8(outside) != 0;
+        }
+        std::size_t tailIndex[Corners - kGrouped + 1];
+        for (int c = kGrouped; c < Corners; ++c) {
+            tailIndex[c - kGrouped] = static_cast<std::size_t>(nodes[c] - 1u);
+            if (tailIndex[c - kGrouped] >= valueCount) unnamed = true;
         }
         if (unnamed) {
-            double l[2], h[2];
-            _mm_storeu_pd(l, lo);
-            _mm_storeu_pd(h, hi);
-            TakeNamedCorners<Corners>(nodes, values, valueCount, l[0], h[0]);
-            lo = _mm_loadu_pd(l);
-            hi = _mm_loadu_pd(h);
+            // Through a copy: lo and hi themselves never leave registers.
+            LaneBounds bounds{lo, hi};
+            TakeNamedCorners<Corners>(nodes, values, valueCount, bounds);
+            lo = bounds.lo;
+            hi = bounds.hi;
             continue;
         }
-        int c = 0;
-        for (; c + 1 < Corners; c += 2) {
-            TakeLanes(_mm_loadh_pd(_mm_load_sd(values + index[c]), values + index[c + 1]), lo, hi);
+        // A grouped corner's handle is at least 1 here: h - 1 is taken in full width, so that
+        // the subtraction folds into the load's address.
+        auto value = [values, nodes, &tailIndex](int c) {
+            return c < kGrouped ? values + (static_cast<std::size_t>(nodes[c]) - 1)
+                                : values + tailIndex[c - kGrouped];
+        };
+        // minpd(v, lo) is v < lo ? v : lo in each lane, as the exact walk's comparison, so a
+        // NaN keeps the lane; likewise for the maximum.
+        for (int c = 0; c + 1 < Corners; c += 2) {
+            const __m128d v = _mm_loadh_pd(_mm_load_sd(value(c)), value(c + 1));
+            lo = _mm_min_pd(v, lo);
+            hi = _mm_max_pd(v, hi);
         }
-        if (Corners % 2 == 1) TakeLanes(_mm_load1_pd(values + index[Corners - 1]), lo, hi);
+        if (Corners % 2 == 1) {
+            const __m128d v = _mm_load1_pd(value(Corners - 1));
+            lo = _mm_min_pd(v, lo);
+            hi = _mm_max_pd(v, hi);
+        }
     }
+    return LaneBounds{lo, hi};
 }
 
 inline bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof(double)) == 0; }
@@ -130,15 +168,14 @@ inline bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof(dou
 template <int Corners>
 void WidenByCorners(ElementIterator element, ElementIterator end, const double* values,
                     std::size_t valueCount, double& lo, double& hi) {
+    if (valueCount == 0) return;  // no handle names a value
     while (element != end) {
         const std::size_t left = static_cast<std::size_t>(end - element);
         const ElementIterator blockEnd = element + (left < kRangeBlock ? left : kRangeBlock);
-        __m128d laneLo = _mm_set1_pd(kRangeSearchMin);
-        __m128d laneHi = _mm_set1_pd(kRangeSearchMax);
-        WidenLanes<Corners>(element, blockEnd, values, valueCount, laneLo, laneHi);
+        const LaneBounds bounds = WidenBlock<Corners>(element, blockEnd, values, valueCount);
         double l[2], h[2];
-        _mm_storeu_pd(l, laneLo);
-        _mm_storeu_pd(h, laneHi);
+        _mm_storeu_pd(l, bounds.lo);
+        _mm_storeu_pd(h, bounds.hi);
         // Lanes are never NaN: they start from numbers and keep them against a NaN.
         double blockLo = l[1] < l[0] ? l[1] : l[0];
         double blockHi = h[1] > h[0] ? h[1] : h[0];

@@ -18,8 +18,8 @@ const double kUsableRangeLimit = 1e19;
 template <int Corners>
 void WidenRangeByList(const CCorvaneMeshsetBasic::ConnectivityList& list, const double* values,
                       std::size_t valueCount, double& lo, double& hi) {
-    meshset::WidenByCorners<Corners>(list.data(), list.data() + list.size(), values, valueCount,
-                                     lo, hi);
+    meshset::WidenByCorners<Corners>(list.data(), list.data() + list.size(), values, valueCount, lo,
+                                     hi);
 }
 
 typedef void (*WidenFn)(const CCorvaneMeshsetBasic::ConnectivityList&, const double*, std::size_t,

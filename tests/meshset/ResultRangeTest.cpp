@@ -100,6 +100,48 @@ TEST_F(ResultRange, EveryShapeContributesItsCornerCount) {
     }
 }
 
+TEST_F(ResultRange, BadHandleAtAnyCornerOfAnyShapeIsSkippedAlone) {
+    // Corner c holds handle c + 1 with value c + 1, except one corner, whose handle is 0 or
+    // one past the values (skipped), or the last handle the values reach (taken).
+    struct Shape {
+        moab::EntityType type;
+        int corners;
+    };
+    const Shape shapes[] = {{moab::MBTRI, 3},     {moab::MBQUAD, 4},  {moab::MBTET, 4},
+                            {moab::MBPYRAMID, 5}, {moab::MBPRISM, 6}, {moab::MBHEX, 8}};
+    for (const Shape& shape : shapes) {
+        for (int bad = 0; bad < shape.corners; ++bad) {
+            const unsigned int valueCount = 8;
+            for (unsigned int badHandle : {0u, valueCount + 1, valueCount}) {
+                SCOPED_TRACE(testing::Message() << "type " << shape.type << ", corner " << bad
+                                                << ", handle " << badHandle);
+                TestMeshDatabase local;
+                std::vector<unsigned int> nodes;
+                for (int c = 0; c < shape.corners; ++c) {
+                    nodes.push_back(c == bad ? badHandle : static_cast<unsigned int>(c + 1));
+                }
+                local.AddElement(local.AddMeshset(3, 0), shape.type, nodes);
+                std::vector<double> values;
+                for (unsigned int i = 1; i <= valueCount; ++i) values.push_back(i);
+                TestMeshset m(&local, 3, 0);
+                m.shellTable[FunctionResultValid] = true;
+                m.SetCurrentAnalysisResult(1, 1, 4, 0, &values);
+                double expectedLo = 1e20, expectedHi = -1e20;
+                for (int c = 0; c < shape.corners; ++c) {
+                    if (c == bad && badHandle != valueCount) continue;
+                    const double v = c == bad ? valueCount : c + 1.0;
+                    expectedLo = std::min(expectedLo, v);
+                    expectedHi = std::max(expectedHi, v);
+                }
+                double lo, hi;
+                m.GetResultRange(lo, hi);
+                EXPECT_EQ(lo, expectedLo);
+                EXPECT_EQ(hi, expectedHi);
+            }
+        }
+    }
+}
+
 TEST_F(ResultRange, BadNodeHandlesAndNullElementsAreSkipped) {
     const unsigned int broken = AddTri(1, 2, 3);
     AddTri(0, 2, 9);  // handle 0 and a handle past the values
@@ -139,8 +181,8 @@ protected:
 
 TEST_F(LongResultRange, CappedValuesLateInTheListStayOut) {
     At(10, 0) = 2.5;
-    At(4000, 1) = 1e12;          // above the cap
-    At(4001, 2) = INFINITY;      // above the cap
+    At(4000, 1) = 1e12;      // above the cap
+    At(4001, 2) = INFINITY;  // above the cap
     At(4002, 0) = 999999999999.99;
     At(4500, 2) = -4.0;
     At(4999, 1) = 7.0;
@@ -179,8 +221,8 @@ TEST_F(LongResultRange, AmongEqualZerosTheFirstMetStays) {
     };
     for (const ZeroCase& c : cases) {
         for (double sign : {1.0, -1.0}) {
-            SCOPED_TRACE(std::string(c.name) + (sign > 0 ? ", zeros are the minimum"
-                                                         : ", zeros are the maximum"));
+            SCOPED_TRACE(std::string(c.name) +
+                         (sign > 0 ? ", zeros are the minimum" : ", zeros are the maximum"));
             std::fill(values.begin(), values.end(), sign);
             At(c.firstTriangle, c.firstCorner) = c.first;
             At(c.secondTriangle, c.secondCorner) = c.second;
