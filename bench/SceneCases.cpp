@@ -10,6 +10,35 @@ namespace {
 
 int IgnoreProgress(int) { return 0; }
 
+// Visits every meshset of the scene.
+template <class Visit>
+void ForEachMeshset(HostScene& scene, Visit visit) {
+    for (int code = 0; code < HostScene::kItemTypeCodes; ++code) {
+        for (int i = 0; i < scene.GetMeshsetCount(code); ++i) visit(*scene.GetMeshset(code, i));
+    }
+}
+
+// Elements in the meshsets whose bound result is valid: those the range walk visits.
+double WalkedElements(HostScene& scene) {
+    std::size_t count = 0;
+    ForEachMeshset(scene, [&](CorvaneDrawIt::CCorvaneMeshsetBasic& meshset) {
+        if (!meshset.IsFunctionSupportable(CorvaneDrawIt::FunctionResultValid)) return;
+        for (moab::EntityType type : kCollectedShapes) {
+            count += meshset.GetConnectivityPtr(type)->size();
+        }
+    });
+    return double(count);
+}
+
+// Nodes the scene's bounding box visits: each meshset's vertices.
+double NodeVisits(HostScene& scene, const MeshDatabase& database) {
+    std::size_t count = 0;
+    ForEachMeshset(scene, [&](CorvaneDrawIt::CCorvaneMeshsetBasic& meshset) {
+        count += database.VertexCount(meshset.GetMeshsetHandel());
+    });
+    return double(count);
+}
+
 // Runs the operation in the timed loop and reports elements, meshsets and the allocations of
 // one more call.
 template <class Operation>
@@ -41,6 +70,7 @@ void SceneSetCurrentAnalysisResult(benchmark::State& state, Shape shape, std::si
         valid &=
             scene.SetCurrentAnalysisResult(1, kAcceptedAnalysis, kAcceptedResult, 0, values, false);
     });
+    state.counters["walked_elements"] = WalkedElements(scene);
     if (!valid) state.SkipWithError("no meshset accepted the result");
 }
 
@@ -69,6 +99,7 @@ void SceneBBox(benchmark::State& state, Shape shape, std::size_t n) {
         found &= scene.GetBBox(box[0], box[1], box[2], box[3], box[4], box[5]);
         benchmark::DoNotOptimize(box);
     });
+    state.counters["nodes"] = NodeVisits(scene, model.mesh->database);
     // Every meshset is visible and together they hold every element, so the scene's box is the
     // box of the whole model.
     double lo[3], hi[3];

@@ -78,6 +78,17 @@ std::size_t MeshDatabase::VertexIntervalCount(moab::EntityHandle meshset) const 
     return found ? found->byType[moab::MBVERTEX].size() : 0;
 }
 
+std::size_t MeshDatabase::VertexCount(moab::EntityHandle meshset) const {
+    const Meshset* found = FindMeshset(meshset);
+    std::size_t count = 0;
+    if (found) {
+        for (const Interval& interval : found->byType[moab::MBVERTEX]) {
+            count += std::size_t(interval.last - interval.first) + 1;
+        }
+    }
+    return count;
+}
+
 MeshDatabase::Meshset* MeshDatabase::FindMeshset(unsigned int meshsetHandle) {
     if (TypeOf(meshsetHandle) != moab::MBENTITYSET) return nullptr;
     const unsigned int id = IdOf(meshsetHandle);

@@ -56,8 +56,9 @@ public:
     // the vertices of those elements, as merged intervals. Returns its handle.
     moab::EntityHandle AddMeshset(int itemTypeCode, int childId,
                                   const std::vector<Interval>& elementIntervals);
-    // Number of vertex intervals of a meshset (0 for an unknown handle).
+    // Number of vertex intervals of a meshset, and of its vertices (0 for an unknown handle).
     std::size_t VertexIntervalCount(moab::EntityHandle meshset) const;
+    std::size_t VertexCount(moab::EntityHandle meshset) const;
 
     // Allocations made while filling callers' ranges in GetEntitiesOfType: these belong to the
     // Range the caller handed in, not to the caller.

@@ -9,10 +9,11 @@
 // WidenByCornersExact does exactly that, one value after the other. WidenByCorners gives the
 // same result faster, where SSE2 is available: it walks blocks of elements with two lanes of
 // minima and maxima (even corners in one, odd corners in the other) and without the cap test,
-// and walks a block again with the exact walk whenever its lanes cannot tell the exact result:
-// when the block's maximum reached the cap (a capped value was taken), or when the two lanes
-// end on zeros of different signs (their order in the list is lost). Blocks are combined in list
-// order with the same strict comparisons.
+// checking the handles of four corners with one comparison, and walks a block again with the
+// exact walk whenever its lanes cannot tell the exact result: when the block's maximum reached
+// the cap (a capped value was taken), or when the two lanes end on zeros of different signs
+// (their order in the list is lost). Blocks are combined in list order with the same strict
+// comparisons. The benchmarks in bench/ hold this walk against a plain gather without checks.
 #ifndef CORVANE_DRAWIT_SRC_MESHSET_CORNER_VALUE_RANGE_H
 #define CORVANE_DRAWIT_SRC_MESHSET_CORNER_VALUE_RANGE_H
 
@@ -107,27 +108,50 @@ CORVANE_DRAWIT_NOINLINE void TakeNamedCorners(const unsigned int* nodes, const d
 // time, h - 1 with its top bit flipped, which is h + 0x7FFFFFFF, is compared as signed with
 // valueCount - 1 flipped alike: that compares h - 1 and valueCount - 1 unsigned.
 template <int Corners>
-LaneBounds WidenBlock(ElementIterator element, ElementIterator end, const double* values,
-                      std::size_t valueCount) {
+inline LaneBounds WidenBlock(ElementIterator element, ElementIterator end, const double* values,
+                             std::size_t valueCount) {
     const int kGrouped = Corners / 4 * 4;
-    const __m128i flipDecrement = _mm_set1_epi32(0x7FFFFFFF);
+    const __m128i one = _mm_set1_epi32(1);
+    const __m128i topBit = _mm_set1_epi32(static_cast<int>(0x80000000u));
     const __m128i limit = _mm_set1_epi32(
         static_cast<int>((static_cast<unsigned int>(valueCount) - 1u) ^ 0x80000000u));
     __m128d lo = _mm_set1_pd(kRangeSearchMin);
     __m128d hi = _mm_set1_pd(kRangeSearchMax);
-    for (; element != end; ++element) {
-        const unsigned int* nodes = *element;
-        if (!nodes) continue;
-        bool unnamed = false;
-        if (kGrouped > 0) {
-            __m128i outside = _mm_setzero_si128();
-            for (int c = 0; c < kGrouped; c += 4) {
-                const __m128i h = _mm_loadu_si128(reinterpret_cast<const __m128i*>(nodes + c));
-                outside =
-                    _mm_or_si128(outside, _mm_cmpgt_epi32(_mm_add_epi32(h, flipDecrement), limit));
-            }
-            unnamed = _mm_movemask_epi8(outside) != 0;
+
+    // Lanes set where a grouped corner's handle names no value.
+    auto outsideOfGroups = [&](const unsigned int* nodes) {
+        __m128i outside = _mm_setzero_si128();
+        for (int c = 0; c < kGrouped; c += 4) {
+            const __m128i h = _mm_loadu_si128(reinterpret_cast<const __m128i*>(nodes + c));
+            outside = _mm_or_si128(
+                outside, _mm_cmpgt_epi32(_mm_xor_si128(_mm_sub_epi32(h, one), topBit), limit));
         }
+        return outside;
+    };
+    // Takes every corner of an element whose handles all name values. A grouped corner's
+    // handle is at least 1: h - 1 is taken in full width, so that the subtraction folds into
+    // the load's address. minpd(v, lo) is v < lo ? v : lo in each lane, as the exact walk's
+    // comparison, so a NaN keeps the lane; likewise for the maximum.
+    auto takeAll = [&](const unsigned int* nodes, const std::size_t* tailIndex) {
+        auto value = [&](int c) {
+            return c < kGrouped ? values + (static_cast<std::size_t>(nodes[c]) - 1)
+                                : values + tailIndex[c - kGrouped];
+        };
+        for (int c = 0; c + 1 < Corners; c += 2) {
+            const __m128d v = _mm_loadh_pd(_mm_load_sd(value(c)), value(c + 1));
+            lo = _mm_min_pd(v, lo);
+            hi = _mm_max_pd(v, hi);
+        }
+        if (Corners % 2 == 1) {
+            const __m128d v = _mm_load1_pd(value(Corners - 1));
+            lo = _mm_min_pd(v, lo);
+            hi = _mm_max_pd(v, hi);
+        }
+    };
+    // Checks one element and takes what it names.
+    auto take = [&](const unsigned int* nodes) {
+        if (!nodes) return;
+        bool unnamed = kGrouped > 0 && _mm_movemask_epi8(outsideOfGroups(nodes)) != 0;
         std::size_t tailIndex[Corners - kGrouped + 1];
         for (int c = kGrouped; c < Corners; ++c) {
             tailIndex[c - kGrouped] = static_cast<std::size_t>(nodes[c] - 1u);
@@ -139,27 +163,28 @@ LaneBounds WidenBlock(ElementIterator element, ElementIterator end, const double
             TakeNamedCorners<Corners>(nodes, values, valueCount, bounds);
             lo = bounds.lo;
             hi = bounds.hi;
-            continue;
+            return;
         }
-        // A grouped corner's handle is at least 1 here: h - 1 is taken in full width, so that
-        // the subtraction folds into the load's address.
-        auto value = [values, nodes, &tailIndex](int c) {
-            return c < kGrouped ? values + (static_cast<std::size_t>(nodes[c]) - 1)
-                                : values + tailIndex[c - kGrouped];
-        };
-        // minpd(v, lo) is v < lo ? v : lo in each lane, as the exact walk's comparison, so a
-        // NaN keeps the lane; likewise for the maximum.
-        for (int c = 0; c + 1 < Corners; c += 2) {
-            const __m128d v = _mm_loadh_pd(_mm_load_sd(value(c)), value(c + 1));
-            lo = _mm_min_pd(v, lo);
-            hi = _mm_max_pd(v, hi);
-        }
-        if (Corners % 2 == 1) {
-            const __m128d v = _mm_load1_pd(value(Corners - 1));
-            lo = _mm_min_pd(v, lo);
-            hi = _mm_max_pd(v, hi);
+        takeAll(nodes, tailIndex);
+    };
+
+    if (kGrouped == Corners) {
+        // Shapes whose corners all go in groups of four: two elements share one check.
+        for (; end - element >= 2; element += 2) {
+            const unsigned int* first = element[0];
+            const unsigned int* second = element[1];
+            if (first && second &&
+                _mm_movemask_epi8(_mm_or_si128(outsideOfGroups(first), outsideOfGroups(second))) ==
+                    0) {
+                takeAll(first, nullptr);
+                takeAll(second, nullptr);
+            } else {
+                take(first);
+                take(second);
+            }
         }
     }
+    for (; element != end; ++element) take(*element);
     return LaneBounds{lo, hi};
 }
 

@@ -142,6 +142,58 @@ TEST_F(ResultRange, BadHandleAtAnyCornerOfAnyShapeIsSkippedAlone) {
     }
 }
 
+TEST_F(ResultRange, BadElementsAmongNeighboursSpoilNothingElse) {
+    // Nine elements of a shape, element e holding the nodes corners * e + 1 and on: a null
+    // element, a handle of 0 and one past the values must skip just themselves, wherever they
+    // stand beside good elements (neighbours are checked together where the shape allows).
+    struct Shape {
+        moab::EntityType type;
+        unsigned int corners;
+    };
+    const Shape shapes[] = {{moab::MBTET, 4},
+                            {moab::MBQUAD, 4},
+                            {moab::MBHEX, 8},
+                            {moab::MBTRI, 3},
+                            {moab::MBPRISM, 6}};
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(testing::Message() << "type " << shape.type);
+        const unsigned int kElements = 9;
+        TestMeshDatabase local;
+        const unsigned int meshset = local.AddMeshset(3, 0);
+        // One more value than the nodes, then dropped: a read past the end would meet it.
+        std::vector<double> values(shape.corners * kElements + 1, 1.0);
+        values.back() = -1000.0;
+        values.pop_back();
+        auto node = [&](unsigned int e, unsigned int c) { return shape.corners * e + c + 1; };
+        auto value = [&](unsigned int e, unsigned int c) -> double& {
+            return values[node(e, c) - 1];
+        };
+        std::vector<unsigned int> elementHandles;
+        for (unsigned int e = 0; e < kElements; ++e) {
+            std::vector<unsigned int> nodes;
+            for (unsigned int c = 0; c < shape.corners; ++c) nodes.push_back(node(e, c));
+            if (e == 5) nodes[2] = 0;
+            if (e == 6) nodes[shape.corners - 1] = shape.corners * kElements + 1;
+            elementHandles.push_back(local.AddElement(meshset, shape.type, nodes));
+        }
+        local.SetElementAnswer(elementHandles[3], ElementAnswer::Null);
+        value(0, 0) = 5.0;
+        for (unsigned int c = 0; c < shape.corners; ++c) value(3, c) = -50.0;  // null element
+        value(5, 2) = 99.0;  // its handle was replaced by 0
+        value(5, 1) = 6.0;   // beside the handle 0
+        value(6, 0) = 7.0;   // beside the handle past the values
+        value(7, 1) = -7.0;  // in the neighbour of the element with the bad handle
+        value(8, 2) = 8.0;   // the last, unpaired element
+        TestMeshset m(&local, 3, 0);
+        m.shellTable[FunctionResultValid] = true;
+        m.SetCurrentAnalysisResult(1, 1, 4, 0, &values);
+        double lo, hi;
+        m.GetResultRange(lo, hi);
+        EXPECT_EQ(lo, -7.0);
+        EXPECT_EQ(hi, 8.0);
+    }
+}
+
 TEST_F(ResultRange, BadNodeHandlesAndNullElementsAreSkipped) {
     const unsigned int broken = AddTri(1, 2, 3);
     AddTri(0, 2, 9);  // handle 0 and a handle past the values

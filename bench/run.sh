@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Builds the benchmark program in Release, runs it and renders bench/RESULTS.md.
+#
+# Usage: bench/run.sh [--quick] [BUILD_DIR]
+#   (default)  every case at 10^3 to 10^7 elements, 5 repetitions; writes bench/RESULTS.md and
+#              BUILD_DIR/bench-results.json. About 5 minutes and 2 GB of memory.
+#   --quick    CI mode: every case at 10^3 and 10^4 elements, once and briefly; checks that the
+#              program builds and every case runs without error. Writes nothing. Under a minute
+#              after the build.
+# BUILD_DIR defaults to build/bench. CORVANE_BUILD_JOBS sets the build's parallel jobs (2).
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+quick=false
+if [[ ${1:-} == --quick ]]; then
+    quick=true
+    shift
+fi
+build_dir=${1:-build/bench}
+jobs=${CORVANE_BUILD_JOBS:-2}
+
+cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DCORVANE_DRAWIT_BUILD_BENCHMARKS=ON \
+    -DCORVANE_DRAWIT_BUILD_TESTS=OFF -DCORVANE_DRAWIT_BUILD_EXAMPLES=OFF >/dev/null
+cmake --build "$build_dir" -j "$jobs" --target corvane_bench
+program=$build_dir/bench/corvane_bench
+
+if $quick; then
+    # A case that finds a wrong result reports an error; the JSON shows it.
+    out=$build_dir/bench-quick.json
+    "$program" --benchmark_filter='/(1000|10000)(/|$)' --benchmark_min_time=0.01 \
+        --benchmark_format=console --benchmark_out="$out" --benchmark_out_format=json
+    if grep -q '"error_occurred": true' "$out"; then
+        echo "FAIL: a benchmark case reported an error (see $out)" >&2
+        exit 1
+    fi
+    echo "benchmark program ok"
+    exit 0
+fi
+
+repetitions=5
+out=$build_dir/bench-results.json
+"$program" --benchmark_repetitions=$repetitions --benchmark_report_aggregates_only=true \
+    --benchmark_min_time=0.2 --benchmark_format=console \
+    --benchmark_out="$out" --benchmark_out_format=json
+if grep -q '"error_occurred": true' "$out"; then
+    echo "FAIL: a benchmark case reported an error (see $out)" >&2
+    exit 1
+fi
+
+machine=$(lscpu | sed -n 's/^Model name: *//p' | head -n 1)
+cores=$(nproc)
+memory=$(free -h | awk '/^Mem:/ { print $2 }')
+python3 bench/render_results.py "$out" bench/RESULTS.md --command "bench/run.sh" \
+    --machine "${machine:-unknown}" --cores "$cores" --memory "${memory:-unknown}" \
+    --repetitions "$repetitions"
+echo "wrote bench/RESULTS.md"
