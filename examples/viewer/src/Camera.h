@@ -1,0 +1,41 @@
+// The camera: a named view direction, fitted so that the scene's bounding box fills the
+// viewport. Orthographic, as result viewers draw models.
+#ifndef CORVANE_VIEW_CAMERA_H
+#define CORVANE_VIEW_CAMERA_H
+
+#include <string>
+
+namespace corvane_view {
+
+struct BoundingBox {
+    double min[3] = {0.0, 0.0, 0.0};
+    double max[3] = {1.0, 1.0, 1.0};
+};
+
+// Column-major matrices for glLoadMatrixd, and the direction the camera looks in.
+struct CameraMatrices {
+    double projection[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    double modelView[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    double viewDirection[3] = {0.0, 0.0, -1.0};  // world space, unit length
+};
+
+struct ViewPreset {
+    const char* name;
+    double toCamera[3];  // from the model towards the camera
+    double up[3];
+};
+
+// The views a user can choose, by name.
+const ViewPreset* ViewPresetsBegin();
+const ViewPreset* ViewPresetsEnd();
+const ViewPreset* FindViewPreset(const std::string& name);
+std::string ViewPresetNameList();
+
+// Fits the box into a viewport of the given aspect ratio (width / height), leaving a margin
+// (a fraction of the fitted size) around it.
+CameraMatrices FitCamera(const ViewPreset& view, const BoundingBox& box, double aspect,
+                         double margin);
+
+}  // namespace corvane_view
+
+#endif
