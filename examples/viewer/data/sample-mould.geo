@@ -1,5 +1,5 @@
 // Sample moulding model for corvane-view: a rectangular cover plate fed through a side gate,
-// a cold runner and a sprue, with cooling channels above and below the cavity. Every physical
+// a cold runner and a sprue, with cooling channels below the cavity. Every physical
 // group is named after the item type its meshset takes; a text after ':' becomes the material.
 // Units: millimetres.
 SetFactory("OpenCASCADE");
@@ -18,10 +18,9 @@ BooleanDifference(6) = { Volume{4}; Delete; }{ Volume{5}; };
 BooleanUnion(10) = { Volume{1}; Delete; }{ Volume{2}; Delete; };
 BooleanFragments{ Volume{10, 3, 6, 5}; Delete; }{}
 
-// Cooling channels: straight bores across the mould, below and above the cavity.
-For i In {0:2}
-  Cylinder(20 + i) = {20 + 30 * i, -55, -9, 0, 110, 0, 4};
-  Cylinder(30 + i) = {20 + 30 * i, -55, 19, 0, 110, 0, 4};
+// Cooling channels: straight bores across the mould below the cavity.
+For i In {0:3}
+  Cylinder(20 + i) = {12.5 + 25 * i, -45, -8, 0, 90, 0, 3.5};
 EndFor
 
 Mesh.MeshSizeMax = 3.5;
@@ -34,4 +33,4 @@ Physical Volume("ValveGate") = Volume In BoundingBox{-4 - eps, -3 - eps, 0.8 - e
 Physical Volume("ColdRunner:runner") = Volume In BoundingBox{-36 - eps, -3 - eps, -1 - eps, -4 + eps, 3 + eps, 5 + eps};
 Physical Volume("ColdRunner:sprue") = Volume In BoundingBox{-40.5 - eps, -4.5 - eps, -1 - eps, -31.5 + eps, 4.5 + eps, 60 + eps};
 Physical Surface("MeltEntrance") = Surface In BoundingBox{-40.5 - eps, -4.5 - eps, 60 - eps, -31.5 + eps, 4.5 + eps, 60 + eps};
-Physical Volume("CoolantChannel:water") = {20, 21, 22, 30, 31, 32};
+Physical Volume("CoolantChannel:water") = {20, 21, 22, 23};

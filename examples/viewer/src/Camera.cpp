@@ -50,21 +50,36 @@ std::string ViewPresetNameList() {
     return list;
 }
 
-CameraMatrices FitCamera(const ViewPreset& view, const BoundingBox& box, double aspect,
-                         double margin) {
+CameraMatrices FitCamera(const ViewPreset& view, const BoundingBox& box,
+                         const std::vector<const double*>& points, double aspect, double margin) {
     const V3 w = Normalized({view.toCamera[0], view.toCamera[1], view.toCamera[2]});
     const V3 u = Normalized(Cross({view.up[0], view.up[1], view.up[2]}, w));
     const V3 v = Cross(w, u);
 
-    // The box's corners in camera axes.
+    // Extents in camera axes: the box's corners, then the points across the view.
     double lo[3] = {1e300, 1e300, 1e300}, hi[3] = {-1e300, -1e300, -1e300};
-    for (int corner = 0; corner < 8; ++corner) {
-        const V3 p{(corner & 1) ? box.max[0] : box.min[0], (corner & 2) ? box.max[1] : box.min[1],
-                   (corner & 4) ? box.max[2] : box.min[2]};
+    auto take = [&](const V3& p, int firstAxis) {
         const double c[3] = {Dot(p, u), Dot(p, v), Dot(p, w)};
-        for (int k = 0; k < 3; ++k) {
+        for (int k = firstAxis; k < 3; ++k) {
             lo[k] = std::min(lo[k], c[k]);
             hi[k] = std::max(hi[k], c[k]);
+        }
+    };
+    for (int corner = 0; corner < 8; ++corner) {
+        take({(corner & 1) ? box.max[0] : box.min[0], (corner & 2) ? box.max[1] : box.min[1],
+              (corner & 4) ? box.max[2] : box.min[2]},
+             points.empty() ? 0 : 2);
+    }
+    for (const double* p : points) {
+        if (p != nullptr && std::isfinite(p[0]) && std::isfinite(p[1]) && std::isfinite(p[2])) {
+            take({p[0], p[1], p[2]}, 0);
+        }
+    }
+    if (hi[0] < lo[0]) {  // no finite point: frame the box
+        for (int corner = 0; corner < 8; ++corner) {
+            take({(corner & 1) ? box.max[0] : box.min[0], (corner & 2) ? box.max[1] : box.min[1],
+                  (corner & 4) ? box.max[2] : box.min[2]},
+                 0);
         }
     }
     double width = std::max(hi[0] - lo[0], 1e-9);

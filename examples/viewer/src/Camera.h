@@ -4,6 +4,7 @@
 #define CORVANE_VIEW_CAMERA_H
 
 #include <string>
+#include <vector>
 
 namespace corvane_view {
 
@@ -31,10 +32,12 @@ const ViewPreset* ViewPresetsEnd();
 const ViewPreset* FindViewPreset(const std::string& name);
 std::string ViewPresetNameList();
 
-// Fits the box into a viewport of the given aspect ratio (width / height), leaving a margin
-// (a fraction of the fitted size) around it.
-CameraMatrices FitCamera(const ViewPreset& view, const BoundingBox& box, double aspect,
-                         double margin);
+// Fits the view to a viewport of the given aspect ratio (width / height), leaving a margin (a
+// fraction of the fitted size) around it. The depth range holds the whole box; across the view
+// the camera frames the points (the visible surface, so that the model and not the corners of
+// its box fill the picture), or the box's corners when there are none.
+CameraMatrices FitCamera(const ViewPreset& view, const BoundingBox& box,
+                         const std::vector<const double*>& points, double aspect, double margin);
 
 }  // namespace corvane_view
 

@@ -32,7 +32,7 @@ RenderedFrame RenderScene(ViewerScene& scene, DrawContext& context, const Boundi
     setup.viewportWidth = (settings.width - settings.reservedRight) * factor;
     setup.viewportHeight = frameHeight;
     setup.background = settings.background;
-    setup.camera = FitCamera(*settings.view, box,
+    setup.camera = FitCamera(*settings.view, box, scene.VisibleSurfacePoints(*context.database),
                              double(setup.viewportWidth) / double(setup.viewportHeight),
                              kFrameMargin);
 

@@ -95,9 +95,9 @@ void ApplyBatchState(const DrawBatch& batch, unsigned int colorMapTexture) {
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
     }
-    if (batch.offsetFill) {
+    if (batch.faceOffset != 0.0f) {
         glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(1.0f, 1.0f);
+        glPolygonOffset(batch.faceOffset, batch.faceOffset);
     } else {
         glDisable(GL_POLYGON_OFFSET_FILL);
     }

@@ -185,7 +185,7 @@ MeshModel LoadModel(GmshSession& session, const LoadRequest& request, ProgressSi
 
     MeshModel model;
     model.sourceName = std::filesystem::path(request.path).filename().string();
-    progress.Begin("Loading mesh");
+    progress.Begin("Reading model");
     session.Run("cannot read '" + request.path + "'", [&] { gmsh::open(request.path); });
     progress.Update(0.1);
 
@@ -207,8 +207,8 @@ MeshModel LoadModel(GmshSession& session, const LoadRequest& request, ProgressSi
         progress.Begin("Meshing");
         session.Run("cannot mesh '" + request.path + "'",
                     [&] { gmsh::model::mesh::generate(dim); });
-        progress.Begin("Loading mesh");
     }
+    progress.Begin("Reading mesh");
     progress.Update(0.6);
     for (const std::string& merge : request.merges) {
         session.Run("cannot merge '" + merge + "'", [&] { gmsh::merge(merge); });

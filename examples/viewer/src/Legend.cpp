@@ -29,12 +29,12 @@ void DrawLegend(Image& image, const ColorMap& map, const LegendContent& content,
     const int strip = LegendWidth(image.width, image.height);
     const int left = image.width - strip + font;
     const int barWidth = std::max(8, font * 3 / 2);
-    const int top = font * 4;
+    const int top = font * 5;
     const int barHeight = std::max(map.Bands(), image.height * 6 / 10);
     const unsigned char frame[3] = {40, 40, 40};
 
-    text.Draw(image, content.title, left, top - font * 2, font, textColor);
-    text.Draw(image, content.subtitle, left, top - font * 2 / 3, font * 4 / 5, textColor);
+    text.Draw(image, content.title, left, top - font * 3, font, textColor);
+    text.Draw(image, content.subtitle, left, top - font * 3 / 2, font * 4 / 5, textColor);
     for (int b = 0; b < map.Bands(); ++b) {
         // Band 0 (the minimum) at the bottom.
         const int y0 = top + barHeight - (b + 1) * barHeight / map.Bands();

@@ -13,6 +13,8 @@ using CorvaneDrawIt::CCorvaneMeshsetBasic;
 namespace {
 
 const float kNoNormal[3] = {0.0f, 0.0f, 1.0f};
+constexpr float kShellFaceOffset = 1.0f;
+constexpr float kVolumeFaceOffset = 2.5f;
 
 BatchVertex MakeVertex(const double* xyz, const float* normal, const unsigned char rgb[3],
                        unsigned char alpha, float texCoord) {
@@ -122,7 +124,9 @@ void PaintShading(CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,
     for (DrawBatch* batch : {&faces, &unvalued}) {
         batch->mode = BatchMode::Triangles;
         batch->blended = blended;
-        batch->offsetFill = true;
+        // Skins of volume elements lie further back than shell faces, so that a shell meshset
+        // on a volume's face (a melt entrance on the sprue) shows.
+        batch->faceOffset = surface.fromVolumes ? kVolumeFaceOffset : kShellFaceOffset;
     }
     faces.textured = result;
     faces.vertices.reserve(surface.triangleNodes.size());

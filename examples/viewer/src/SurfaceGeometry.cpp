@@ -84,7 +84,8 @@ bool AllNodesKnown(const unsigned int* corners, int count, const NodeLookup& nod
 }
 
 // Collects the shell faces and the faces of volume elements that occur once.
-std::vector<Face> CollectSurfaceFaces(const ShapeLists& lists, const NodeLookup& nodes) {
+std::vector<Face> CollectSurfaceFaces(const ShapeLists& lists, const NodeLookup& nodes,
+                                      bool& fromVolumes) {
     std::vector<Face> faces;
     std::vector<Face> solidFaces;
     std::vector<FaceKey> keys;
@@ -116,6 +117,7 @@ std::vector<Face> CollectSurfaceFaces(const ShapeLists& lists, const NodeLookup&
             }
         }
     }
+    fromVolumes = !keys.empty();
     std::sort(keys.begin(), keys.end());
     for (std::size_t i = 0; i < keys.size();) {
         std::size_t j = i + 1;
@@ -207,12 +209,12 @@ SurfaceGeometry BuildSurfaceGeometry(const ShapeLists& lists, const NodeLookup& 
                                      double featureAngleDegrees) {
     const double kPi = 3.14159265358979323846;
     const double cosFeature = std::cos(featureAngleDegrees * kPi / 180.0);
-    const std::vector<Face> faces = CollectSurfaceFaces(lists, nodes);
+    SurfaceGeometry geometry;
+    const std::vector<Face> faces = CollectSurfaceFaces(lists, nodes, geometry.fromVolumes);
     std::vector<Vec3> areaNormals(faces.size());
     for (std::size_t f = 0; f < faces.size(); ++f) areaNormals[f] = AreaNormal(faces[f], nodes);
     const std::vector<Vec3> normals = CornerNormals(faces, areaNormals, cosFeature);
 
-    SurfaceGeometry geometry;
     for (std::size_t f = 0; f < faces.size(); ++f) {
         const Face& face = faces[f];
         for (int t = 0; t + 2 < face.cornerCount; ++t) {

@@ -22,6 +22,7 @@ struct SurfaceGeometry {
     std::vector<unsigned int> featureEdgeNodes;
     std::vector<unsigned int> boundaryEdgeNodes;
     std::vector<unsigned int> surfaceNodes;    // ascending, unique
+    bool fromVolumes = false;                  // some faces are skins of volume elements
 
     std::size_t TriangleCount() const { return triangleNodes.size() / 3; }
 };

@@ -74,6 +74,18 @@ std::vector<ViewerScene::Entry> ViewerScene::Entries() const {
     return entries;
 }
 
+std::vector<const double*> ViewerScene::VisibleSurfacePoints(
+    const HostMeshDatabase& database) const {
+    std::vector<const double*> points;
+    for (const Entry& entry : Entries()) {
+        if (!entry.meshset->GetVisibility()) continue;
+        for (unsigned int node : entry.ops->drawData(entry.meshset).surface.surfaceNodes) {
+            points.push_back(database.NodeCoordinates(node));
+        }
+    }
+    return points;
+}
+
 bool ViewerScene::IsTransparent(const Entry& entry) const {
     return ShadingAlpha(*entry.meshset, m_context) != 255;
 }

@@ -52,6 +52,8 @@ public:
 
     // The meshsets in walk order (code, then index).
     std::vector<Entry> Entries() const;
+    // The nodes of the visible meshsets' surfaces, for framing the camera.
+    std::vector<const double*> VisibleSurfacePoints(const HostMeshDatabase& database) const;
     // Draws the opaque meshsets, then the transparent ones, through one path.
     void DrawAll(bool gpu);
     int ChangeCount() const { return m_changes; }
