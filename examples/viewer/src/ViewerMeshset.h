@@ -74,12 +74,18 @@ private:
 
     static ViewerMeshset* Self(Basic* meshset) { return static_cast<ViewerMeshset*>(meshset); }
     static void Draw(Basic* meshset, bool gpu) {
-        ViewerMeshset* self = Self(meshset);
-        (self->*(gpu ? self->m_pipelineGPU : self->m_pipelineIM))();
+        // Invoked through the base pointer, the member pointer's own class.
+        const ViewerMeshset* self = Self(meshset);
+        if (gpu) {
+            (meshset->*self->m_pipelineGPU)();
+        } else {
+            (meshset->*self->m_pipelineIM)();
+        }
     }
     static const char* PipelineName(Basic* meshset, bool gpu) {
         ViewerMeshset* self = Self(meshset);
-        const Basic::PipelineFn chosen = gpu ? self->m_pipelineGPU : self->m_pipelineIM;
+        Basic::PipelineFn chosen = self->m_pipelineIM;
+        if (gpu) chosen = self->m_pipelineGPU;
 #define CORVANE_VIEW_PIPELINE_NAME(Name) \
     if (chosen == &ViewerMeshset::Name) return #Name;
         CORVANE_VIEW_PIPELINES(CORVANE_VIEW_PIPELINE_NAME)
