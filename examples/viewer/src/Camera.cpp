@@ -8,14 +8,10 @@ namespace {
 
 // z is up; the front view looks along +y.
 constexpr ViewPreset kViewPresets[] = {
-    {"iso", {1.0, -1.0, 0.9}, {0.0, 0.0, 1.0}},
-    {"iso-back", {-1.0, 1.0, 0.9}, {0.0, 0.0, 1.0}},
-    {"front", {0.0, -1.0, 0.0}, {0.0, 0.0, 1.0}},
-    {"back", {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0}},
-    {"left", {-1.0, 0.0, 0.0}, {0.0, 0.0, 1.0}},
-    {"right", {1.0, 0.0, 0.0}, {0.0, 0.0, 1.0}},
-    {"side", {1.0, 0.0, 0.0}, {0.0, 0.0, 1.0}},
-    {"top", {0.0, 0.0, 1.0}, {0.0, 1.0, 0.0}},
+    {"iso", {1.0, -1.0, 0.9}, {0.0, 0.0, 1.0}},     {"iso-back", {-1.0, 1.0, 0.9}, {0.0, 0.0, 1.0}},
+    {"front", {0.0, -1.0, 0.0}, {0.0, 0.0, 1.0}},   {"back", {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0}},
+    {"left", {-1.0, 0.0, 0.0}, {0.0, 0.0, 1.0}},    {"right", {1.0, 0.0, 0.0}, {0.0, 0.0, 1.0}},
+    {"side", {1.0, 0.0, 0.0}, {0.0, 0.0, 1.0}},     {"top", {0.0, 0.0, 1.0}, {0.0, 1.0, 0.0}},
     {"bottom", {0.0, 0.0, -1.0}, {0.0, -1.0, 0.0}},
 };
 
@@ -26,13 +22,17 @@ V3 Normalized(V3 a) {
     const double l = std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z);
     return l > 0.0 ? V3{a.x / l, a.y / l, a.z / l} : V3{0.0, 0.0, 1.0};
 }
-V3 Cross(V3 a, V3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+V3 Cross(V3 a, V3 b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
 double Dot(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
 }  // namespace
 
 const ViewPreset* ViewPresetsBegin() { return kViewPresets; }
-const ViewPreset* ViewPresetsEnd() { return kViewPresets + sizeof(kViewPresets) / sizeof(kViewPresets[0]); }
+const ViewPreset* ViewPresetsEnd() {
+    return kViewPresets + sizeof(kViewPresets) / sizeof(kViewPresets[0]);
+}
 
 const ViewPreset* FindViewPreset(const std::string& name) {
     for (const ViewPreset* p = ViewPresetsBegin(); p != ViewPresetsEnd(); ++p) {

@@ -7,9 +7,8 @@ namespace corvane_view {
 namespace {
 
 // Control points of the rainbow, evenly spaced from minimum to maximum.
-constexpr Rgb kRainbow[] = {{0, 0, 255},   {0, 128, 255}, {0, 255, 255}, {0, 255, 128},
-                            {0, 255, 0},   {128, 255, 0}, {255, 255, 0}, {255, 128, 0},
-                            {255, 0, 0}};
+constexpr Rgb kRainbow[] = {{0, 0, 255},   {0, 128, 255}, {0, 255, 255}, {0, 255, 128}, {0, 255, 0},
+                            {128, 255, 0}, {255, 255, 0}, {255, 128, 0}, {255, 0, 0}};
 constexpr int kRainbowCount = sizeof(kRainbow) / sizeof(kRainbow[0]);
 
 // The cap above which the library leaves result values out of its ranges.
@@ -21,8 +20,8 @@ Rgb Interpolate(double t) {
     const double f = x - i;
     Rgb c{};
     for (int k = 0; k < 3; ++k) {
-        c[k] = static_cast<unsigned char>(std::lround(kRainbow[i][k] * (1.0 - f) +
-                                                      kRainbow[i + 1][k] * f));
+        c[k] = static_cast<unsigned char>(
+            std::lround(kRainbow[i][k] * (1.0 - f) + kRainbow[i + 1][k] * f));
     }
     return c;
 }

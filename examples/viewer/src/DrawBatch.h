@@ -19,13 +19,13 @@ struct BatchVertex {
 
 struct DrawBatch {
     BatchMode mode = BatchMode::Triangles;
-    bool lit = true;           // lighting on (faces) or off (lines, points)
-    bool textured = false;     // coloured by the colour-map texture instead of the vertex colour
-    bool blended = false;      // alpha blending, no depth writes (transparent faces)
+    bool lit = true;        // lighting on (faces) or off (lines, points)
+    bool textured = false;  // coloured by the colour-map texture instead of the vertex colour
+    bool blended = false;   // alpha blending, no depth writes (transparent faces)
     // How far faces are pushed back (glPolygonOffset factor and units), so that edges drawn on
     // them stay visible; 0 for none.
     float faceOffset = 0.0f;
-    float size = 1.0f;         // line width or point size in pixels
+    float size = 1.0f;  // line width or point size in pixels
     std::vector<BatchVertex> vertices;
 };
 

@@ -40,7 +40,8 @@ std::vector<std::vector<unsigned int>> Adjacency(const HostMeshDatabase& databas
         for (int shape = 0; shape < kShapeCount; ++shape) {
             const int corners = kShapes[shape].cornerCount;
             for (unsigned int k = 0; k < meshset.count[shape]; ++k) {
-                const unsigned int* nodes = database.ElementCorners(shape, meshset.firstId[shape] + k);
+                const unsigned int* nodes =
+                    database.ElementCorners(shape, meshset.firstId[shape] + k);
                 for (int i = 0; i < corners; ++i) {
                     for (int j = 0; j < corners; ++j) {
                         if (i != j) neighbours[nodes[i]].push_back(nodes[j]);

@@ -32,9 +32,9 @@ RenderedFrame RenderScene(ViewerScene& scene, DrawContext& context, const Boundi
     setup.viewportWidth = (settings.width - settings.reservedRight) * factor;
     setup.viewportHeight = frameHeight;
     setup.background = settings.background;
-    setup.camera = FitCamera(*settings.view, box, scene.VisibleSurfacePoints(*context.database),
-                             double(setup.viewportWidth) / double(setup.viewportHeight),
-                             kFrameMargin);
+    setup.camera =
+        FitCamera(*settings.view, box, scene.VisibleSurfacePoints(*context.database),
+                  double(setup.viewportWidth) / double(setup.viewportHeight), kFrameMargin);
 
     const unsigned int texture = CreateColorMapTexture(context.colorMap);
     ImmediateBackend immediate(texture);
@@ -53,8 +53,8 @@ RenderedFrame RenderScene(ViewerScene& scene, DrawContext& context, const Boundi
     if (error != GL_NO_ERROR) {
         char code[16];
         std::snprintf(code, sizeof(code), "0x%04x", static_cast<unsigned int>(error));
-        throw ViewerError(kExitRender, std::string("OpenGL reported error ") + code +
-                                           " while drawing");
+        throw ViewerError(kExitRender,
+                          std::string("OpenGL reported error ") + code + " while drawing");
     }
     RenderedFrame frame;
     frame.renderer = OffscreenContext::RendererName();

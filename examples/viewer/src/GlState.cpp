@@ -107,9 +107,12 @@ void ApplyBatchState(const DrawBatch& batch, unsigned int colorMapTexture) {
 
 unsigned int GlModeOf(BatchMode mode) {
     switch (mode) {
-        case BatchMode::Triangles: return GL_TRIANGLES;
-        case BatchMode::Lines: return GL_LINES;
-        case BatchMode::Points: return GL_POINTS;
+        case BatchMode::Triangles:
+            return GL_TRIANGLES;
+        case BatchMode::Lines:
+            return GL_LINES;
+        case BatchMode::Points:
+            return GL_POINTS;
     }
     return GL_POINTS;
 }

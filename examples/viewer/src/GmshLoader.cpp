@@ -22,12 +22,12 @@ namespace {
 void RequireReadableFile(const std::string& path, const char* role) {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
-        throw ViewerError(kExitInput, std::string("cannot open ") + role + " '" + path +
-                                          "': no such file");
+        throw ViewerError(kExitInput,
+                          std::string("cannot open ") + role + " '" + path + "': no such file");
     }
     if (std::filesystem::is_directory(path, ec)) {
-        throw ViewerError(kExitInput,
-                          std::string("cannot open ") + role + " '" + path + "': it is a directory");
+        throw ViewerError(
+            kExitInput, std::string("cannot open ") + role + " '" + path + "': it is a directory");
     }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
@@ -94,11 +94,11 @@ void NameGroup(const std::string& groupName, MeshGroup& group) {
     if (typeName.empty()) typeName = "Plastic";
     const ItemTypeName* type = FindItemTypeByName(typeName);
     if (type == nullptr) {
-        throw ViewerError(kExitInput, "physical group '" + groupName + "' (dimension " +
-                                          std::to_string(group.dimension) + ", tag " +
-                                          std::to_string(group.physicalTag) +
-                                          ") does not name an item type; known item types: " +
-                                          ItemTypeNameList());
+        throw ViewerError(
+            kExitInput,
+            "physical group '" + groupName + "' (dimension " + std::to_string(group.dimension) +
+                ", tag " + std::to_string(group.physicalTag) +
+                ") does not name an item type; known item types: " + ItemTypeNameList());
     }
     group.typeName = type->name;
     group.itemTypeCode = type->code;
@@ -165,8 +165,8 @@ void ListViews(GmshSession& session, MeshModel& model) {
         std::vector<double> data;
         double time = 0.0;
         const bool modelBased = session.Try([&] {
-            gmsh::view::getHomogeneousModelData(view.tag, 0, view.dataType, entityTags, data,
-                                                time, view.componentCount);
+            gmsh::view::getHomogeneousModelData(view.tag, 0, view.dataType, entityTags, data, time,
+                                                view.componentCount);
         });
         if (modelBased) {
             view.valueCount = entityTags.size();
@@ -234,8 +234,8 @@ MeshModel LoadModel(GmshSession& session, const LoadRequest& request, ProgressSi
     return model;
 }
 
-std::vector<double> ReadNodeView(GmshSession& session, const MeshModel& model,
-                                 const MeshView& view, int step) {
+std::vector<double> ReadNodeView(GmshSession& session, const MeshModel& model, const MeshView& view,
+                                 int step) {
     const std::string name = "view " + std::to_string(view.index) + " '" + view.name + "'";
     if (!view.NodeBased()) {
         throw ViewerError(kExitInput, name + " holds " + view.dataType +
@@ -253,8 +253,7 @@ std::vector<double> ReadNodeView(GmshSession& session, const MeshModel& model,
     double time = 0.0;
     int components = 0;
     session.Run("cannot read " + name, [&] {
-        gmsh::view::getHomogeneousModelData(view.tag, step, dataType, tags, data, time,
-                                            components);
+        gmsh::view::getHomogeneousModelData(view.tag, step, dataType, tags, data, time, components);
     });
     if (components != 1 && components != 3) {
         throw ViewerError(kExitInput, name + " holds " + std::to_string(components) +
@@ -272,10 +271,9 @@ std::vector<double> ReadNodeView(GmshSession& session, const MeshModel& model,
     for (std::size_t i = 0; i < tags.size(); ++i) {
         const unsigned int handle = index.HandleOf(tags[i]);
         if (handle == 0 || seen[handle - 1]) {
-            throw ViewerError(kExitInput, name + " holds a value for node " +
-                                              std::to_string(tags[i]) +
-                                              (handle == 0 ? ", which the mesh does not have"
-                                                           : " twice"));
+            throw ViewerError(kExitInput,
+                              name + " holds a value for node " + std::to_string(tags[i]) +
+                                  (handle == 0 ? ", which the mesh does not have" : " twice"));
         }
         seen[handle - 1] = true;
         const double* v = &data[i * components];

@@ -27,8 +27,8 @@ MeshModel LoadModel(GmshSession& session, const LoadRequest& request, ProgressSi
 // a vector view are reduced to their magnitude. Throws ViewerError(kExitInput) when the view is
 // not node-based, the step does not exist, or the view does not hold exactly one value for
 // every node of the mesh.
-std::vector<double> ReadNodeView(GmshSession& session, const MeshModel& model,
-                                 const MeshView& view, int step);
+std::vector<double> ReadNodeView(GmshSession& session, const MeshModel& model, const MeshView& view,
+                                 int step);
 
 }  // namespace corvane_view
 

@@ -56,8 +56,7 @@ private:
     std::size_t LogSize();
     // The last error gmsh logged after the first mark messages; empty when there is none.
     std::string LoggedErrorSince(std::size_t mark);
-    [[noreturn]] void Fail(const std::string& what, const std::string& message,
-                           std::size_t mark);
+    [[noreturn]] void Fail(const std::string& what, const std::string& message, std::size_t mark);
 };
 
 }  // namespace corvane_view

@@ -42,14 +42,15 @@ HostMeshDatabase::HostMeshDatabase(MeshModel& model, int solverKind, double resu
             MakeHandle(moab::MBENTITYSET, static_cast<unsigned int>(m_meshsets.size() + 1));
         meshset.groupName = group.groupName;
         meshset.material = group.material;
+        meshset.skippedElements = group.skippedElements;
         for (int shape = 0; shape < kShapeCount; ++shape) {
             std::vector<unsigned int>& store = m_corners[shape];
             const std::size_t corners = static_cast<std::size_t>(kShapes[shape].cornerCount);
             const std::size_t count = group.ElementCount(shape);
             if (store.size() / corners + count > kHandleIdMask) {
-                throw ViewerError(kExitInput,
-                                  std::string("the mesh has more ") + kShapes[shape].name +
-                                      " elements than 32-bit handles can number");
+                throw ViewerError(kExitInput, std::string("the mesh has more ") +
+                                                  kShapes[shape].name +
+                                                  " elements than 32-bit handles can number");
             }
             meshset.firstId[shape] = static_cast<unsigned int>(store.size() / corners + 1);
             meshset.count[shape] = static_cast<unsigned int>(count);
@@ -66,8 +67,7 @@ HostMeshDatabase::HostMeshDatabase(MeshModel& model, int solverKind, double resu
 }
 
 const double* HostMeshDatabase::NodeCoordinates(unsigned int nodeHandle) const {
-    if (nodeHandle == 0 || TypeOfHandle(nodeHandle) != moab::MBVERTEX ||
-        nodeHandle > NodeCount()) {
+    if (nodeHandle == 0 || TypeOfHandle(nodeHandle) != moab::MBVERTEX || nodeHandle > NodeCount()) {
         return nullptr;
     }
     return &m_coordinates[3 * (nodeHandle - 1)];
@@ -111,8 +111,8 @@ int HostMeshDatabase::GetNodeCoordinates(const unsigned int* nodeHandles, int co
     return status;
 }
 
-int HostMeshDatabase::GetElementNodes(unsigned int elementHandle,
-                                      const unsigned int*& nodeHandles, int& nodeCount,
+int HostMeshDatabase::GetElementNodes(unsigned int elementHandle, const unsigned int*& nodeHandles,
+                                      int& nodeCount,
                                       bool /*cornerNodesOnly: only corners are stored*/,
                                       std::vector<unsigned int>* /*storage*/) {
     const int shape = ShapeOfType(TypeOfHandle(elementHandle));

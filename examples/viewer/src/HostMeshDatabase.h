@@ -38,9 +38,10 @@ public:
         unsigned int handle = 0;
         std::string groupName;
         std::string material;
+        std::size_t skippedElements = 0;  // points, lines and others the library does not draw
         std::array<unsigned int, kShapeCount> firstId{};  // first element number by shape
         std::array<unsigned int, kShapeCount> count{};    // element count by shape
-        std::vector<unsigned int> vertices;                // node handles, ascending, unique
+        std::vector<unsigned int> vertices;               // node handles, ascending, unique
     };
 
     // Takes over the model's nodes and groups; each group becomes one meshset. Throws
@@ -68,8 +69,8 @@ public:
     int GetElementNodes(unsigned int elementHandle, const unsigned int*& nodeHandles,
                         int& nodeCount, bool cornerNodesOnly,
                         std::vector<unsigned int>* storage) override;
-    int GetEntitiesOfType(unsigned int meshsetHandle, moab::EntityType type,
-                          moab::Range& entities, bool recursive) override;
+    int GetEntitiesOfType(unsigned int meshsetHandle, moab::EntityType type, moab::Range& entities,
+                          bool recursive) override;
     int FindMeshsetHandle(int itemTypeCode, int childId, unsigned int* meshsetHandle) override;
     int SetMeshsetColor(unsigned int meshsetHandle, int colorIndex,
                         unsigned int packedColor) override;

@@ -8,7 +8,9 @@ void Image::Blend(int x, int y, const unsigned char rgb[3], int coverage) {
     if (x < 0 || y < 0 || x >= width || y >= height || coverage <= 0) return;
     coverage = std::min(coverage, 255);
     unsigned char* p = At(x, y);
-    for (int k = 0; k < 3; ++k) p[k] = static_cast<unsigned char>((rgb[k] * coverage + p[k] * (255 - coverage) + 127) / 255);
+    for (int k = 0; k < 3; ++k)
+        p[k] =
+            static_cast<unsigned char>((rgb[k] * coverage + p[k] * (255 - coverage) + 127) / 255);
     p[3] = 255;
 }
 
@@ -38,7 +40,8 @@ Image Downsample(const Image& source, int factor) {
                 }
             }
             unsigned char* q = result.At(x, y);
-            for (int k = 0; k < 4; ++k) q[k] = static_cast<unsigned char>((sum[k] + samples / 2) / samples);
+            for (int k = 0; k < 4; ++k)
+                q[k] = static_cast<unsigned char>((sum[k] + samples / 2) / samples);
         }
     }
     return result;

@@ -23,7 +23,7 @@ constexpr bool HasClassPrefix(const char* className) {
 CORVANE_DRAWIT_ITEM_TYPES(CORVANE_VIEW_CHECK_PREFIX)
 #undef CORVANE_VIEW_CHECK_PREFIX
 
-#define CORVANE_VIEW_NAME_ROW(Class, code) {#Class + kClassPrefixLength, code},
+#define CORVANE_VIEW_NAME_ROW(Class, code) {&(#Class)[kClassPrefixLength], code},
 constexpr ItemTypeName kItemTypeNames[] = {CORVANE_DRAWIT_ITEM_TYPES(CORVANE_VIEW_NAME_ROW)};
 #undef CORVANE_VIEW_NAME_ROW
 

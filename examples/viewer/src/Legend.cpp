@@ -23,8 +23,8 @@ int LegendWidth(int imageWidth, int imageHeight) {
     return std::min(imageWidth / 3, std::max(110, FontHeight(imageHeight) * 9));
 }
 
-void DrawLegend(Image& image, const ColorMap& map, const LegendContent& content,
-                TextRenderer& text, const unsigned char textColor[3]) {
+void DrawLegend(Image& image, const ColorMap& map, const LegendContent& content, TextRenderer& text,
+                const unsigned char textColor[3]) {
     const int font = FontHeight(image.height);
     const int strip = LegendWidth(image.width, image.height);
     const int left = image.width - strip + font;

@@ -23,8 +23,8 @@ struct LegendContent {
 int LegendWidth(int imageWidth, int imageHeight);
 
 // Draws the legend into the strip of LegendWidth at the right of the image.
-void DrawLegend(Image& image, const ColorMap& map, const LegendContent& content,
-                TextRenderer& text, const unsigned char textColor[3]);
+void DrawLegend(Image& image, const ColorMap& map, const LegendContent& content, TextRenderer& text,
+                const unsigned char textColor[3]);
 
 // Draws a line of caption at the bottom left of the image.
 void DrawCaption(Image& image, const std::string& caption, TextRenderer& text,

@@ -6,11 +6,10 @@ CreatedMeshset CreateMeshset(int itemTypeCode, Nexil::CCorvaneInterface* databas
                              const DrawContext* context) {
     CreatedMeshset created;
     switch (itemTypeCode) {
-#define CORVANE_VIEW_CREATE(Class, code)                                                   \
-    case code:                                                                             \
-        created.meshset =                                                                  \
-            new ViewerMeshset<CorvaneDrawIt::Class>(database, childId, context);           \
-        created.ops = &ViewerMeshset<CorvaneDrawIt::Class>::kOps;                          \
+#define CORVANE_VIEW_CREATE(Class, code)                                                       \
+    case code:                                                                                 \
+        created.meshset = new ViewerMeshset<CorvaneDrawIt::Class>(database, childId, context); \
+        created.ops = &ViewerMeshset<CorvaneDrawIt::Class>::kOps;                              \
         break;
         CORVANE_DRAWIT_ITEM_TYPES(CORVANE_VIEW_CREATE)
 #undef CORVANE_VIEW_CREATE

@@ -110,7 +110,8 @@ bool ShowsResult(const CCorvaneMeshsetBasic& meshset, const DrawContext& context
 void PaintShading(CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,
                   const DrawContext& context, DrawBackend& backend, ShadingVariant variant) {
     const SurfaceGeometry& surface = data.surface;
-    const unsigned char alpha = variant == ShadingVariant::Opaque ? 255 : ShadingAlpha(meshset, context);
+    const unsigned char alpha =
+        variant == ShadingVariant::Opaque ? 255 : ShadingAlpha(meshset, context);
     const bool blended = variant == ShadingVariant::Transparent || alpha != 255;
     const bool result = ShowsResult(meshset, context);
     const std::vector<double>* values = meshset.GetResultValuePtr();
@@ -130,7 +131,8 @@ void PaintShading(CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,
     }
     faces.textured = result;
     faces.vertices.reserve(surface.triangleNodes.size());
-    for (std::size_t t : TriangleOrder(surface, *context.database, context.viewDirection, blended)) {
+    for (std::size_t t :
+         TriangleOrder(surface, *context.database, context.viewDirection, blended)) {
         const unsigned int* nodes = &surface.triangleNodes[3 * t];
         bool showable = true;
         float texCoord[3] = {0.0f, 0.0f, 0.0f};
@@ -146,8 +148,8 @@ void PaintShading(CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,
         const unsigned char* rgb = !result ? model : showable ? white : noValue.data();
         for (int c = 0; c < 3; ++c) {
             target.vertices.push_back(MakeVertex(context.database->NodeCoordinates(nodes[c]),
-                                                 &surface.cornerNormals[9 * t + 3 * c], rgb,
-                                                 alpha, texCoord[c]));
+                                                 &surface.cornerNormals[9 * t + 3 * c], rgb, alpha,
+                                                 texCoord[c]));
         }
     }
     backend.Draw(faces);

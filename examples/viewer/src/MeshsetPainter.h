@@ -14,7 +14,7 @@ namespace corvane_view {
 // Per-meshset data the host keeps beside the library's record.
 struct MeshsetDrawData {
     SurfaceGeometry surface;
-    bool colorMappingOn = false;         // last ApplyColorMapping
+    bool colorMappingOn = false;  // last ApplyColorMapping
     unsigned char colorMappingAlpha = 255;
 };
 

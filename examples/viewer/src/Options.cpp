@@ -42,7 +42,8 @@ constexpr NamedValue<CorvaneDrawIt::eModelOutline> kOutlines[] = {
     {"wireframe", CorvaneDrawIt::ModelOutlineWireframe},
     {"transparent", CorvaneDrawIt::ModelOutlineTransparent},
 };
-static_assert(sizeof(kOutlines) / sizeof(kOutlines[0]) == CorvaneDrawIt::ModelOutlineTransparent + 1,
+static_assert(sizeof(kOutlines) / sizeof(kOutlines[0]) ==
+                  CorvaneDrawIt::ModelOutlineTransparent + 1,
               "one name per model outline");
 
 constexpr NamedValue<int> kSolvers[] = {
@@ -63,9 +64,9 @@ constexpr NamedValue<int> kTransparencies[] = {
 
 constexpr NamedValue<bool> kPaths[] = {{"im", false}, {"gpu", true}};
 
-constexpr int kMaxImageSide = 8192;   // output pixels
-constexpr int kMaxFrameSide = 8192;   // rendered pixels, supersampling included
-constexpr int kMaxAnalysisCode = 8;   // the analyses the item types' rules know
+constexpr int kMaxImageSide = 8192;  // output pixels
+constexpr int kMaxFrameSide = 8192;  // rendered pixels, supersampling included
+constexpr int kMaxAnalysisCode = 8;  // the analyses the item types' rules know
 constexpr int kMaxResultCode = 9999;
 
 template <class Value, std::size_t N>
@@ -100,7 +101,8 @@ int ParseInt(const char* option, const std::string& text, long lo, long hi) {
     char* end = nullptr;
     const long value = std::strtol(text.c_str(), &end, 10);
     if (text.empty() || *end != '\0' || errno == ERANGE) {
-        throw ViewerError(kExitUsage, std::string(option) + ": '" + text + "' is not a whole number");
+        throw ViewerError(kExitUsage,
+                          std::string(option) + ": '" + text + "' is not a whole number");
     }
     if (value < lo || value > hi) {
         throw ViewerError(kExitUsage, std::string(option) + ": " + text + " is out of range (" +
@@ -114,7 +116,8 @@ double ParseDouble(const char* option, const std::string& text, double lo, doubl
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
     if (text.empty() || *end != '\0' || errno == ERANGE || !std::isfinite(value)) {
-        throw ViewerError(kExitUsage, std::string(option) + ": '" + text + "' is not a finite number");
+        throw ViewerError(kExitUsage,
+                          std::string(option) + ": '" + text + "' is not a finite number");
     }
     if (value < lo || value > hi) {
         std::ostringstream range;
@@ -162,10 +165,10 @@ Rgb ParseColor(const std::string& text) {
 }
 
 struct OptionSpec {
-    const char* group;       // heading in --help
-    const char* name;        // long name
-    const char* shortName;   // "-o", or null
-    const char* valueName;   // null for a switch
+    const char* group;      // heading in --help
+    const char* name;       // long name
+    const char* shortName;  // "-o", or null
+    const char* valueName;  // null for a switch
     const char* help;
     void (*apply)(ViewerOptions& options, const std::string& value);
 };
@@ -182,7 +185,9 @@ const OptionSpec kOptions[] = {
          o.resultSource = ResultSource::View;
      }},
     {"Result", "--step", nullptr, "N", "time step of the view (default 0)",
-     [](ViewerOptions& o, const std::string& v) { o.resultStep = ParseInt("--step", v, 0, 1000000); }},
+     [](ViewerOptions& o, const std::string& v) {
+         o.resultStep = ParseInt("--step", v, 0, 1000000);
+     }},
     {"Result", "--analysis", nullptr, "CODE",
      "analysis code the result stands for, 0 to 8 (default 1); 0 shows no result",
      [](ViewerOptions& o, const std::string& v) {
@@ -198,9 +203,12 @@ const OptionSpec kOptions[] = {
      [](ViewerOptions& o, const std::string&) { o.resultSource = ResultSource::Computed; }},
     {"Result", "--no-result", nullptr, nullptr, "show the model without a result",
      [](ViewerOptions& o, const std::string&) { o.resultSource = ResultSource::None; }},
-    {"Result", "--solver", nullptr, "KIND", "solver kind of the settings record: shell, solid, "
-                                            "solid2 (default shell)",
-     [](ViewerOptions& o, const std::string& v) { o.solverKind = ParseName("--solver", v, kSolvers); }},
+    {"Result", "--solver", nullptr, "KIND",
+     "solver kind of the settings record: shell, solid, "
+     "solid2 (default shell)",
+     [](ViewerOptions& o, const std::string& v) {
+         o.solverKind = ParseName("--solver", v, kSolvers);
+     }},
     {"Result", "--threshold", nullptr, "VALUE",
      "result threshold of the settings record (the melting-core lower bound; default 0)",
      [](ViewerOptions& o, const std::string& v) {
@@ -218,7 +226,9 @@ const OptionSpec kOptions[] = {
     {"Display", "--outline", nullptr, "NAME",
      "model outline of the model-outline representation: none, feature-edge, wireframe, "
      "transparent (default feature-edge)",
-     [](ViewerOptions& o, const std::string& v) { o.outline = ParseName("--outline", v, kOutlines); }},
+     [](ViewerOptions& o, const std::string& v) {
+         o.outline = ParseName("--outline", v, kOutlines);
+     }},
     {"Display", "--transparency", nullptr, "LEVEL",
      "scene transparency: off, low, medium, high (default off)",
      [](ViewerOptions& o, const std::string& v) {
@@ -233,8 +243,9 @@ const OptionSpec kOptions[] = {
      [](ViewerOptions& o, const std::string& v) {
          o.transparentCodes = ParseItemTypes("--transparent-items", v);
      }},
-    {"Display", "--show", nullptr, "LIST", "show these item types, comma-separated (e.g. "
-                                           "CoolantChannel,ValveGate)",
+    {"Display", "--show", nullptr, "LIST",
+     "show these item types, comma-separated (e.g. "
+     "CoolantChannel,ValveGate)",
      [](ViewerOptions& o, const std::string& v) {
          for (int code : ParseItemTypes("--show", v)) {
              o.shownCodes.insert(code);
@@ -264,11 +275,14 @@ const OptionSpec kOptions[] = {
     {"Display", "--no-legend", nullptr, nullptr, "leave out the legend bar and the caption",
      [](ViewerOptions& o, const std::string&) { o.legend = false; }},
 
-    {"Picture", "--size", nullptr, "WxH", "picture size in pixels, 16 to 8192 each (default 1280x960)",
+    {"Picture", "--size", nullptr, "WxH",
+     "picture size in pixels, 16 to 8192 each (default 1280x960)",
      [](ViewerOptions& o, const std::string& v) { ParseSize(v, o); }},
     {"Picture", "--supersample", nullptr, "N",
      "render N times larger and average down, 1 to 4 (default 2)",
-     [](ViewerOptions& o, const std::string& v) { o.supersample = ParseInt("--supersample", v, 1, 4); }},
+     [](ViewerOptions& o, const std::string& v) {
+         o.supersample = ParseInt("--supersample", v, 1, 4);
+     }},
     {"Picture", "--view", nullptr, "NAME",
      "camera direction: iso, iso-back, front, back, left, right, side, top, bottom (default iso)",
      [](ViewerOptions& o, const std::string& v) {
@@ -326,7 +340,8 @@ void WriteWrapped(std::ostream& out, const std::string& text, std::size_t indent
 
 const OptionSpec* FindOption(const std::string& name) {
     for (const OptionSpec& spec : kOptions) {
-        if (name == spec.name || (spec.shortName != nullptr && name == spec.shortName)) return &spec;
+        if (name == spec.name || (spec.shortName != nullptr && name == spec.shortName))
+            return &spec;
     }
     return nullptr;
 }

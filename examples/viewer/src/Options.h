@@ -22,14 +22,14 @@ enum class ResultSource {
 };
 
 struct ViewerOptions {
-    std::string modelPath;             // empty: the sample model
+    std::string modelPath;  // empty: the sample model
     std::vector<std::string> merges;
 
     ResultSource resultSource = ResultSource::Automatic;
     int resultView = 0;
     int resultStep = 0;
-    int analysisCode = 1;              // filling; the default result code is valid for the
-    int resultCode = 4;                // part and the runners under every solver
+    int analysisCode = 1;  // filling; the default result code is valid for the
+    int resultCode = 4;    // part and the runners under every solver
 
     bool representationGiven = false;
     CorvaneDrawIt::eRepresentation representation = CorvaneDrawIt::RepresentationShading;
@@ -37,7 +37,7 @@ struct ViewerOptions {
     bool transparency = false;
     CorvaneDrawIt::CCorvaneDrawIt::eTransparencyLevel transparencyLevel =
         CorvaneDrawIt::CCorvaneDrawIt::TransparencyMedium;
-    std::set<int> transparentCodes;    // empty: every item type
+    std::set<int> transparentCodes;  // empty: every item type
     std::set<int> shownCodes;
     std::set<int> hiddenCodes;
     bool showAll = false;
@@ -54,10 +54,10 @@ struct ViewerOptions {
     Rgb background{{232, 236, 242}};
     int bands = 12;
     double featureAngle = 30.0;
-    std::string fontPath;              // empty: DejaVu Sans
+    std::string fontPath;  // empty: DejaVu Sans
     bool legend = true;
 
-    bool quiet = false;                // no progress bars, no report
+    bool quiet = false;  // no progress bars, no report
     bool report = true;
     bool help = false;
 };

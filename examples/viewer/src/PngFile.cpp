@@ -34,12 +34,11 @@ void OnPngWarning(png_structp, png_const_charp) {}
 void WritePng(const Image& image, const std::string& path) {
     File file(std::fopen(path.c_str(), "wb"));
     if (!file) {
-        throw ViewerError(kExitRender,
-                          "cannot write '" + path + "': " + std::strerror(errno));
+        throw ViewerError(kExitRender, "cannot write '" + path + "': " + std::strerror(errno));
     }
     std::string error;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, OnPngError,
-                                              OnPngWarning);
+    png_structp png =
+        png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, OnPngError, OnPngWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (png == nullptr || info == nullptr) {
         png_destroy_write_struct(&png, &info);
@@ -52,8 +51,8 @@ void WritePng(const Image& image, const std::string& path) {
     }
     png_init_io(png, file.get());
     png_set_IHDR(png, info, static_cast<png_uint_32>(image.width),
-                 static_cast<png_uint_32>(image.height), 8, PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+                 static_cast<png_uint_32>(image.height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     for (int y = 0; y < image.height; ++y) {
         const unsigned char* source = image.At(0, y);
@@ -75,8 +74,8 @@ Image ReadPng(const std::string& path) {
         throw ViewerError(kExitInput, "cannot read '" + path + "': " + std::strerror(errno));
     }
     std::string error;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, OnPngError,
-                                             OnPngWarning);
+    png_structp png =
+        png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, OnPngError, OnPngWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (png == nullptr || info == nullptr) {
         png_destroy_read_struct(&png, &info, nullptr);

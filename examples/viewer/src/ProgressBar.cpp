@@ -1,8 +1,8 @@
 #include "ProgressBar.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <cmath>
-#include <unistd.h>
 
 namespace corvane_view {
 

@@ -12,8 +12,8 @@ struct ResultChoice {
     std::vector<double> values;  // value of node handle h at h - 1
     int analysisCode = 0;
     int resultCode = 0;
-    std::string title;           // for the legend: "Filling time [s]"
-    std::string source;          // for the report: "computed from MeltEntrance", "view 0 ..."
+    std::string title;   // for the legend: "Filling time [s]"
+    std::string source;  // for the report: "computed from MeltEntrance", "view 0 ..."
 };
 
 }  // namespace corvane_view

@@ -13,9 +13,9 @@ namespace {
 using CorvaneDrawIt::CCorvaneMeshsetBasic;
 
 // Short names of the nine support entries, in index order.
-constexpr const char* kSupportNames[] = {"result-valid", "analysis-item", "analysis-item-mirror",
-                                         "clipping",     "slicing",       "iso-surface",
-                                         "result-display", "wireframe-overlay", "color-mapping"};
+constexpr const char* kSupportNames[] = {
+    "result-valid", "analysis-item",  "analysis-item-mirror", "clipping",     "slicing",
+    "iso-surface",  "result-display", "wireframe-overlay",    "color-mapping"};
 static_assert(sizeof(kSupportNames) / sizeof(kSupportNames[0]) ==
                   static_cast<std::size_t>(CorvaneDrawIt::kFunctionSupportCount),
               "one name per support entry");
@@ -37,7 +37,8 @@ std::string Counts(CCorvaneMeshsetBasic& meshset) {
 std::string Support(const CCorvaneMeshsetBasic& meshset) {
     std::string text;
     for (int entry = 0; entry < CorvaneDrawIt::kFunctionSupportCount; ++entry) {
-        if (!meshset.IsFunctionSupportable(static_cast<CorvaneDrawIt::eFunctionSupportTable>(entry))) {
+        if (!meshset.IsFunctionSupportable(
+                static_cast<CorvaneDrawIt::eFunctionSupportTable>(entry))) {
             continue;
         }
         if (!text.empty()) text += " ";
@@ -72,12 +73,17 @@ void WriteMeshset(std::ostream& out, const ViewerScene::Entry& entry) {
     out << "    #" << meshset.GetChildId() << " '" << entry.record->groupName << "'  "
         << (meshset.GetVisibility() ? "visible" : "hidden") << ", " << Counts(meshset) << "\n";
     if (!material.empty()) out << "        material      " << material << "\n";
+    if (entry.record->skippedElements != 0) {
+        out << "        left out      " << entry.record->skippedElements
+            << " element(s) that are not triangles, quadrangles or volumes\n";
+    }
     out << "        drawn as      " << RepresentationName(representation) << ", alpha "
         << int(alpha) << "; pipelines IM " << entry.ops->pipelineName(entry.meshset, false)
         << ", GPU " << entry.ops->pipelineName(entry.meshset, true) << "\n";
     out << "        result        "
-        << (valid ? (meshset.HasResultRange() ? "valid, range " + FormatValue(lo) + " .. " + FormatValue(hi)
-                                              : std::string("valid, no value found"))
+        << (valid ? (meshset.HasResultRange()
+                         ? "valid, range " + FormatValue(lo) + " .. " + FormatValue(hi)
+                         : std::string("valid, no value found"))
                   : std::string("not shown here"))
         << "\n";
     out << "        support       " << Support(meshset) << "\n";
@@ -91,8 +97,8 @@ void WriteSceneReport(std::ostream& out, const ReportInput& input) {
     const std::vector<ViewerScene::Entry> entries = scene.Entries();
     const Nexil::SCorvaneNexilSettings& settings = input.database->Settings();
 
-    out << "Model      " << model.sourceName << ": " << input.database->NodeCount()
-        << " nodes, " << entries.size() << " meshset(s)"
+    out << "Model      " << model.sourceName << ": " << input.database->NodeCount() << " nodes, "
+        << entries.size() << " meshset(s)"
         << (model.hasPhysicalGroups ? "" : " (no physical groups: one Plastic meshset)") << "\n";
     out << "Settings   solver " << SolverName(settings.solverKind) << " (scene solver "
         << SolverName(scene.GetSolverType()) << "), result threshold "

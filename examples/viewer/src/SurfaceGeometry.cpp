@@ -22,12 +22,18 @@ constexpr ShapeFaces kShapeFaces[] = {
     /* Tri     */ {1, {{3, {0, 1, 2}}}},
     /* Quad    */ {1, {{4, {0, 1, 2, 3}}}},
     /* Tet     */ {4, {{3, {0, 2, 1}}, {3, {0, 1, 3}}, {3, {0, 3, 2}}, {3, {1, 2, 3}}}},
-    /* Pyramid */ {5, {{4, {0, 3, 2, 1}}, {3, {0, 1, 4}}, {3, {1, 2, 4}}, {3, {2, 3, 4}},
-                       {3, {3, 0, 4}}}},
-    /* Prism   */ {5, {{3, {0, 2, 1}}, {3, {3, 4, 5}}, {4, {0, 1, 4, 3}}, {4, {1, 2, 5, 4}},
-                       {4, {2, 0, 3, 5}}}},
-    /* Hex     */ {6, {{4, {0, 3, 2, 1}}, {4, {4, 5, 6, 7}}, {4, {0, 1, 5, 4}},
-                       {4, {1, 2, 6, 5}}, {4, {2, 3, 7, 6}}, {4, {3, 0, 4, 7}}}},
+    /* Pyramid */
+    {5, {{4, {0, 3, 2, 1}}, {3, {0, 1, 4}}, {3, {1, 2, 4}}, {3, {2, 3, 4}}, {3, {3, 0, 4}}}},
+    /* Prism   */
+    {5, {{3, {0, 2, 1}}, {3, {3, 4, 5}}, {4, {0, 1, 4, 3}}, {4, {1, 2, 5, 4}}, {4, {2, 0, 3, 5}}}},
+    /* Hex     */
+    {6,
+     {{4, {0, 3, 2, 1}},
+      {4, {4, 5, 6, 7}},
+      {4, {0, 1, 5, 4}},
+      {4, {1, 2, 6, 5}},
+      {4, {2, 3, 7, 6}},
+      {4, {3, 0, 4, 7}}}},
 };
 static_assert(sizeof(kShapeFaces) / sizeof(kShapeFaces[0]) == kShapeCount, "one row per shape");
 
@@ -130,8 +136,8 @@ std::vector<Face> CollectSurfaceFaces(const ShapeLists& lists, const NodeLookup&
 
 // Corner normals: the area-weighted mean of the normals of the faces around the corner's node
 // that meet this face at less than the feature angle, so creases stay sharp.
-std::vector<Vec3> CornerNormals(const std::vector<Face>& faces, const std::vector<Vec3>& areaNormals,
-                                double cosFeature) {
+std::vector<Vec3> CornerNormals(const std::vector<Face>& faces,
+                                const std::vector<Vec3>& areaNormals, double cosFeature) {
     std::vector<std::pair<unsigned int, std::uint32_t>> incidence;  // (node, face)
     for (std::size_t f = 0; f < faces.size(); ++f) {
         for (int i = 0; i < faces[f].cornerCount; ++i) {
@@ -154,7 +160,8 @@ std::vector<Vec3> CornerNormals(const std::vector<Face>& faces, const std::vecto
                    const std::pair<unsigned int, std::uint32_t>& b) { return a.first < b.first; });
             Vec3 sum;
             for (auto it = range.first; it != range.second; ++it) {
-                if (Dot(unit[f], unit[it->second]) >= cosFeature) sum = sum + areaNormals[it->second];
+                if (Dot(unit[f], unit[it->second]) >= cosFeature)
+                    sum = sum + areaNormals[it->second];
             }
             const double length = Length(sum);
             result[f * 4 + i] = length > 0.0 ? sum * (1.0 / length) : unit[f];
@@ -197,7 +204,8 @@ void CollectEdges(const std::vector<Face>& faces, const std::vector<Vec3>& areaN
             const double lengths = Length(n0) * Length(n1);
             sharp = lengths > 0.0 && Dot(n0, n1) < cosFeature * lengths;
         }
-        if (faceCount == 1) geometry.boundaryEdgeNodes.insert(geometry.boundaryEdgeNodes.end(), {a, b});
+        if (faceCount == 1)
+            geometry.boundaryEdgeNodes.insert(geometry.boundaryEdgeNodes.end(), {a, b});
         if (sharp) geometry.featureEdgeNodes.insert(geometry.featureEdgeNodes.end(), {a, b});
         i = j;
     }

@@ -16,13 +16,13 @@
 namespace corvane_view {
 
 struct SurfaceGeometry {
-    std::vector<unsigned int> triangleNodes;   // 3 node handles per triangle
-    std::vector<float> cornerNormals;          // 9 floats per triangle: one normal per corner
-    std::vector<unsigned int> edgeNodes;       // 2 node handles per surface edge
+    std::vector<unsigned int> triangleNodes;  // 3 node handles per triangle
+    std::vector<float> cornerNormals;         // 9 floats per triangle: one normal per corner
+    std::vector<unsigned int> edgeNodes;      // 2 node handles per surface edge
     std::vector<unsigned int> featureEdgeNodes;
     std::vector<unsigned int> boundaryEdgeNodes;
-    std::vector<unsigned int> surfaceNodes;    // ascending, unique
-    bool fromVolumes = false;                  // some faces are skins of volume elements
+    std::vector<unsigned int> surfaceNodes;  // ascending, unique
+    bool fromVolumes = false;                // some faces are skins of volume elements
 
     std::size_t TriangleCount() const { return triangleNodes.size() / 3; }
 };

@@ -45,7 +45,8 @@ TextRenderer::TextRenderer(const std::string& fontPath) {
     m_library = library;
     FT_Face face = nullptr;
     if (FT_New_Face(library, fontPath.c_str(), 0, &face) != 0) {
-        m_problem = "cannot open the font '" + fontPath + "' (install fonts-dejavu-core, or "
+        m_problem = "cannot open the font '" + fontPath +
+                    "' (install fonts-dejavu-core, or "
                     "give --font)";
         return;
     }
@@ -62,8 +63,8 @@ int TextRenderer::Measure(const std::string& text, int pixelHeight) {
     return Layout(nullptr, text, 0, 0, pixelHeight, none);
 }
 
-void TextRenderer::Draw(Image& image, const std::string& text, int x, int baseline,
-                        int pixelHeight, const unsigned char rgb[3]) {
+void TextRenderer::Draw(Image& image, const std::string& text, int x, int baseline, int pixelHeight,
+                        const unsigned char rgb[3]) {
     Layout(&image, text, x, baseline, pixelHeight, rgb);
 }
 

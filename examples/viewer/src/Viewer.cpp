@@ -62,14 +62,15 @@ ResultChoice ChooseResult(const ViewerOptions& options, bool sample, GmshSession
             }
         }
         if (index >= static_cast<int>(model.views.size())) {
-            throw ViewerError(kExitUsage, "--result-view " + std::to_string(index) + ": the files hold " +
-                                              std::to_string(model.views.size()) +
-                                              " post-processing view(s)");
+            throw ViewerError(kExitUsage,
+                              "--result-view " + std::to_string(index) + ": the files hold " +
+                                  std::to_string(model.views.size()) + " post-processing view(s)");
         }
         const MeshView& view = model.views[index];
         choice.values = ReadNodeView(session, model, view, options.resultStep);
         choice.title = view.name.empty() ? "View " + std::to_string(index) : view.name;
-        choice.source = "view " + std::to_string(index) + ", step " + std::to_string(options.resultStep);
+        choice.source =
+            "view " + std::to_string(index) + ", step " + std::to_string(options.resultStep);
         choice.active = true;
     }
     if (source == ResultSource::Computed) {
@@ -98,7 +99,8 @@ BoundingBox SceneBox(ViewerScene& scene, bool& found) {
 
 std::string Caption(const ViewerOptions& options, const MeshModel& model) {
     std::string caption = model.sourceName + "  |  ";
-    caption += options.representationGiven ? RepresentationName(options.representation) : "default representation";
+    caption += options.representationGiven ? RepresentationName(options.representation)
+                                           : "default representation";
     caption += "  |  ";
     caption += options.gpu ? "GPU path" : "immediate-mode path";
     caption += "  |  " + options.view + " view";
@@ -112,8 +114,9 @@ std::string SampleModelPath() {
         std::error_code ec;
         if (path[0] != '\0' && std::filesystem::is_regular_file(path, ec)) return path;
     }
-    throw ViewerError(kExitInput, "the sample model sample-mould.geo is not installed; give a "
-                                  "model file");
+    throw ViewerError(kExitInput,
+                      "the sample model sample-mould.geo is not installed; give a "
+                      "model file");
 }
 
 void RunViewer(const ViewerOptions& options, std::ostream& out, std::FILE* progressStream) {
@@ -141,8 +144,9 @@ void RunViewer(const ViewerOptions& options, std::ostream& out, std::FILE* progr
     context.database = &database;
     context.colorMap = ColorMap(options.bands);
     context.featureAngle = options.featureAngle;
-    context.outlineAlpha = options.transparency ? static_cast<unsigned char>(options.transparencyLevel)
-                                                : static_cast<unsigned char>(CCorvaneDrawIt::TransparencyMedium);
+    context.outlineAlpha = options.transparency
+                               ? static_cast<unsigned char>(options.transparencyLevel)
+                               : static_cast<unsigned char>(CCorvaneDrawIt::TransparencyMedium);
 
     ViewerScene scene(database, context);
     ApplyVisibility(options, sample, scene);
@@ -159,8 +163,8 @@ void RunViewer(const ViewerOptions& options, std::ostream& out, std::FILE* progr
     progress.End();
 
     if (result.active) {
-        scene.SetCurrentAnalysisResult(1, result.analysisCode, result.resultCode, 0,
-                                       &result.values, false);
+        scene.SetCurrentAnalysisResult(1, result.analysisCode, result.resultCode, 0, &result.values,
+                                       false);
     }
     if (options.representationGiven) scene.SetAllMeshsetRepresentation(options.representation);
 
@@ -196,7 +200,8 @@ void RunViewer(const ViewerOptions& options, std::ostream& out, std::FILE* progr
     if (options.legend) {
         TextRenderer text(options.fontPath.empty() ? kDefaultFontPath : options.fontPath);
         if (!text.Ready()) {
-            std::cerr << "corvane-view: warning: " << text.Problem() << "; the picture has no text\n";
+            std::cerr << "corvane-view: warning: " << text.Problem()
+                      << "; the picture has no text\n";
         }
         if (legend) {
             LegendContent content;

@@ -48,7 +48,9 @@ protected:
     void DrawShadingIM() override { Shade(*m_context->immediate, ShadingVariant::Opaque); }
     void DrawShadingTIM() override { Shade(*m_context->immediate, ShadingVariant::Transparent); }
     void DrawShadingGPU() override { Shade(*m_context->gpu, ShadingVariant::ByAlpha); }
-    void DrawWireframeIM() override { PaintEdges(*this, m_data, *m_context, *m_context->immediate); }
+    void DrawWireframeIM() override {
+        PaintEdges(*this, m_data, *m_context, *m_context->immediate);
+    }
     void DrawWireframeGPU() override { PaintEdges(*this, m_data, *m_context, *m_context->gpu); }
     void DrawNodeIM() override { PaintNodes(*this, m_data, *m_context, *m_context->immediate); }
     void DrawNodeGPU() override { PaintNodes(*this, m_data, *m_context, *m_context->gpu); }
@@ -101,9 +103,8 @@ private:
 
 template <class ItemType>
 const MeshsetOps ViewerMeshset<ItemType>::kOps = {&ViewerMeshset::Draw,
-                                                   &ViewerMeshset::PipelineName,
-                                                   &ViewerMeshset::Data,
-                                                   &ViewerMeshset::Destroy};
+                                                  &ViewerMeshset::PipelineName,
+                                                  &ViewerMeshset::Data, &ViewerMeshset::Destroy};
 
 }  // namespace corvane_view
 

@@ -1,6 +1,5 @@
 #include "ViewerScene.h"
 
-
 namespace corvane_view {
 
 using CorvaneDrawIt::CCorvaneMeshsetBasic;

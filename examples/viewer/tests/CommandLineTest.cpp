@@ -53,7 +53,9 @@ std::vector<FailureCase> FailureCases() {
         {"MissingValue", {"--output"}, 1, "--output needs a value"},
         {"SwitchWithValue", {"--quiet=yes"}, 1, "takes no value"},
         {"TwoModelFiles", {block, block}, 1, "more than one model file"},
-        {"UnwritableOutput", {block, "--size", "64x48", "-o", OutputPath("no-such-directory/picture.png")}, 3,
+        {"UnwritableOutput",
+         {block, "--size", "64x48", "-o", OutputPath("no-such-directory/picture.png")},
+         3,
          "cannot write"},
     };
 }
@@ -81,21 +83,40 @@ INSTANTIATE_TEST_SUITE_P(Viewer, CommandLineFailure, ::testing::ValuesIn(Failure
 TEST(CommandLine, HelpListsEveryOptionAUserChanges) {
     const RunResult run = RunViewer({"--help"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    for (const char* option :
-         {"--representation", "--result-view", "--step", "--analysis", "--result-code",
-          "--computed-result", "--no-result", "--solver", "--threshold", "--transparency",
-          "--transparent-items", "--outline", "--show", "--hide", "--show-all", "--size",
-          "--supersample", "--view", "--path", "--output", "--merge", "--quiet", "--help"}) {
+    for (const char* option : {"--representation",
+                               "--result-view",
+                               "--step",
+                               "--analysis",
+                               "--result-code",
+                               "--computed-result",
+                               "--no-result",
+                               "--solver",
+                               "--threshold",
+                               "--transparency",
+                               "--transparent-items",
+                               "--outline",
+                               "--show",
+                               "--hide",
+                               "--show-all",
+                               "--size",
+                               "--supersample",
+                               "--view",
+                               "--path",
+                               "--output",
+                               "--merge",
+                               "--quiet",
+                               "--help"}) {
         EXPECT_NE(run.output.find(option), std::string::npos) << option;
     }
-    for (const char* name : {"result-wireframe", "model-outline", "shading-node", "CoolantChannel"}) {
+    for (const char* name :
+         {"result-wireframe", "model-outline", "shading-node", "CoolantChannel"}) {
         EXPECT_NE(run.output.find(name), std::string::npos) << name;
     }
 }
 
 TEST(CommandLine, ModelWithoutPhysicalGroupsBecomesOnePlasticMeshset) {
-    const RunResult run =
-        RunViewer({ModelPath("no-groups.msh"), "--size", "64x48", "-o", OutputPath("no-groups.png")});
+    const RunResult run = RunViewer(
+        {ModelPath("no-groups.msh"), "--size", "64x48", "-o", OutputPath("no-groups.png")});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("1 meshset(s) (no physical groups: one Plastic meshset)"),
               std::string::npos)
@@ -105,9 +126,9 @@ TEST(CommandLine, ModelWithoutPhysicalGroupsBecomesOnePlasticMeshset) {
 
 TEST(CommandLine, NodeViewIsShownWithTheChosenCodesAndItsRange) {
     // The "Height" view holds each node's z, 0 to 10 over the block.
-    const RunResult run = RunViewer({ModelPath("block-views.msh"), "--result-view", "0",
-                                     "--analysis", "3", "--result-code", "11", "--size", "64x48",
-                                     "-o", OutputPath("height.png")});
+    const RunResult run =
+        RunViewer({ModelPath("block-views.msh"), "--result-view", "0", "--analysis", "3",
+                   "--result-code", "11", "--size", "64x48", "-o", OutputPath("height.png")});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Result     Height (view 0, step 0), analysis 3, result 11"),
               std::string::npos)
@@ -119,20 +140,21 @@ TEST(CommandLine, NodeViewIsShownWithTheChosenCodesAndItsRange) {
 }
 
 TEST(CommandLine, MergedResultsFileGivesItsView) {
-    const RunResult run = RunViewer({ModelPath("block-plain.msh"), "--merge",
-                                     ModelPath("block-results.msh"), "--size", "64x48", "-o",
-                                     OutputPath("merged.png")});
+    const RunResult run =
+        RunViewer({ModelPath("block-plain.msh"), "--merge", ModelPath("block-results.msh"),
+                   "--size", "64x48", "-o", OutputPath("merged.png")});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("0 'Height' NodeData"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("value range   0 .. 10"), std::string::npos) << run.output;
 }
 
 TEST(CommandLine, SolverAndTransparencyReachTheLibrary) {
-    const RunResult run = RunViewer({ModelPath("block-views.msh"), "--solver", "solid",
-                                     "--transparency", "medium", "--size", "64x48", "-o",
-                                     OutputPath("solid.png")});
+    const RunResult run =
+        RunViewer({ModelPath("block-views.msh"), "--solver", "solid", "--transparency", "medium",
+                   "--size", "64x48", "-o", OutputPath("solid.png")});
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("solver solid (scene solver solid)"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("solver solid (scene solver solid)"), std::string::npos)
+        << run.output;
     EXPECT_NE(run.output.find("alpha 100; pipelines IM PipelineResultTIM, GPU PipelineResultTGPU"),
               std::string::npos)
         << run.output;
@@ -141,13 +163,14 @@ TEST(CommandLine, SolverAndTransparencyReachTheLibrary) {
 }
 
 TEST(CommandLine, HiddenItemTypesAreReportedHidden) {
-    const RunResult run = RunViewer({ModelPath("sample-mould.msh"), "--computed-result", "--hide",
-                                     "CoolantChannel,ValveGate", "--size", "64x48", "-o",
-                                     OutputPath("hidden.png")});
+    const RunResult run =
+        RunViewer({ModelPath("sample-mould.msh"), "--computed-result", "--hide",
+                   "CoolantChannel,ValveGate", "--size", "64x48", "-o", OutputPath("hidden.png")});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("'CoolantChannel:water'  hidden"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("'ValveGate'  hidden"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("'Plastic:PP homopolymer'  visible"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("'Plastic:PP homopolymer'  visible"), std::string::npos)
+        << run.output;
 }
 
 }  // namespace

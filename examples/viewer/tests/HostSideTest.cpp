@@ -22,10 +22,10 @@ TEST(ItemTypeNames, NamesAreTheClassNamesWithoutPrefixAndFindTheirCodes) {
         const char* name;
         int code;
     };
-    for (const Probe& probe : {Probe{"MeltEntrance", 0}, Probe{"Plastic", 3}, Probe{"ColdRunner", 5},
-                               Probe{"CoolantChannel", 7}, Probe{"MoldBase", 16},
-                               Probe{"ValveGate", 22}, Probe{"CompressionRegion", 34},
-                               Probe{"coolantchannel", 7}}) {
+    for (const Probe& probe :
+         {Probe{"MeltEntrance", 0}, Probe{"Plastic", 3}, Probe{"ColdRunner", 5},
+          Probe{"CoolantChannel", 7}, Probe{"MoldBase", 16}, Probe{"ValveGate", 22},
+          Probe{"CompressionRegion", 34}, Probe{"coolantchannel", 7}}) {
         SCOPED_TRACE(probe.name);
         const ItemTypeName* type = FindItemTypeByName(probe.name);
         ASSERT_NE(type, nullptr);
@@ -97,7 +97,8 @@ TEST(HostMeshDatabase, HandlesFollowMoabConventions) {
 TEST(HostMeshDatabase, HandleZeroAndForeignHandlesAnswerNothing) {
     MeshModel model = SmallModel();
     HostMeshDatabase database(model, 0, 0.0);
-    for (unsigned int handle : {0u, MakeHandle(moab::MBENTITYSET, 99), MakeHandle(moab::MBTET, 1)}) {
+    for (unsigned int handle :
+         {0u, MakeHandle(moab::MBENTITYSET, 99), MakeHandle(moab::MBTET, 1)}) {
         SCOPED_TRACE(handle);
         moab::Range range;
         database.GetEntitiesOfType(handle, moab::MBVERTEX, range, false);
@@ -147,7 +148,8 @@ SurfaceGeometry Surface(const std::vector<double>& xyz,
                         const std::vector<std::vector<const unsigned int*>>& lists) {
     ShapeLists shapes{};
     for (int s = 0; s < kShapeCount; ++s) shapes[s] = &lists[s];
-    return BuildSurfaceGeometry(shapes, [&](unsigned int n) { return Coordinates(xyz, n); }, 30.0);
+    return BuildSurfaceGeometry(
+        shapes, [&](unsigned int n) { return Coordinates(xyz, n); }, 30.0);
 }
 
 TEST(SurfaceGeometry, VolumeElementsShowTheirOutwardSkin) {
@@ -184,7 +186,7 @@ TEST(SurfaceGeometry, FlatShellHasBoundaryButNoFeatureEdges) {
     lists[kShapeTri] = {unknownNode};
     const SurfaceGeometry surface = Surface(xyz, lists);
     EXPECT_EQ(surface.TriangleCount(), 4u);
-    EXPECT_EQ(surface.edgeNodes.size() / 2, 7u);          // quad edges, no diagonals
+    EXPECT_EQ(surface.edgeNodes.size() / 2, 7u);  // quad edges, no diagonals
     EXPECT_EQ(surface.boundaryEdgeNodes.size() / 2, 6u);
     EXPECT_TRUE(surface.featureEdgeNodes.empty());
     EXPECT_EQ(surface.surfaceNodes.size(), 6u);

@@ -13,8 +13,8 @@ namespace corvane_view_test {
 
 struct Coverage {
     int minX = 1 << 30, maxX = -1, minY = 1 << 30, maxY = -1;
-    long pixels = 0;        // pixels that are not the background
-    std::size_t colors = 0; // distinct colours among them
+    long pixels = 0;         // pixels that are not the background
+    std::size_t colors = 0;  // distinct colours among them
     double WidthFraction(const corvane_view::Image& image) const {
         return pixels ? double(maxX - minX + 1) / image.width : 0.0;
     }

@@ -17,9 +17,15 @@ using corvane_view::ReadPng;
 
 // Renders the pre-meshed sample with its computed filling time and every item type shown.
 Image RenderSample(const std::string& name, std::vector<std::string> extra) {
-    std::vector<std::string> arguments = {ModelPath("sample-mould.msh"), "--computed-result",
-                                          "--show-all", "--size", "400x300", "--no-legend",
-                                          "-q", "-o", OutputPath(name)};
+    std::vector<std::string> arguments = {ModelPath("sample-mould.msh"),
+                                          "--computed-result",
+                                          "--show-all",
+                                          "--size",
+                                          "400x300",
+                                          "--no-legend",
+                                          "-q",
+                                          "-o",
+                                          OutputPath(name)};
     arguments.insert(arguments.end(), extra.begin(), extra.end());
     const RunResult run = RunViewer(arguments);
     EXPECT_EQ(run.exitCode, 0) << run.output;
@@ -61,8 +67,10 @@ TEST(SamplePicture, ImmediateAndGpuPathsAgree) {
                                        "feature-edge", "model-outline"}) {
         SCOPED_TRACE(representation);
         const std::string base = std::string("paths-") + representation;
-        const Image im = RenderSample(base + "-im.png", {"--representation", representation, "--path", "im"});
-        const Image gpu = RenderSample(base + "-gpu.png", {"--representation", representation, "--path", "gpu"});
+        const Image im =
+            RenderSample(base + "-im.png", {"--representation", representation, "--path", "im"});
+        const Image gpu =
+            RenderSample(base + "-gpu.png", {"--representation", representation, "--path", "gpu"});
         EXPECT_LT(DifferingFraction(im, gpu, 24), 0.005);
     }
 }
@@ -71,10 +79,13 @@ TEST(SamplePicture, TransparentAndResultVariantsDifferFromOpaqueShading) {
     for (const char* path : {"gpu", "im"}) {
         SCOPED_TRACE(path);
         const std::string p = path;
-        const Image shading = RenderSample("variant-shading-" + p + ".png", {"--representation", "shading", "--path", path});
-        const Image transparent = RenderSample("variant-transparent-" + p + ".png",
-                                               {"--representation", "shading", "--transparency", "high", "--path", path});
-        const Image result = RenderSample("variant-result-" + p + ".png", {"--representation", "result", "--path", path});
+        const Image shading = RenderSample("variant-shading-" + p + ".png",
+                                           {"--representation", "shading", "--path", path});
+        const Image transparent =
+            RenderSample("variant-transparent-" + p + ".png",
+                         {"--representation", "shading", "--transparency", "high", "--path", path});
+        const Image result = RenderSample("variant-result-" + p + ".png",
+                                          {"--representation", "result", "--path", path});
         EXPECT_GT(DifferingFraction(shading, transparent, 24), 0.05);
         EXPECT_GT(DifferingFraction(shading, result, 24), 0.05);
         EXPECT_GT(DifferingFraction(transparent, result, 24), 0.05);

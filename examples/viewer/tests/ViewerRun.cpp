@@ -1,8 +1,8 @@
 #include "ViewerRun.h"
 
+#include <sys/wait.h>
 #include <array>
 #include <cstdio>
-#include <sys/wait.h>
 
 namespace corvane_view_test {
 namespace {
@@ -21,8 +21,12 @@ std::string Quote(const std::string& text) {
 
 }  // namespace
 
-std::string ModelPath(const std::string& name) { return std::string(CORVANE_VIEW_MODELS_DIR) + "/" + name; }
-std::string OutputPath(const std::string& name) { return std::string(CORVANE_VIEW_OUTPUT_DIR) + "/" + name; }
+std::string ModelPath(const std::string& name) {
+    return std::string(CORVANE_VIEW_MODELS_DIR) + "/" + name;
+}
+std::string OutputPath(const std::string& name) {
+    return std::string(CORVANE_VIEW_OUTPUT_DIR) + "/" + name;
+}
 
 RunResult RunViewer(const std::vector<std::string>& arguments, const std::string& directory) {
     std::string command = "cd " + Quote(directory.empty() ? CORVANE_VIEW_OUTPUT_DIR : directory) +
