@@ -33,7 +33,6 @@ struct DrawBatch {
 class DrawBackend {
 public:
     virtual void Draw(const DrawBatch& batch) = 0;
-    virtual const char* Name() const = 0;
 
 protected:
     ~DrawBackend() {}

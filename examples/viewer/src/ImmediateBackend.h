@@ -10,7 +10,6 @@ class ImmediateBackend final : public DrawBackend {
 public:
     explicit ImmediateBackend(unsigned int colorMapTexture) : m_colorMapTexture(colorMapTexture) {}
     void Draw(const DrawBatch& batch) override;
-    const char* Name() const override { return "immediate mode"; }
 
 private:
     unsigned int m_colorMapTexture;

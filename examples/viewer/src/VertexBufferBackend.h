@@ -15,7 +15,6 @@ public:
     VertexBufferBackend& operator=(const VertexBufferBackend&) = delete;
 
     void Draw(const DrawBatch& batch) override;
-    const char* Name() const override { return "vertex buffer objects"; }
 
 private:
     unsigned int m_colorMapTexture;
