@@ -135,7 +135,7 @@ void ReadGroups(const NodeTagIndex& index, MeshModel& model, ProgressSink& progr
         gmsh::model::getEntitiesForPhysicalGroup(group.dimension, group.physicalTag, entities);
         for (int entity : entities) AppendElements(index, group.dimension, entity, group);
         model.groups.push_back(std::move(group));
-        progress.Update(0.7 + 0.25 * static_cast<double>(g + 1) / groups.size());
+        progress.Update(0.3 + 0.6 * static_cast<double>(g + 1) / groups.size());
     }
     if (model.hasPhysicalGroups) return;
     // No physical groups: the elements of the highest dimension form one Plastic group.
@@ -187,7 +187,6 @@ MeshModel LoadModel(GmshSession& session, const LoadRequest& request, ProgressSi
     model.sourceName = std::filesystem::path(request.path).filename().string();
     progress.Begin("Reading model");
     session.Run("cannot read '" + request.path + "'", [&] { gmsh::open(request.path); });
-    progress.Update(0.1);
 
     std::vector<std::size_t> tags;
     std::vector<double> coordinates, parametric;
@@ -208,14 +207,17 @@ MeshModel LoadModel(GmshSession& session, const LoadRequest& request, ProgressSi
         session.Run("cannot mesh '" + request.path + "'",
                     [&] { gmsh::model::mesh::generate(dim); });
     }
-    progress.Begin("Reading mesh");
-    progress.Update(0.6);
-    for (const std::string& merge : request.merges) {
-        session.Run("cannot merge '" + merge + "'", [&] { gmsh::merge(merge); });
+    for (std::size_t m = 0; m < request.merges.size(); ++m) {
+        progress.Begin("Merging");
+        session.Run("cannot merge '" + request.merges[m] + "'",
+                    [&] { gmsh::merge(request.merges[m]); });
+        progress.Update(double(m + 1) / request.merges.size());
     }
 
+    // Reading the mesh: nodes, then the groups, then the views.
+    progress.Begin("Reading mesh");
     session.Run("cannot read the mesh of '" + request.path + "'", [&] { ReadNodes(model); });
-    progress.Update(0.7);
+    progress.Update(0.3);
     const NodeTagIndex index(model.nodeTags);
     session.Run("cannot read the elements of '" + request.path + "'",
                 [&] { ReadGroups(index, model, progress); });

@@ -6,7 +6,8 @@
 #define CORVANE_VIEW_PIPELINES(X)                                                                  \
     X(PipelineNULL)                                                                                \
     X(PipelineNodeIM)                                                                              \
-    X(PipelineNodeGPU) X(PipelineWireframeIM) X(PipelineWireframeGPU) X(PipelineFeatureEdgeIM)     \
+    X(PipelineNodeGPU)                                                                             \
+    X(PipelineWireframeIM) X(PipelineWireframeGPU) X(PipelineFeatureEdgeIM)                        \
         X(PipelineFeatureEdgeGPU) X(PipelineShadingIM) X(PipelineShadingTIM) X(PipelineShadingGPU) \
             X(PipelineShadingTGPU) X(PipelineShadingNodeIM) X(PipelineShadingNodeTIM)              \
                 X(PipelineShadingNodeGPU) X(PipelineShadingNodeTGPU) X(PipelineShadingWireframeIM) \
