@@ -57,7 +57,7 @@ enum eFunctionSupportTable : int {
 };
 
 // Number of entries of the function-support table.
-const int kFunctionSupportCount = 9;
+constexpr int kFunctionSupportCount = 9;
 
 }  // namespace CorvaneDrawIt
 

@@ -43,7 +43,7 @@ namespace CorvaneDrawIt {
 #define CORVANE_DRAWIT_DECLARE_ITEM_TYPE(Name, code)                                      \
     class CORVANE_DRAWIT_API Name : public CCorvaneMeshsetBasic {                         \
     public:                                                                               \
-        static const int kItemTypeCode = code;                                            \
+        static constexpr int kItemTypeCode = code;                                           \
         Name(Nexil::CCorvaneInterface* pInterface, int childId);                          \
         Name(const Name& other);                                                          \
         Name& operator=(const Name& other) = default;                                     \

@@ -31,14 +31,14 @@ public:
     typedef std::vector<const unsigned int*> ConnectivityList;
 
     // Colour indices, shared with the host's colour store.
-    static const int kColorModel = 0;
-    static const int kColorNode = 1;
-    static const int kColorEdge = 2;
-    static const int kColorFeatureEdge = 3;
-    static const int kColorBoundaryEdge = 4;
-    static const int kColorNormalVector = 5;
-    static const int kColorBBox = 6;
-    static const int kColorCount = 7;
+    static constexpr int kColorModel = 0;
+    static constexpr int kColorNode = 1;
+    static constexpr int kColorEdge = 2;
+    static constexpr int kColorFeatureEdge = 3;
+    static constexpr int kColorBoundaryEdge = 4;
+    static constexpr int kColorNormalVector = 5;
+    static constexpr int kColorBBox = 6;
+    static constexpr int kColorCount = 7;
 
     // Finds the meshset's handle with FindMeshsetHandle, sets the starting attributes, extracts
     // the connectivity and chooses the shading pipelines. A null interface makes no host call:
@@ -337,6 +337,7 @@ private:
     static const ColorSlot kColorSlots[kColorCount];
 
     void SetStartingAttributes();
+    void ResetSharedAttributes();
     // The colour member of an index (0 to 6).
     ColorTriple& ColorMember(int colorIndex);
     const ColorTriple& ColorMember(int colorIndex) const;
