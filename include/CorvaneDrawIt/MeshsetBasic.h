@@ -127,8 +127,7 @@ public:
     // Recomputes the bounding box from the host's node coordinates; true when a node was found.
     virtual bool UpdateBBox() = 0;
     // Host hook: the scene's SetVectorComponent hands on the values and the component.
-    virtual void ApplyVectorComponent(std::vector<double>* values,
-                                      eVectroComponent component) = 0;
+    virtual void ApplyVectorComponent(std::vector<double>* values, eVectroComponent component) = 0;
     // Host hook: the scene's UpdateColorMapping hands on the switch and the alpha.
     virtual void ApplyColorMapping(bool on, unsigned char alpha) = 0;
 
@@ -237,8 +236,7 @@ public:
     ConnectivityList* GetConnectivityPtr(int entityType);
 
     void GetCurrentAnalysis(int& analysisCode) const { analysisCode = m_analysisCode; }
-    void GetCurrentAnalysisResult(int& analysisCode, int& resultCode,
-                                  int& resultQualifier) const;
+    void GetCurrentAnalysisResult(int& analysisCode, int& resultCode, int& resultQualifier) const;
     void GetResultModelOutline(eModelOutline& outline) const { outline = m_modelOutline; }
     // True when the last SetCurrentAnalysisResult found a value range (false for a new
     // meshset and after SetAttribute).
@@ -277,8 +275,7 @@ protected:
     bool ComputeBBoxFromNodes();
     // The one body of every item type's SetAttribute: the shared defaults with the item type's
     // own colours and visibility, then UpdateDefaultAttribute.
-    void ApplyDefaultAttributes(const unsigned char modelColor[3],
-                                const unsigned char edgeColor[3],
+    void ApplyDefaultAttributes(const unsigned char modelColor[3], const unsigned char edgeColor[3],
                                 const unsigned char featureEdgeColor[3], bool visible);
 
     // ---- The record, in its fixed order ----

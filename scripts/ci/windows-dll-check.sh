@@ -2,8 +2,8 @@
 # Checks a 32-bit MinGW build of the library from its binaries:
 #   - CorvaneDrawIt.dll is a 32-bit (pe-i386) DLL;
 #   - its export table holds exactly the classes the public headers mark CORVANE_DRAWIT_API:
-#     every exported name demangles to a member, vtable or typeinfo of one of those classes in
-#     namespace CorvaneDrawIt, and every such class is exported;
+#     every exported name demangles to a member, vtable, typeinfo or thunk of one of those
+#     classes in namespace CorvaneDrawIt, and every such class is exported;
 #   - the import library names CorvaneDrawIt.dll and imports exactly what the DLL exports;
 #   - the DLL imports only Windows' own DLLs (no MinGW runtime DLL), and every program given
 #     imports only those and CorvaneDrawIt.dll (a program that calls nothing of the library,
@@ -68,6 +68,7 @@ paste "$work/exports.txt" "$work/demangled.txt" | awk -F'\t' '
     {
         name = $2
         sub(/^(vtable|typeinfo|typeinfo name|VTT|construction vtable) for /, "", name)
+        sub(/^(non-virtual|virtual|covariant return) thunk to /, "", name)
         if (name !~ /^CorvaneDrawIt::[A-Za-z_][A-Za-z_0-9]*(::|$)/) {
             print "STRAY\t" $1 "\t" $2
             next

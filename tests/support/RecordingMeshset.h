@@ -11,19 +11,38 @@
 namespace corvane_test {
 
 // Every pipeline of the meshset, in declaration order.
-#define CORVANE_TEST_PIPELINES(X)                                                          \
-    X(PipelineNULL)                                                                        \
-    X(PipelineNodeIM) X(PipelineNodeGPU) X(PipelineWireframeIM) X(PipelineWireframeGPU)    \
-    X(PipelineFeatureEdgeIM) X(PipelineFeatureEdgeGPU) X(PipelineShadingIM)                \
-    X(PipelineShadingTIM) X(PipelineShadingGPU) X(PipelineShadingTGPU)                     \
-    X(PipelineShadingNodeIM) X(PipelineShadingNodeTIM) X(PipelineShadingNodeGPU)           \
-    X(PipelineShadingNodeTGPU) X(PipelineShadingWireframeIM)                               \
-    X(PipelineShadingWireframeTIM) X(PipelineShadingWireframeGPU)                          \
-    X(PipelineShadingWireframeTGPU) X(PipelineResultIM) X(PipelineResultTIM)               \
-    X(PipelineResultGPU) X(PipelineResultTGPU) X(PipelineResultNodeIM)                     \
-    X(PipelineResultNodeTIM) X(PipelineResultNodeGPU) X(PipelineResultNodeTGPU)            \
-    X(PipelineResultWireframeIM) X(PipelineResultWireframeTIM)                             \
-    X(PipelineResultWireframeGPU) X(PipelineResultWireframeTGPU)
+#define CORVANE_TEST_PIPELINES(X)   \
+    X(PipelineNULL)                 \
+    X(PipelineNodeIM)               \
+    X(PipelineNodeGPU)              \
+    X(PipelineWireframeIM)          \
+    X(PipelineWireframeGPU)         \
+    X(PipelineFeatureEdgeIM)        \
+    X(PipelineFeatureEdgeGPU)       \
+    X(PipelineShadingIM)            \
+    X(PipelineShadingTIM)           \
+    X(PipelineShadingGPU)           \
+    X(PipelineShadingTGPU)          \
+    X(PipelineShadingNodeIM)        \
+    X(PipelineShadingNodeTIM)       \
+    X(PipelineShadingNodeGPU)       \
+    X(PipelineShadingNodeTGPU)      \
+    X(PipelineShadingWireframeIM)   \
+    X(PipelineShadingWireframeTIM)  \
+    X(PipelineShadingWireframeGPU)  \
+    X(PipelineShadingWireframeTGPU) \
+    X(PipelineResultIM)             \
+    X(PipelineResultTIM)            \
+    X(PipelineResultGPU)            \
+    X(PipelineResultTGPU)           \
+    X(PipelineResultNodeIM)         \
+    X(PipelineResultNodeTIM)        \
+    X(PipelineResultNodeGPU)        \
+    X(PipelineResultNodeTGPU)       \
+    X(PipelineResultWireframeIM)    \
+    X(PipelineResultWireframeTIM)   \
+    X(PipelineResultWireframeGPU)   \
+    X(PipelineResultWireframeTGPU)
 
 // Records primitives and hooks on top of any meshset class (the base test meshset below or an
 // item-type class).
