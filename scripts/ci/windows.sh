@@ -2,7 +2,8 @@
 # Builds CorvaneDrawIt.dll for 32-bit Windows with Debian's MinGW-w64 cross compiler, checks its
 # export and import tables, and runs the whole test suite and the example host under Wine,
 # headless. Fails on any failure. Run from anywhere; builds in build-win32/ of the repository
-# (or $CORVANE_WINDOWS_BUILD_DIR). Installs its Debian packages when CI=true or run as root.
+# (or $CORVANE_WINDOWS_BUILD_DIR) with $CORVANE_BUILD_JOBS jobs (default: all cores). Installs
+# its Debian packages when CI=true or when run as root.
 #
 #   scripts/ci/windows.sh
 set -euo pipefail
@@ -12,6 +13,7 @@ cd "$root"
 build_dir=${CORVANE_WINDOWS_BUILD_DIR:-build-win32}
 toolchain=$root/cmake/toolchains/mingw-w64-i686.cmake
 packages=(cmake googletest g++-mingw-w64-i686-posix wine wine32:i386)
+jobs=${CORVANE_BUILD_JOBS:-$(nproc)}
 start=$SECONDS
 
 step() {
@@ -19,7 +21,7 @@ step() {
 }
 
 package_installed() {
-    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+    [[ $(dpkg-query -W -f='${Status}' "$1" 2>/dev/null) == 'install ok installed' ]]
 }
 
 install_packages() {
@@ -29,7 +31,7 @@ install_packages() {
     done
     ((${#missing[@]} > 0)) || return 0
     step "installing ${missing[*]}"
-    if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    if ! grep -qx i386 <<<"$(dpkg --print-foreign-architectures)"; then
         dpkg --add-architecture i386
     fi
     apt-get update -qq
@@ -53,7 +55,7 @@ cmake -S . -B "$build_dir" "${generator[@]}" --log-level=WARNING \
     -DCMAKE_BUILD_TYPE=Release \
     -DCORVANE_DRAWIT_WARNINGS_AS_ERRORS=ON
 step "building"
-cmake --build "$build_dir" -j "$(nproc)"
+cmake --build "$build_dir" -j "$jobs"
 
 # ---- Binaries ----
 step "checking the DLL's exports and imports"
@@ -61,6 +63,12 @@ shopt -s nullglob
 programs=("$build_dir"/bin/*.exe)
 shopt -u nullglob
 scripts/ci/windows-dll-check.sh "$build_dir" "${programs[@]}"
+# The example host (run by ctest below) must be there and load the DLL, as a viewer would.
+example=$build_dir/bin/corvane-example.exe
+if [[ -f examples/CMakeLists.txt ]]; then
+    grep -q 'DLL Name: CorvaneDrawIt.dll' <<<"$(i686-w64-mingw32-objdump -p "$example")" ||
+        { echo "FAIL: $example does not load CorvaneDrawIt.dll" >&2; exit 1; }
+fi
 
 # ---- Wine ----
 # A fresh prefix of its own, no display, no Wine chatter. A persistent server, and the services
@@ -71,9 +79,10 @@ export WINEPREFIX
 WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/corvane-wine.XXXXXX")
 export WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY
+work=$(mktemp -d "${TMPDIR:-/tmp}/corvane-windows.XXXXXX")
 cleanup() {
     wineserver -k >/dev/null 2>&1 || true
-    rm -rf "$WINEPREFIX"
+    rm -rf "$WINEPREFIX" "$work"
 }
 trap cleanup EXIT
 wineserver -p </dev/null >/dev/null 2>&1
@@ -81,6 +90,19 @@ wine wineboot -i </dev/null >/dev/null 2>&1
 
 # ---- Tests ----
 step "running the tests under Wine"
-ctest --test-dir "$build_dir" --output-on-failure --timeout 600 -j "$(nproc)"
+ctest --test-dir "$build_dir" --output-on-failure --timeout 600 -j "$jobs"
+
+# ---- A host outside the tree, against the installed package ----
+# What a Windows host links: the headers, the import library and the CMake package from the
+# install tree, and CorvaneDrawIt.dll beside the program.
+step "building a host against the installed package"
+cmake --install "$build_dir" --prefix "$work/prefix" >/dev/null
+cmake -S tests/install/consumer -B "$work/consumer" "${generator[@]}" --log-level=WARNING \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCorvaneDrawIt_DIR="$work/prefix/lib/cmake/CorvaneDrawIt"
+cmake --build "$work/consumer" >/dev/null
+cp "$work/prefix/bin/CorvaneDrawIt.dll" "$work/consumer/"
+scripts/ci/windows-dll-check.sh "$build_dir" "$work/consumer/corvane-consumer.exe" >/dev/null
+cmake/toolchains/wine-run.sh "$work/consumer/corvane-consumer.exe"
 
 step "done"

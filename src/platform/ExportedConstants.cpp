@@ -12,8 +12,9 @@ namespace detail {
 #define CORVANE_DRAWIT_ITEM_TYPE_CONSTANT(Name, code) &Name::kItemTypeCode,
 extern const int* const kExportedConstants[];
 const int* const kExportedConstants[] = {
-    CORVANE_DRAWIT_COLORS(CORVANE_DRAWIT_COLOR_CONSTANT) &CCorvaneMeshsetBasic::kColorCount,
-    CORVANE_DRAWIT_ITEM_TYPES(CORVANE_DRAWIT_ITEM_TYPE_CONSTANT)};
+    &CCorvaneMeshsetBasic::kColorCount,
+    CORVANE_DRAWIT_COLORS(CORVANE_DRAWIT_COLOR_CONSTANT)
+        CORVANE_DRAWIT_ITEM_TYPES(CORVANE_DRAWIT_ITEM_TYPE_CONSTANT)};
 #undef CORVANE_DRAWIT_ITEM_TYPE_CONSTANT
 #undef CORVANE_DRAWIT_COLOR_CONSTANT
 
