@@ -30,9 +30,14 @@ if [[ ${CI:-} == true || $(id -u) == 0 ]]; then
     done
     if ((${#missing[@]} > 0)); then
         step "installing ${missing[*]}"
-        apt-get update -qq
-        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-            "${missing[@]}"
+        log=$(mktemp)
+        if ! { apt-get update -qq &&
+            DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+                "${missing[@]}"; } >"$log" 2>&1; then
+            cat "$log" >&2
+            exit 1
+        fi
+        rm -f "$log"
     fi
 fi
 
