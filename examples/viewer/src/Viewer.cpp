@@ -39,28 +39,21 @@ ResultChoice ChooseResult(const ViewerOptions& options, bool sample, GmshSession
     ResultChoice choice;
     choice.analysisCode = options.analysisCode;
     choice.resultCode = options.resultCode;
+    // Automatic: the computed field for the sample, else the first node-based view, if any.
     ResultSource source = options.resultSource;
+    int index = options.resultView;
     if (source == ResultSource::Automatic) {
         source = sample ? ResultSource::Computed : ResultSource::None;
         for (const MeshView& view : model.views) {
             if (!sample && view.NodeBased()) {
                 source = ResultSource::View;
-                choice.source = "first node-based view";
+                index = view.index;
                 break;
             }
         }
     }
     if (options.analysisCode == 0) source = ResultSource::None;  // analysis 0: no analysis
     if (source == ResultSource::View) {
-        int index = options.resultView;
-        if (options.resultSource == ResultSource::Automatic) {
-            for (const MeshView& view : model.views) {
-                if (view.NodeBased()) {
-                    index = view.index;
-                    break;
-                }
-            }
-        }
         if (index >= static_cast<int>(model.views.size())) {
             throw ViewerError(kExitUsage,
                               "--result-view " + std::to_string(index) + ": the files hold " +
