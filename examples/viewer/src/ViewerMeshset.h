@@ -7,7 +7,6 @@
 #define CORVANE_VIEW_VIEWER_MESHSET_H
 
 #include "MeshsetPainter.h"
-#include "PipelineNames.h"
 
 #include <CorvaneDrawIt/CorvaneDrawIt.h>
 
@@ -90,7 +89,7 @@ private:
         if (gpu) chosen = self->m_pipelineGPU;
 #define CORVANE_VIEW_PIPELINE_NAME(Name) \
     if (chosen == &ViewerMeshset::Name) return #Name;
-        CORVANE_VIEW_PIPELINES(CORVANE_VIEW_PIPELINE_NAME)
+        CORVANE_DRAWIT_PIPELINES(CORVANE_VIEW_PIPELINE_NAME)
 #undef CORVANE_VIEW_PIPELINE_NAME
         return "(unknown)";
     }
