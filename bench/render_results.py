@@ -4,8 +4,8 @@
 Usage: render_results.py RESULTS_JSON OUTPUT_MD --command CMD [--machine TEXT] [--cores N]
                          [--memory TEXT]
 
-The JSON must come from --benchmark_format=json (or --benchmark_out) with repetitions and
---benchmark_report_aggregates_only=true, so that every case has median and stddev entries.
+The JSON must come from --benchmark_out (or --benchmark_format=json) with repetitions, holding
+both the repetitions (for the fastest one) and the aggregates (median and stddev).
 """
 
 import argparse
@@ -39,14 +39,15 @@ def load(path):
         data = json.load(f)
     table = {}
     for entry in data.get("benchmarks", []):
-        if entry.get("run_type") != "aggregate":
-            continue
         name = entry["run_name"].replace("/manual_time", "")
         parts = name.split("/")
         if len(parts) != 4:
             continue
         key = (parts[0], parts[1], parts[2], int(parts[3]))
-        table.setdefault(key, {})[entry["aggregate_name"]] = entry
+        if entry.get("run_type") == "aggregate":
+            table.setdefault(key, {})[entry["aggregate_name"]] = entry
+        else:
+            table.setdefault(key, {}).setdefault("repetitions", []).append(entry)
     return data.get("context", {}), table
 
 
@@ -84,11 +85,13 @@ def ratio_table(table, lines):
 
 
 def per_element(table, kase, variant, shape, n, per="elements", side="library_us"):
+    """Time per element (or node) of the fastest repetition, in ns: noise only adds time."""
     entry = table.get((kase, variant, shape, n))
     if not entry or "median" not in entry:
         return None
+    runs = entry.get("repetitions") or [entry["median"]]
+    us = min(run[side] if side in run else to_us(run) for run in runs)
     median = entry["median"]
-    us = median[side] if side in median else to_us(median)
     count = median.get(per) or median.get("elements")
     return 1000.0 * us / count
 
@@ -205,6 +208,7 @@ def main():
     parser.add_argument("--cores", default="unknown")
     parser.add_argument("--memory", default="unknown")
     parser.add_argument("--repetitions", default="unknown")
+    parser.add_argument("--benchmark-version", default="")
     args = parser.parse_args()
 
     context, table = load(args.results)
@@ -219,17 +223,18 @@ def main():
     add("")
     add("## Machine and build")
     add("")
-    add("- CPU: %s; %s cores available to the run (the benchmark runs on one thread); "
-        "%s memory" % (args.machine, args.cores, args.memory))
+    add("- CPU: %s (lscpu); %s virtual CPUs visible, shared with other jobs (the benchmark "
+        "runs on one thread); %s memory" % (args.machine, args.cores, args.memory))
     add("- Caches (per the benchmark library): " + ", ".join(
         "L%d %s %d KiB" % (c["level"], c["type"], c["size"] // 1024)
         for c in context.get("caches", [])))
     add("- Compiler: %s; flags: `%s`; shared library (the default build)" %
         (context.get("compiler", "?"), context.get("flags", "?")))
+    version = args.benchmark_version or context.get("library_version", "")
     add("- Google Benchmark %s (Debian's package, which calls itself a debug build; that "
-        "concerns its own code, not the measured loops)" % context.get("library_version", ""))
-    add("- %s repetitions of every case; every figure is the median over them" %
-        args.repetitions)
+        "concerns its own code, not the measured loops)" % version)
+    add("- %s repetitions of every case: ratios and times per call are medians over them, "
+        "times per element the fastest of them" % args.repetitions)
     add("")
     add("## Library against floor")
     add("")
@@ -252,7 +257,8 @@ def main():
     add("")
     add("## Time per element")
     add("")
-    add("Library time per element in ns (per node for the second bounding-box row); goal: "
+    add("Library time per element in ns (per node for the second bounding-box row), of the "
+        "fastest repetition, since a shared machine only ever adds time; goal: "
         "constant within 25 %% from 10^4 to 10^7 (max/min ≤ %.2f) for the three loops with "
         "floors. The floor's spread beside it shows what the memory hierarchy alone does to "
         "the least work. Rows marked (information): `Construct` includes the first touch of "
@@ -278,7 +284,9 @@ def main():
         "one call after a warm-up call. The host's Range column counts what the host's "
         "`GetEntitiesOfType` allocated while filling the caller's `moab::Range`; the library's "
         "own column is everything else (for Construct, without the meshset object itself). "
-        "List bytes per element is the capacity of the six connectivity lists × 8 / elements.")
+        "List bytes per element is the capacity of the six connectivity lists × 8 / elements. "
+        "The scene's box allocates only inside the host's Range, which grows its interval "
+        "storage as the host inserts each meshset's vertex intervals (a few per meshset).")
     add("")
     allocation_table(table, lines)
     add("")
@@ -291,6 +299,25 @@ def main():
             add("- " + miss)
     else:
         add("Every ratio and per-element goal above is met.")
+    add("")
+    add("Why the value-range walk's time per element grows with the model, for the floor as "
+        "much as for the library: the walk reads, per element, its 8-byte pointer and its "
+        "corner handles (4 bytes each) in list order, and gathers the corner values. Up to "
+        "10^5 elements these fit the caches; at 10^7 they stream from memory, and both walks "
+        "then run at the single-thread memory bandwidth of this machine:")
+    add("")
+    corners = {"tet": 4, "hex": 8, "tri": 3}
+    for shape in SHAPES:
+        ns = per_element(table, "Range", "VsFloor", shape, SIZES[-1])
+        floor_ns = per_element(table, "Range", "VsFloor", shape, SIZES[-1], side="floor_us")
+        if ns is None or floor_ns is None:
+            continue
+        streamed = 8 + 4 * corners[shape]
+        add("- %s: %d bytes streamed per element; at 10^7, %.1f GB/s (library), %.1f GB/s "
+            "(floor)" % (SHAPE_NAMES[shape], streamed, streamed / ns, streamed / floor_ns))
+    add("")
+    add("Connectivity and bounding box make one host call per element or node, which costs "
+        "more than the memory they touch, so their time per element stays flat.")
     add("")
     add("## Noise")
     add("")

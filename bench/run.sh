@@ -7,7 +7,7 @@
 #   --quick    CI mode: every case at 10^3 and 10^4 elements, once and briefly; checks that the
 #              program builds and every case runs without error. Writes nothing. Under a minute
 #              after the build.
-# BUILD_DIR defaults to build/bench. CORVANE_BUILD_JOBS sets the build's parallel jobs (2).
+# BUILD_DIR defaults to build/bench-release. CORVANE_BUILD_JOBS sets the build's parallel jobs (2).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -16,7 +16,7 @@ if [[ ${1:-} == --quick ]]; then
     quick=true
     shift
 fi
-build_dir=${1:-build/bench}
+build_dir=${1:-build/bench-release}
 jobs=${CORVANE_BUILD_JOBS:-2}
 
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DCORVANE_DRAWIT_BUILD_BENCHMARKS=ON \
@@ -39,7 +39,7 @@ fi
 
 repetitions=5
 out=$build_dir/bench-results.json
-"$program" --benchmark_repetitions=$repetitions --benchmark_report_aggregates_only=true \
+"$program" --benchmark_repetitions=$repetitions --benchmark_display_aggregates_only=true \
     --benchmark_min_time=0.2 --benchmark_format=console \
     --benchmark_out="$out" --benchmark_out_format=json
 if grep -q '"error_occurred": true' "$out"; then
@@ -50,7 +50,8 @@ fi
 machine=$(lscpu | sed -n 's/^Model name: *//p' | head -n 1)
 cores=$(nproc)
 memory=$(free -h | awk '/^Mem:/ { print $2 }')
+benchmark_version=$(dpkg-query -W -f='${Version}' libbenchmark-dev 2>/dev/null || true)
 python3 bench/render_results.py "$out" bench/RESULTS.md --command "bench/run.sh" \
     --machine "${machine:-unknown}" --cores "$cores" --memory "${memory:-unknown}" \
-    --repetitions "$repetitions"
+    --repetitions "$repetitions" --benchmark-version "$benchmark_version"
 echo "wrote bench/RESULTS.md"

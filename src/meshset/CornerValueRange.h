@@ -101,6 +101,17 @@ CORVANE_DRAWIT_NOINLINE void TakeNamedCorners(const unsigned int* nodes, const d
     bounds.hi = _mm_loadu_pd(hi);
 }
 
+// A grouped corner's handle, read again for the gather. Clang would take the handles out of the
+// vector the check loaded, with shuffles that cost more than loading them again; a volatile read
+// keeps the plain load. GCC loads them again by itself, and a volatile read would only hinder it.
+inline unsigned int GatherHandle(const unsigned int* nodes, int c) {
+#if defined(__clang__)
+    return static_cast<const volatile unsigned int*>(nodes)[c];
+#else
+    return nodes[c];
+#endif
+}
+
 // The walk over [element, end) without the cap test. valueCount is at least 1.
 //
 // A corner handle h names a value when h - 1 is below valueCount. Corners are checked four at a
@@ -134,7 +145,7 @@ inline LaneBounds WidenBlock(ElementIterator element, ElementIterator end, const
     // comparison, so a NaN keeps the lane; likewise for the maximum.
     auto takeAll = [&](const unsigned int* nodes, const std::size_t* tailIndex) {
         auto value = [&](int c) {
-            return c < kGrouped ? values + (static_cast<std::size_t>(nodes[c]) - 1)
+            return c < kGrouped ? values + (static_cast<std::size_t>(GatherHandle(nodes, c)) - 1)
                                 : values + tailIndex[c - kGrouped];
         };
         for (int c = 0; c + 1 < Corners; c += 2) {
