@@ -1,0 +1,101 @@
+// The scene's value range: the union of the ranges the counting meshsets found, then the
+// melting-core threshold and the percentage rules of the selection.
+#include <CorvaneDrawIt/Scene.h>
+
+#include "scene/MeshsetWalk.h"
+
+namespace CorvaneDrawIt {
+
+namespace {
+
+// A range search starts from these and narrows with strict comparisons.
+const double kRangeStartMin = 1e20;
+const double kRangeStartMax = -1e20;
+
+// Percentage results always span 0 to 100.
+const double kPercentageMin = 0.0;
+const double kPercentageMax = 100.0;
+
+// The adjustment a selection's found range receives.
+enum RangeRule : int {
+    RangeRuleMeltingCoreThreshold,  // lower bound raised to the settings threshold
+    RangeRulePercentage             // 0 to 100
+};
+struct RangeRuleRow {
+    int analysisCode;
+    int resultCode;
+    RangeRule rule;
+};
+// The melting-core rows are the pairs that IsMeltingCore accepts.
+const RangeRuleRow kRangeRules[] = {
+    {1, 25, RangeRuleMeltingCoreThreshold}, {2, 23, RangeRuleMeltingCoreThreshold},
+    {3, 25, RangeRuleMeltingCoreThreshold}, {1, 77, RangeRulePercentage},
+    {2, 65, RangeRulePercentage},
+};
+
+const RangeRuleRow* FindRangeRule(int analysisCode, int resultCode) {
+    for (const RangeRuleRow& row : kRangeRules) {
+        if (row.analysisCode == analysisCode && row.resultCode == resultCode) return &row;
+    }
+    return nullptr;
+}
+
+// A threshold above the found maximum leaves nothing to show: (0, 0), with no minimum step, so
+// an inverted range is never reported. Otherwise a threshold above the minimum raises it.
+void ApplyMeltingCoreThreshold(double threshold, double& min, double& max) {
+    if (threshold > max) {
+        min = 0.0;
+        max = 0.0;
+        return;
+    }
+    if (threshold > min) min = threshold;
+}
+
+}  // namespace
+
+bool CCorvaneDrawIt::GetResultRange(double& min, double& max) {
+    min = kRangeStartMin;
+    max = kRangeStartMax;
+
+    // Optics patterns are shown on hidden meshsets too, so every meshset counts for them.
+    const bool allCount = CCorvaneMeshsetBasic::IsOpticsPattern(m_analysisCode, m_resultCode);
+    bool found = false;
+    detail::WalkMeshsets(*this, [&](CCorvaneMeshsetBasic& meshset) {
+        if (!allCount && !meshset.GetVisibility()) return;
+        double lo = 0.0;
+        double hi = 0.0;
+        // A valid result whose walk took no value reports (0, 0); it must not pull the
+        // scene's range towards 0.
+        if (!meshset.GetResultRange(lo, hi) || !meshset.HasResultRange()) return;
+        if (lo < min) min = lo;
+        if (hi > max) max = hi;
+        found = true;
+    });
+
+    if (!found) {
+        min = 0.0;
+        max = 0.0;
+        return false;
+    }
+    UpdateResultRangeByThreshold(min, max);
+    return true;
+}
+
+void CCorvaneDrawIt::UpdateResultRangeByThreshold(double& min, double& max) {
+    const RangeRuleRow* row = FindRangeRule(m_analysisCode, m_resultCode);
+    if (row == nullptr) return;
+    switch (row->rule) {
+        case RangeRuleMeltingCoreThreshold:
+            // Without a settings record there is no threshold: the range stands.
+            if (m_pSettings != nullptr) {
+                ApplyMeltingCoreThreshold(m_pSettings->resultThreshold, min, max);
+            }
+            return;
+        case RangeRulePercentage:
+            min = kPercentageMin;
+            max = kPercentageMax;
+            return;
+    }
+}
+
+}  // namespace CorvaneDrawIt

@@ -1,0 +1,181 @@
+// The scene's value range: which meshsets count, the union of what they found, and the
+// threshold and percentage adjustments.
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "SceneFixture.h"
+
+namespace corvane_test {
+namespace {
+
+using namespace CorvaneDrawIt;
+
+struct Range {
+    double min, max;
+};
+
+Range SceneRange(RecordingScene& s, bool* found = nullptr) {
+    Range r{-123.0, 456.0};
+    const bool f = s.GetResultRange(r.min, r.max);
+    if (found) *found = f;
+    return r;
+}
+
+#define EXPECT_RANGE(range, lo, hi)        \
+    do {                                   \
+        EXPECT_DOUBLE_EQ((range).min, lo); \
+        EXPECT_DOUBLE_EQ((range).max, hi); \
+    } while (0)
+
+TEST_F(SceneTest, RangeUnitesTheVisibleMeshsets) {
+    ObservingMeshset& first = AddRangedMeshset(0, 2.0, 5.0, 3.0);
+    ObservingMeshset& second = AddRangedMeshset(14, -1.0, 3.0, 0.0);
+    Select(1, 2);
+    bool found = false;
+    EXPECT_RANGE(SceneRange(scene, &found), -1.0, 5.0);
+    EXPECT_TRUE(found);
+
+    first.SetVisibility(false);
+    EXPECT_RANGE(SceneRange(scene, &found), -1.0, 3.0);
+    EXPECT_TRUE(found);
+
+    second.SetVisibility(false);
+    EXPECT_RANGE(SceneRange(scene, &found), 0.0, 0.0);
+    EXPECT_FALSE(found);
+}
+
+TEST_F(SceneTest, OpticsPatternsCountHiddenMeshsetsToo) {
+    AddRangedMeshset(0, 2.0, 5.0, 3.0).SetVisibility(false);
+    AddRangedMeshset(1, -1.0, 3.0, 0.0).SetVisibility(false);
+    for (int resultCode : {5, 9, 13}) {
+        SCOPED_TRACE(resultCode);
+        Select(5, resultCode);
+        bool found = false;
+        EXPECT_RANGE(SceneRange(scene, &found), -1.0, 5.0);
+        EXPECT_TRUE(found);
+    }
+    for (std::pair<int, int> notOptics : {std::make_pair(5, 6), std::make_pair(4, 5)}) {
+        Select(notOptics.first, notOptics.second);
+        bool found = true;
+        SceneRange(scene, &found);
+        EXPECT_FALSE(found);
+    }
+}
+
+TEST_F(SceneTest, MeshsetsWhoseResultIsInvalidContributeNothing) {
+    AddRangedMeshset(0, 2.0, 5.0, 3.0);
+    ObservingMeshset& invalid = AddRangedMeshset(1, -50.0, 50.0, 0.0);
+    invalid.shellTable[FunctionResultValid] = false;
+    Select(1, 2);
+    EXPECT_RANGE(SceneRange(scene), 2.0, 5.0);
+}
+
+TEST_F(SceneTest, AValidResultWithoutAFoundRangeDoesNotPullTheRangeToZero) {
+    AddRangedMeshset(0, 2.0, 5.0, 3.0);
+    // Valid for the result, but no element: its own range is (0, 0) with nothing found.
+    ObservingMeshset& empty = AddMeshset(1);
+    empty.shellTable[FunctionResultValid] = true;
+    // Valid, but every value at the placeholder cap.
+    AddRangedMeshset(2, 1e15, 1e15, 1e15);
+    Select(1, 2);
+    double lo = 1.0, hi = 1.0;
+    EXPECT_TRUE(empty.GetResultRange(lo, hi));
+    EXPECT_FALSE(empty.HasResultRange());
+    EXPECT_RANGE(SceneRange(scene), 2.0, 5.0);
+
+    scene.meshsets[0].clear();
+    bool found = true;
+    EXPECT_RANGE(SceneRange(scene, &found), 0.0, 0.0);
+    EXPECT_FALSE(found);
+}
+
+TEST_F(SceneTest, NoMeshsetsGiveZeroAndFalseWithoutAnyAdjustment) {
+    scene.SetCurrentAnalysisResult(1, 2, 65, 0, &values, false);
+    bool found = true;
+    EXPECT_RANGE(SceneRange(scene, &found), 0.0, 0.0);
+    EXPECT_FALSE(found);
+}
+
+// ---- Threshold and percentage adjustments ----
+
+struct AdjustmentCase {
+    int analysisCode, resultCode;
+    double threshold;
+    Range found, expected;
+};
+
+void PrintTo(const AdjustmentCase& c, std::ostream* os) {
+    *os << "(" << c.analysisCode << ", " << c.resultCode << ") threshold " << c.threshold << " ["
+        << c.found.min << ", " << c.found.max << "] -> [" << c.expected.min << ", "
+        << c.expected.max << "]";
+}
+
+class RangeAdjustment : public SceneTest, public ::testing::WithParamInterface<AdjustmentCase> {};
+
+TEST_P(RangeAdjustment, FoundRangeIsAdjustedForTheSelection) {
+    const AdjustmentCase& c = GetParam();
+    db.settings.resultThreshold = c.threshold;
+    scene.m_analysisCode = c.analysisCode;
+    scene.m_resultCode = c.resultCode;
+    Range r = c.found;
+    scene.UpdateResultRangeByThreshold(r.min, r.max);
+    EXPECT_RANGE(r, c.expected.min, c.expected.max);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SceneRange, RangeAdjustment,
+    ::testing::Values(
+        // Melting core: the threshold raises the minimum.
+        AdjustmentCase{1, 25, 20.0, {10.0, 50.0}, {20.0, 50.0}},
+        AdjustmentCase{2, 23, 20.0, {10.0, 50.0}, {20.0, 50.0}},
+        AdjustmentCase{3, 25, 20.0, {10.0, 50.0}, {20.0, 50.0}},
+        AdjustmentCase{1, 25, 5.0, {10.0, 50.0}, {10.0, 50.0}},
+        AdjustmentCase{1, 25, 10.0, {10.0, 50.0}, {10.0, 50.0}},
+        AdjustmentCase{1, 25, 50.0, {10.0, 50.0}, {50.0, 50.0}},
+        // Above the maximum nothing is left, and the range is never inverted.
+        AdjustmentCase{1, 25, 60.0, {10.0, 50.0}, {0.0, 0.0}},
+        AdjustmentCase{3, 25, -3.0, {-10.0, -5.0}, {0.0, 0.0}},
+        AdjustmentCase{2, 23, std::numeric_limits<double>::quiet_NaN(), {10.0, 50.0}, {10.0, 50.0}},
+        // Percentages span 0 to 100.
+        AdjustmentCase{1, 77, 20.0, {10.0, 50.0}, {0.0, 100.0}},
+        AdjustmentCase{2, 65, 20.0, {-3.0, 250.0}, {0.0, 100.0}},
+        // Other selections keep the range.
+        AdjustmentCase{2, 25, 20.0, {10.0, 50.0}, {10.0, 50.0}},
+        AdjustmentCase{1, 23, 20.0, {10.0, 50.0}, {10.0, 50.0}},
+        AdjustmentCase{2, 77, 20.0, {10.0, 50.0}, {10.0, 50.0}},
+        AdjustmentCase{1, 65, 20.0, {10.0, 50.0}, {10.0, 50.0}},
+        AdjustmentCase{0, 0, 20.0, {10.0, 50.0}, {10.0, 50.0}}));
+
+TEST_F(SceneTest, ThresholdAboveTheFoundMaximumStillReportsAFoundRange) {
+    db.settings.resultThreshold = 60.0;
+    AddRangedMeshset(0, 10.0, 50.0, 30.0);
+    Select(1, 25);
+    bool found = false;
+    EXPECT_RANGE(SceneRange(scene, &found), 0.0, 0.0);
+    EXPECT_TRUE(found);
+    db.settings.resultThreshold = 20.0;
+    EXPECT_RANGE(SceneRange(scene, &found), 20.0, 50.0);
+}
+
+TEST(SceneRangeWithoutSettings, MeltingCoreRangeStandsAndPercentagesStillApply) {
+    TestMeshDatabase db;
+    db.settingsAvailable = false;
+    RecordingScene fromHost(&db);
+    RecordingScene protectedMade;
+    for (RecordingScene* s : {&fromHost, &protectedMade}) {
+        s->m_analysisCode = 1;
+        s->m_resultCode = 25;
+        double lo = 10.0, hi = 50.0;
+        s->UpdateResultRangeByThreshold(lo, hi);
+        EXPECT_DOUBLE_EQ(lo, 10.0);
+        EXPECT_DOUBLE_EQ(hi, 50.0);
+        s->m_resultCode = 77;
+        s->UpdateResultRangeByThreshold(lo, hi);
+        EXPECT_DOUBLE_EQ(lo, 0.0);
+        EXPECT_DOUBLE_EQ(hi, 100.0);
+    }
+}
+
+}  // namespace
+}  // namespace corvane_test
