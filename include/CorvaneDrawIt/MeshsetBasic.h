@@ -337,6 +337,7 @@ private:
     static const ColorSlot kColorSlots[kColorCount];
 
     void SetStartingAttributes();
+    void ResetSharedAttributes();
     // The colour member of an index (0 to 6).
     ColorTriple& ColorMember(int colorIndex);
     const ColorTriple& ColorMember(int colorIndex) const;

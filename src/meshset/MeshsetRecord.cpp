@@ -35,37 +35,22 @@ void CCorvaneMeshsetBasic::SetStartingAttributes() {
     m_pipelineIM = &CCorvaneMeshsetBasic::PipelineNULL;
     m_pipelineGPU = &CCorvaneMeshsetBasic::PipelineNULL;
     m_resultScope = 1;
-    m_analysisCode = 0;
-    m_resultCode = 0;
-    m_resultQualifier = 0;
     m_solverType = DrawItSolverShell;
-    m_bboxMinX = m_bboxMinY = m_bboxMinZ = 0.0;
-    m_bboxMaxX = m_bboxMaxY = m_bboxMaxZ = 1.0;
-    m_resultMin = m_resultMax = 0.0;
     m_modelOutline = ModelOutlineFeatureEdge;
     m_representation = RepresentationShading;
-    for (int i = 0; i < kColorCount; ++i) {
-        const unsigned char* rgb = meshset::kStartingColors[i];
-        StoreColorMember(i, rgb);
-    }
-    m_drawItAlpha = meshset::kOpaqueAlpha;
-    m_meshsetAlpha = meshset::kOpaqueAlpha;
+    ResetSharedAttributes();
     m_visibility = true;
-    m_drawFeatureEdge = true;
-    m_drawAxis = false;
     m_drawBBox = true;
     m_averageEdgeLength = meshset::kNoAverageEdgeLength;
     m_showTips = true;
     m_materialInfo.clear();
     m_pResultValues = nullptr;
     for (bool& entry : m_functionSupport) entry = false;
-    m_resultRangeFound = false;
 }
 
-void CCorvaneMeshsetBasic::ApplyDefaultAttributes(const unsigned char modelColor[3],
-                                                  const unsigned char edgeColor[3],
-                                                  const unsigned char featureEdgeColor[3],
-                                                  bool visible) {
+// What the starting attributes and every item type's defaults have in common: no selection,
+// the unit box, no range, the starting colours, opaque alphas, feature edges drawn, no axis.
+void CCorvaneMeshsetBasic::ResetSharedAttributes() {
     m_analysisCode = 0;
     m_resultCode = 0;
     m_resultQualifier = 0;
@@ -74,14 +59,21 @@ void CCorvaneMeshsetBasic::ApplyDefaultAttributes(const unsigned char modelColor
     m_resultMin = m_resultMax = 0.0;
     m_resultRangeFound = false;
     for (int i = 0; i < kColorCount; ++i) StoreColorMember(i, meshset::kStartingColors[i]);
+    m_drawItAlpha = meshset::kOpaqueAlpha;
+    m_meshsetAlpha = meshset::kOpaqueAlpha;
+    m_drawFeatureEdge = true;
+    m_drawAxis = false;
+}
+
+void CCorvaneMeshsetBasic::ApplyDefaultAttributes(const unsigned char modelColor[3],
+                                                  const unsigned char edgeColor[3],
+                                                  const unsigned char featureEdgeColor[3],
+                                                  bool visible) {
+    ResetSharedAttributes();
     StoreColorMember(kColorModel, modelColor);
     StoreColorMember(kColorEdge, edgeColor);
     StoreColorMember(kColorFeatureEdge, featureEdgeColor);
-    m_drawItAlpha = meshset::kOpaqueAlpha;
-    m_meshsetAlpha = meshset::kOpaqueAlpha;
     m_visibility = visible;
-    m_drawFeatureEdge = true;
-    m_drawAxis = false;
     m_drawBBox = false;
     UpdateDefaultAttribute();
 }
