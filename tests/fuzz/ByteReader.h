@@ -66,6 +66,25 @@ public:
         return text;
     }
 
+    // A result selection (analysis code, result code): often one of the pairs the library
+    // treats specially, else any two codes.
+    void Selection(int& analysisCode, int& resultCode) {
+        static const int kPairs[][2] = {
+            {0, 0},  {0, 1},  {0, 2},  {1, 25}, {2, 23}, {3, 25}, {1, 77}, {2, 65}, {5, 5},
+            {5, 9},  {5, 13}, {1, 28}, {2, 26}, {1, 45}, {1, 46}, {2, 43}, {2, 44}, {1, 49},
+            {2, 47}, {1, 3},  {3, 18}, {1, 68}, {6, 1},  {4, 0},  {7, 2},  {8, 9},
+        };
+        const std::uint8_t selector = U8();
+        const std::size_t count = sizeof(kPairs) / sizeof(kPairs[0]);
+        if (selector < 2 * count) {
+            analysisCode = kPairs[selector % count][0];
+            resultCode = kPairs[selector % count][1];
+        } else {
+            analysisCode = Code();
+            resultCode = Code();
+        }
+    }
+
 private:
     const std::uint8_t* m_data;
     std::size_t m_size;

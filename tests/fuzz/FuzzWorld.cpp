@@ -124,6 +124,8 @@ unsigned int FuzzWorld::PickNodeHandle(ByteReader& in) {
     if (selector < 220) return 1 + in.Pick(count > 0 ? count : 1);
     if (selector < 235) return 0;
     if (selector < 250) return count + 1 + in.Pick(3);
+    static const unsigned int kExtremes[] = {0xFFFFFFFFu, 0xFFFFFFFEu, 0x80000000u, 0x7FFFFFFFu};
+    if (selector < 253) return kExtremes[in.Pick(4)];
     return in.U32();
 }
 
@@ -375,7 +377,10 @@ void FuzzWorld::MeshsetOp(ByteReader& in, MeshsetEntry& entry) {
             break;
         }
         case 1: {
-            const int scope = in.Code(), analysis = in.Code(), result = in.Code(), qualifier = in.Code();
+            const int scope = in.Code();
+            int analysis = 0, result = 0;
+            in.Selection(analysis, result);
+            const int qualifier = in.Code();
             std::vector<double>* v = PickValues(in);
             const bool valid = m->SetCurrentAnalysisResult(scope, analysis, result, qualifier, v);
             CORVANE_FUZZ_CHECK(valid == m->IsFunctionSupportable(FunctionResultValid),
@@ -407,9 +412,16 @@ void FuzzWorld::MeshsetOp(ByteReader& in, MeshsetEntry& entry) {
             m->GetColorByIndex(index < 0 || index > 6 ? 0 : index, before[0], before[1], before[2]);
             m->SetColorByIndex(index, rgb[0], rgb[1], rgb[2]);
             if (index < 0 || index > 6) break;
-            unsigned char after[3] = {0, 0, 0};
+            typedef void (Basic::*NamedGetter)(unsigned char&, unsigned char&, unsigned char&) const;
+            static const NamedGetter kGetters[7] = {
+                &Basic::GetModelColor,        &Basic::GetNodeColor,         &Basic::GetEdgeColor,
+                &Basic::GetFeatureEdgeColor,  &Basic::GetBoundaryEdgeColor, &Basic::GetNormalVectorColor,
+                &Basic::GetBBoxColor};
+            unsigned char after[3] = {0, 0, 0}, named[3] = {0, 0, 0};
             m->GetColorByIndex(index, after[0], after[1], after[2]);
-            CORVANE_FUZZ_CHECK(std::memcmp(rgb, after, 3) == 0, "colour %d not stored", index);
+            (m->*kGetters[index])(named[0], named[1], named[2]);
+            CORVANE_FUZZ_CHECK(std::memcmp(rgb, after, 3) == 0 && std::memcmp(rgb, named, 3) == 0,
+                               "colour %d not stored", index);
             const FuzzMeshDatabase::Meshset* stored =
                 state.hasInterface && m->GetMeshsetHandel() != 0 ? db.FindMeshset(m->GetMeshsetHandel()) : nullptr;
             if (stored) {

@@ -462,7 +462,10 @@ private:
 
     void SelectResult(const std::vector<Basic*>& visits) {
         FuzzScene& scene = *m_scene;
-        const int scope = m_in.Code(), a = m_in.Code(), r = m_in.Code(), q = m_in.Code();
+        const int scope = m_in.Code();
+        int a = 0, r = 0;
+        m_in.Selection(a, r);
+        const int q = m_in.Code();
         std::vector<double>* values = m_world.PickValues(m_in);
         const bool withWireframe = m_in.Bool();
 
