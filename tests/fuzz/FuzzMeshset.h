@@ -51,6 +51,11 @@ struct FuzzState {
     // Whether the stored box was computed from the current mesh.
     bool boxFresh = false;
 
+    // What the host's hooks do besides recording: InitializeMeshset runs SetAttribute (1),
+    // UpdateBBox (2) or CreateConnectivity (3); ApplyColorMapping passes its alpha on with
+    // SetDrawItAlpha (from 2 on).
+    int hookAction = 0;
+
     // Host hooks.
     int initializeCalls = 0;
     int vectorComponentCalls = 0;

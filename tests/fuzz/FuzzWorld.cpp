@@ -360,7 +360,7 @@ int FuzzWorld::LifecycleOp(ByteReader& in, void (*onDestroy)(void*, Basic*), voi
 void FuzzWorld::MeshsetOp(ByteReader& in, MeshsetEntry& entry) {
     Basic* m = entry.meshset;
     FuzzState& state = *entry.state;
-    switch (in.Pick(19)) {
+    switch (in.Pick(20)) {
         case 0: {
             m->SetAttribute();
             int analysis = -1;
@@ -529,6 +529,9 @@ void FuzzWorld::MeshsetOp(ByteReader& in, MeshsetEntry& entry) {
             m->SetShowTips(in.Bool());
             break;
         }
+        case 18:
+            state.hookAction = static_cast<int>(in.Pick(4));
+            break;
         default:
             entry.kind->runPipeline(m, in.Bool());
             break;

@@ -67,7 +67,15 @@ public:
     CORVANE_MESHSET_HOST_SLOTS()
 
 public:
-    void InitializeMeshset() override { ++initializeCalls; }
+    void InitializeMeshset() override {
+        ++initializeCalls;
+        switch (hookAction) {
+            case 1: SetAttribute(); break;
+            case 2: UpdateBBox(); break;
+            case 3: this->CreateConnectivity(); break;
+            default: break;
+        }
+    }
     void ApplyVectorComponent(std::vector<double>* values, eVectroComponent component) override {
         ++vectorComponentCalls;
         lastVectorValues = values;
@@ -77,6 +85,7 @@ public:
         ++colorMappingCalls;
         lastColorMappingOn = on;
         lastColorMappingAlpha = alpha;
+        if (hookAction >= 2) SetDrawItAlpha(alpha);
     }
 
     void SetRepresentation(eRepresentation r, bool updateSupport) override {

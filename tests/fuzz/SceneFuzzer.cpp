@@ -81,12 +81,17 @@ public:
 public:
     int GetMeshsetCount(int itemTypeCode) override { return m_slots->Count(itemTypeCode); }
     Basic* GetMeshset(int itemTypeCode, int index) override { return m_slots->At(itemTypeCode, index); }
+    // A host may hand the scene alpha on to every meshset, as the library leaves to it.
     void ApplyDrawItAlpha(unsigned char alpha) override {
         ++appliedAlphaCalls;
         lastAppliedAlpha = alpha;
+        if (forwardAlpha) {
+            for (Basic* meshset : m_slots->Walk()) meshset->SetDrawItAlpha(alpha);
+        }
     }
     void OnSceneChanged() override { ++sceneChanges; }
 
+    bool forwardAlpha = false;
     int appliedAlphaCalls = 0;
     unsigned char lastAppliedAlpha = 0;
     int sceneChanges = 0;
@@ -115,9 +120,16 @@ struct SceneModel {
     bool modified = false;
 };
 
+// Progress reports of the running Initialize; at one report the host may change its meshset
+// storage (a host that keeps its event loop running while it initialises).
 std::vector<int>* g_progress = nullptr;
+void (*g_churn)(void* context) = nullptr;
+void* g_churnContext = nullptr;
+std::size_t g_churnAtReport = 0;
 int RecordProgress(int percentage) {
-    if (g_progress) g_progress->push_back(percentage);
+    if (!g_progress) return 0;
+    g_progress->push_back(percentage);
+    if (g_churn && g_progress->size() == g_churnAtReport) g_churn(g_churnContext);
     return 0;
 }
 
@@ -138,7 +150,10 @@ public:
         for (const MeshsetEntry& entry : m_world.pool) Place(entry.meshset, entry.kind->itemTypeCode);
         NewScene();
     }
-    ~SceneHarness() { g_progress = nullptr; }
+    ~SceneHarness() {
+        g_progress = nullptr;
+        g_churn = nullptr;
+    }
 
     void Run() {
         Check();
@@ -166,6 +181,8 @@ public:
     }
 
 private:
+    static void Churn(void* context) { static_cast<SceneHarness*>(context)->SlotOp(); }
+
     static void OnDestroy(void* context, Basic* meshset) {
         static_cast<SceneHarness*>(context)->m_slots.Remove(meshset);
     }
@@ -397,8 +414,9 @@ private:
                 break;
             }
             case 18:
-                switch (m_in.Pick(3)) {
+                switch (m_in.Pick(4)) {
                     case 0: scene.m_drawItAlphaEnabled = !scene.m_drawItAlphaEnabled; break;
+                    case 3: scene.forwardAlpha = !scene.forwardAlpha; break;
                     case 1: scene.m_modelOutline = static_cast<eModelOutline>(m_in.Code()); break;
                     default: scene.m_activeTool = m_in.Code(); break;
                 }
@@ -432,10 +450,24 @@ private:
         Nexil::SCorvaneNexilProgress record;
         const unsigned mode = m_in.Pick(4);
         record.progressCallback = mode == 1 ? nullptr : &RecordProgress;
+        const bool churn = mode >= 2 && m_in.Pick(4) == 0;
+        if (churn) {
+            g_churn = &SceneHarness::Churn;
+            g_churnContext = this;
+            g_churnAtReport = 1 + m_in.Pick(38);
+        }
         const bool found = m_scene->Initialize(mode == 0 ? nullptr : &record);
         g_progress = nullptr;
+        g_churn = nullptr;
 
         if (m_model.hasSettings) m_model.solver = SolverOfKind(m_world.db.settings.solverKind);
+        if (churn) {
+            // The storage changed during the walk: only the reports and the flags computed
+            // after it are known.
+            CORVANE_FUZZ_CHECK(progress.size() == 38, "%zu progress reports", progress.size());
+            CheckFlags(m_slots.Walk());
+            return;
+        }
         CORVANE_FUZZ_CHECK(found == !visits.empty(), "Initialize returned %d for %zu visits", found, visits.size());
         if (mode >= 2) {
             CORVANE_FUZZ_CHECK(progress.size() == 38, "%zu progress reports", progress.size());
