@@ -374,6 +374,7 @@ void FuzzWorld::MeshsetOp(ByteReader& in, MeshsetEntry& entry) {
             CORVANE_FUZZ_CHECK(box[0] == 0 && box[1] == 1 && box[2] == 0 && box[3] == 1 &&
                                    box[4] == 0 && box[5] == 1,
                                "SetAttribute did not reset the box");
+            CheckReconciled(entry);
             break;
         }
         case 1: {
@@ -432,22 +433,10 @@ void FuzzWorld::MeshsetOp(ByteReader& in, MeshsetEntry& entry) {
             }
             break;
         }
-        case 7: {
+        case 7:
             m->UpdateDefaultAttribute();
-            const FuzzMeshDatabase::Meshset* stored =
-                state.hasInterface && m->GetMeshsetHandel() != 0 ? db.FindMeshset(m->GetMeshsetHandel()) : nullptr;
-            if (!stored) break;
-            for (int c = 0; c < FuzzMeshDatabase::kColorCount; ++c) {
-                unsigned char rgb[3];
-                m->GetColorByIndex(c, rgb[0], rgb[1], rgb[2]);
-                CORVANE_FUZZ_CHECK(stored->hasColor[c] && (stored->color[c] & 0xFFFFFFu) == Pack(rgb, 0),
-                                   "colour %d differs from the host's after reconciling", c);
-            }
-            std::string text;
-            m->GetMaterialInfo(text);
-            CORVANE_FUZZ_CHECK(text == UpToNul(stored->material), "material text not taken");
+            CheckReconciled(entry);
             break;
-        }
         case 8:
             entry.kind->createConnectivity(m);
             CheckConnectivity(entry);
@@ -536,6 +525,23 @@ void FuzzWorld::MeshsetOp(ByteReader& in, MeshsetEntry& entry) {
             entry.kind->runPipeline(m, in.Bool());
             break;
     }
+}
+
+void FuzzWorld::CheckReconciled(const MeshsetEntry& entry) {
+    Basic* m = entry.meshset;
+    const FuzzMeshDatabase::Meshset* stored =
+        entry.state->hasInterface && m->GetMeshsetHandel() != 0 ? db.FindMeshset(m->GetMeshsetHandel())
+                                                                : nullptr;
+    if (!stored) return;
+    for (int c = 0; c < FuzzMeshDatabase::kColorCount; ++c) {
+        unsigned char rgb[3];
+        m->GetColorByIndex(c, rgb[0], rgb[1], rgb[2]);
+        CORVANE_FUZZ_CHECK(stored->hasColor[c] && (stored->color[c] & 0xFFFFFFu) == Pack(rgb, 0),
+                           "%s: colour %d differs from the host's after reconciling", entry.kind->name, c);
+    }
+    std::string text;
+    m->GetMaterialInfo(text);
+    CORVANE_FUZZ_CHECK(text == UpToNul(stored->material), "%s: material text not taken", entry.kind->name);
 }
 
 void FuzzWorld::CheckAll() {

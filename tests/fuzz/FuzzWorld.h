@@ -45,12 +45,14 @@ public:
     void CheckMeshset(const MeshsetEntry& entry);
     // The checks right after a result was bound to the meshset.
     void CheckBinding(const MeshsetEntry& entry);
+    // Colours and material text against the host's store, right after a reconciliation.
+    void CheckReconciled(const MeshsetEntry& entry);
     // The meshset's lists against the database, right after CreateConnectivity ran.
     void CheckConnectivity(const MeshsetEntry& entry);
     // The meshset's box right after its UpdateBBox returned found.
     void CheckMeshsetBox(const MeshsetEntry& entry, bool found);
 
-    // Pointers to the finite coordinates of a meshset's nodes, for the scene's box check.
+    // The handles of a meshset's nodes in the host database (none without an interface).
     void VertexHandles(const MeshsetEntry& entry, std::vector<unsigned int>& out);
 
     std::vector<double>* PickValues(ByteReader& in);
