@@ -23,6 +23,40 @@
     X(NormalVector, 5)           \
     X(BBox, 6)
 
+// The 31 pipelines in their declaration order; hosts may use it to name the chosen pipelines.
+#define CORVANE_DRAWIT_PIPELINES(X) \
+    X(PipelineNULL)                 \
+    X(PipelineNodeIM)               \
+    X(PipelineNodeGPU)              \
+    X(PipelineWireframeIM)          \
+    X(PipelineWireframeGPU)         \
+    X(PipelineFeatureEdgeIM)        \
+    X(PipelineFeatureEdgeGPU)       \
+    X(PipelineShadingIM)            \
+    X(PipelineShadingTIM)           \
+    X(PipelineShadingGPU)           \
+    X(PipelineShadingTGPU)          \
+    X(PipelineShadingNodeIM)        \
+    X(PipelineShadingNodeTIM)       \
+    X(PipelineShadingNodeGPU)       \
+    X(PipelineShadingNodeTGPU)      \
+    X(PipelineShadingWireframeIM)   \
+    X(PipelineShadingWireframeTIM)  \
+    X(PipelineShadingWireframeGPU)  \
+    X(PipelineShadingWireframeTGPU) \
+    X(PipelineResultIM)             \
+    X(PipelineResultTIM)            \
+    X(PipelineResultGPU)            \
+    X(PipelineResultTGPU)           \
+    X(PipelineResultNodeIM)         \
+    X(PipelineResultNodeTIM)        \
+    X(PipelineResultNodeGPU)        \
+    X(PipelineResultNodeTGPU)       \
+    X(PipelineResultWireframeIM)    \
+    X(PipelineResultWireframeTIM)   \
+    X(PipelineResultWireframeGPU)   \
+    X(PipelineResultWireframeTGPU)
+
 namespace CorvaneDrawIt {
 
 class CORVANE_DRAWIT_API CCorvaneMeshsetBasic {
@@ -87,37 +121,9 @@ protected:
     virtual void HostPrimitive16() = 0;
 
     // Pipelines: fixed sequences of at most three primitives; a host may override any of them.
-    virtual void PipelineNULL();
-    virtual void PipelineNodeIM();
-    virtual void PipelineNodeGPU();
-    virtual void PipelineWireframeIM();
-    virtual void PipelineWireframeGPU();
-    virtual void PipelineFeatureEdgeIM();
-    virtual void PipelineFeatureEdgeGPU();
-    virtual void PipelineShadingIM();
-    virtual void PipelineShadingTIM();
-    virtual void PipelineShadingGPU();
-    virtual void PipelineShadingTGPU();
-    virtual void PipelineShadingNodeIM();
-    virtual void PipelineShadingNodeTIM();
-    virtual void PipelineShadingNodeGPU();
-    virtual void PipelineShadingNodeTGPU();
-    virtual void PipelineShadingWireframeIM();
-    virtual void PipelineShadingWireframeTIM();
-    virtual void PipelineShadingWireframeGPU();
-    virtual void PipelineShadingWireframeTGPU();
-    virtual void PipelineResultIM();
-    virtual void PipelineResultTIM();
-    virtual void PipelineResultGPU();
-    virtual void PipelineResultTGPU();
-    virtual void PipelineResultNodeIM();
-    virtual void PipelineResultNodeTIM();
-    virtual void PipelineResultNodeGPU();
-    virtual void PipelineResultNodeTGPU();
-    virtual void PipelineResultWireframeIM();
-    virtual void PipelineResultWireframeTIM();
-    virtual void PipelineResultWireframeGPU();
-    virtual void PipelineResultWireframeTGPU();
+#define CORVANE_DRAWIT_DECLARE_PIPELINE(name) virtual void name();
+    CORVANE_DRAWIT_PIPELINES(CORVANE_DRAWIT_DECLARE_PIPELINE)
+#undef CORVANE_DRAWIT_DECLARE_PIPELINE
 
 public:
     // Host hook: the scene's Initialize calls it once per meshset, after writing the solver.
@@ -127,8 +133,7 @@ public:
     // Recomputes the bounding box from the host's node coordinates; true when a node was found.
     virtual bool UpdateBBox() = 0;
     // Host hook: the scene's SetVectorComponent hands on the values and the component.
-    virtual void ApplyVectorComponent(std::vector<double>* values,
-                                      eVectroComponent component) = 0;
+    virtual void ApplyVectorComponent(std::vector<double>* values, eVectroComponent component) = 0;
     // Host hook: the scene's UpdateColorMapping hands on the switch and the alpha.
     virtual void ApplyColorMapping(bool on, unsigned char alpha) = 0;
 
@@ -237,8 +242,7 @@ public:
     ConnectivityList* GetConnectivityPtr(int entityType);
 
     void GetCurrentAnalysis(int& analysisCode) const { analysisCode = m_analysisCode; }
-    void GetCurrentAnalysisResult(int& analysisCode, int& resultCode,
-                                  int& resultQualifier) const;
+    void GetCurrentAnalysisResult(int& analysisCode, int& resultCode, int& resultQualifier) const;
     void GetResultModelOutline(eModelOutline& outline) const { outline = m_modelOutline; }
     // True when the last SetCurrentAnalysisResult found a value range (false for a new
     // meshset and after SetAttribute).
@@ -277,8 +281,7 @@ protected:
     bool ComputeBBoxFromNodes();
     // The one body of every item type's SetAttribute: the shared defaults with the item type's
     // own colours and visibility, then UpdateDefaultAttribute.
-    void ApplyDefaultAttributes(const unsigned char modelColor[3],
-                                const unsigned char edgeColor[3],
+    void ApplyDefaultAttributes(const unsigned char modelColor[3], const unsigned char edgeColor[3],
                                 const unsigned char featureEdgeColor[3], bool visible);
 
     // ---- The record, in its fixed order ----

@@ -113,8 +113,8 @@ public:
     eModelOutline GetAllMeshsetModelOutline() const { return m_modelOutline; }
 
     // The binding of one meshset; outputs untouched when there is no meshset at the place.
-    void GetCurrentAnalysisResult(int itemTypeCode, int index, int& analysisCode,
-                                  int& resultCode, int& resultQualifier);
+    void GetCurrentAnalysisResult(int itemTypeCode, int index, int& analysisCode, int& resultCode,
+                                  int& resultQualifier);
     // The meshset's FunctionResultValid entry; false without a meshset.
     bool IsResultValid(int itemTypeCode, int index);
     // Unites the ranges that counting meshsets found (visible ones, or all for the optics

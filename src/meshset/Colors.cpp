@@ -37,8 +37,7 @@ CCorvaneMeshsetBasic::ColorTriple& CCorvaneMeshsetBasic::ColorMember(int colorIn
     return this->*kColorSlots[colorIndex].member;
 }
 
-const CCorvaneMeshsetBasic::ColorTriple& CCorvaneMeshsetBasic::ColorMember(
-    int colorIndex) const {
+const CCorvaneMeshsetBasic::ColorTriple& CCorvaneMeshsetBasic::ColorMember(int colorIndex) const {
     return this->*kColorSlots[colorIndex].member;
 }
 
@@ -59,15 +58,15 @@ void CCorvaneMeshsetBasic::StoreColor(int colorIndex, unsigned char red, unsigne
     }
 }
 
-void CCorvaneMeshsetBasic::SetColorByIndex(int colorIndex, unsigned char red,
-                                           unsigned char green, unsigned char blue) {
+void CCorvaneMeshsetBasic::SetColorByIndex(int colorIndex, unsigned char red, unsigned char green,
+                                           unsigned char blue) {
     if (colorIndex < 0 || colorIndex >= kColorCount) return;
     const ColorSlot& slot = kColorSlots[colorIndex];
     (this->*slot.setter)(red, green, blue);
 }
 
-void CCorvaneMeshsetBasic::GetColorByIndex(int colorIndex, unsigned char& red,
-                                           unsigned char& green, unsigned char& blue) const {
+void CCorvaneMeshsetBasic::GetColorByIndex(int colorIndex, unsigned char& red, unsigned char& green,
+                                           unsigned char& blue) const {
     if (colorIndex < 0 || colorIndex >= kColorCount) return;
     const ColorTriple& color = ColorMember(colorIndex);
     red = color[0];
@@ -76,14 +75,14 @@ void CCorvaneMeshsetBasic::GetColorByIndex(int colorIndex, unsigned char& red,
 }
 
 // Named setters and getters, one pair per colour of the list.
-#define CORVANE_DRAWIT_COLOR_ACCESSORS(Name, index)                                          \
-    void CCorvaneMeshsetBasic::Set##Name##Color(unsigned char red, unsigned char green,     \
-                                                unsigned char blue) {                       \
-        StoreColor(index, red, green, blue);                                                \
-    }                                                                                       \
-    void CCorvaneMeshsetBasic::Get##Name##Color(unsigned char& red, unsigned char& green,   \
-                                                unsigned char& blue) const {                \
-        GetColorByIndex(index, red, green, blue);                                           \
+#define CORVANE_DRAWIT_COLOR_ACCESSORS(Name, index)                                       \
+    void CCorvaneMeshsetBasic::Set##Name##Color(unsigned char red, unsigned char green,   \
+                                                unsigned char blue) {                     \
+        StoreColor(index, red, green, blue);                                              \
+    }                                                                                     \
+    void CCorvaneMeshsetBasic::Get##Name##Color(unsigned char& red, unsigned char& green, \
+                                                unsigned char& blue) const {              \
+        GetColorByIndex(index, red, green, blue);                                         \
     }
 CORVANE_DRAWIT_COLORS(CORVANE_DRAWIT_COLOR_ACCESSORS)
 #undef CORVANE_DRAWIT_COLOR_ACCESSORS

@@ -7,10 +7,10 @@
 namespace CorvaneDrawIt {
 
 CCorvaneMeshsetBasic::ConnectivityList* CCorvaneMeshsetBasic::ListOfShape(int shapeIndex) {
-    static ConnectivityList CCorvaneMeshsetBasic::* const kLists[] = {
-        &CCorvaneMeshsetBasic::m_triConnectivity,     &CCorvaneMeshsetBasic::m_quadConnectivity,
-        &CCorvaneMeshsetBasic::m_tetConnectivity,     &CCorvaneMeshsetBasic::m_pyramidConnectivity,
-        &CCorvaneMeshsetBasic::m_prismConnectivity,   &CCorvaneMeshsetBasic::m_hexConnectivity,
+    static ConnectivityList CCorvaneMeshsetBasic::*const kLists[] = {
+        &CCorvaneMeshsetBasic::m_triConnectivity,   &CCorvaneMeshsetBasic::m_quadConnectivity,
+        &CCorvaneMeshsetBasic::m_tetConnectivity,   &CCorvaneMeshsetBasic::m_pyramidConnectivity,
+        &CCorvaneMeshsetBasic::m_prismConnectivity, &CCorvaneMeshsetBasic::m_hexConnectivity,
     };
     static_assert(sizeof(kLists) / sizeof(kLists[0]) == meshset::kElementShapeCount,
                   "one list per collected shape");

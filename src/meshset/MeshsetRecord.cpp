@@ -5,12 +5,9 @@
 
 namespace CorvaneDrawIt {
 
-CCorvaneMeshsetBasic::CCorvaneMeshsetBasic(Nexil::CCorvaneInterface* pInterface,
-                                           int itemTypeCode, int childId)
-    : m_pInterface(pInterface),
-      m_meshsetId(itemTypeCode),
-      m_childId(childId),
-      m_meshsetHandle(0) {
+CCorvaneMeshsetBasic::CCorvaneMeshsetBasic(Nexil::CCorvaneInterface* pInterface, int itemTypeCode,
+                                           int childId)
+    : m_pInterface(pInterface), m_meshsetId(itemTypeCode), m_childId(childId), m_meshsetHandle(0) {
     if (m_pInterface) m_pInterface->FindMeshsetHandle(itemTypeCode, childId, &m_meshsetHandle);
     SetStartingAttributes();
     CreateConnectivity();
@@ -25,8 +22,7 @@ CCorvaneMeshsetBasic::CCorvaneMeshsetBasic()
 }
 
 CCorvaneMeshsetBasic::CCorvaneMeshsetBasic(const CCorvaneMeshsetBasic& other) = default;
-CCorvaneMeshsetBasic& CCorvaneMeshsetBasic::operator=(const CCorvaneMeshsetBasic& other) =
-    default;
+CCorvaneMeshsetBasic& CCorvaneMeshsetBasic::operator=(const CCorvaneMeshsetBasic& other) = default;
 
 CCorvaneMeshsetBasic::~CCorvaneMeshsetBasic() { CleanConnectivity(); }
 
@@ -78,8 +74,7 @@ void CCorvaneMeshsetBasic::ApplyDefaultAttributes(const unsigned char modelColor
     UpdateDefaultAttribute();
 }
 
-void CCorvaneMeshsetBasic::SetRepresentation(eRepresentation representation,
-                                             bool updateSupport) {
+void CCorvaneMeshsetBasic::SetRepresentation(eRepresentation representation, bool updateSupport) {
     m_representation = representation;
     AdjustRenderPipeline();
     if (updateSupport) UpdateFunctionSupportTables();

@@ -3,6 +3,8 @@
 
 namespace CorvaneDrawIt {
 
+// Each body is one row: the primitives a pipeline runs, in order.
+// clang-format off
 void CCorvaneMeshsetBasic::PipelineNULL() {}
 void CCorvaneMeshsetBasic::PipelineNodeIM() { DrawNodeIM(); DrawFeatureEdgeIM(); }
 void CCorvaneMeshsetBasic::PipelineNodeGPU() { DrawNodeGPU(); DrawFeatureEdgeGPU(); }
@@ -37,11 +39,14 @@ void CCorvaneMeshsetBasic::PipelineShadingWireframeGPU() {
 void CCorvaneMeshsetBasic::PipelineShadingWireframeTGPU() {
     DrawShadingGPU(); DrawWireframeOverlayGPU();
 }
+// clang-format on
 
 // The result pipelines draw as their shading twins; they are separate virtual operations so a
 // host can override either family alone. The qualified call runs the library's twin body.
-#define CORVANE_DRAWIT_RESULT_PIPELINE(suffix) \
-    void CCorvaneMeshsetBasic::PipelineResult##suffix() { CCorvaneMeshsetBasic::PipelineShading##suffix(); }
+#define CORVANE_DRAWIT_RESULT_PIPELINE(suffix)            \
+    void CCorvaneMeshsetBasic::PipelineResult##suffix() { \
+        CCorvaneMeshsetBasic::PipelineShading##suffix();  \
+    }
 CORVANE_DRAWIT_RESULT_PIPELINE(IM)
 CORVANE_DRAWIT_RESULT_PIPELINE(TIM)
 CORVANE_DRAWIT_RESULT_PIPELINE(GPU)
@@ -65,6 +70,7 @@ void CCorvaneMeshsetBasic::AdjustRenderPipeline() {
         Pair opaque, transparent;
     };
     // Representations 0 to 8; only 3 to 8 have transparent variants.
+    // clang-format off
     static const ByAlpha kByRepresentation[] = {
         /* 0 Node         */ {{&M::PipelineNodeIM, &M::PipelineNodeGPU},
                               {&M::PipelineNodeIM, &M::PipelineNodeGPU}},
@@ -85,6 +91,7 @@ void CCorvaneMeshsetBasic::AdjustRenderPipeline() {
         /* 8 ResultWire   */ {{&M::PipelineResultWireframeIM, &M::PipelineResultWireframeGPU},
                               {&M::PipelineResultWireframeTIM, &M::PipelineResultWireframeTGPU}},
     };
+    // clang-format on
     static_assert(sizeof(kByRepresentation) / sizeof(kByRepresentation[0]) ==
                       RepresentationResultWireframe + 1,
                   "one row per representation below the outline representation");

@@ -11,8 +11,7 @@ std::vector<moab::EntityHandle> Handles(const moab::Range& range) {
     return std::vector<moab::EntityHandle>(range.begin(), range.end());
 }
 
-std::vector<std::pair<moab::EntityHandle, moab::EntityHandle>> Intervals(
-    const moab::Range& range) {
+std::vector<std::pair<moab::EntityHandle, moab::EntityHandle>> Intervals(const moab::Range& range) {
     return std::vector<std::pair<moab::EntityHandle, moab::EntityHandle>>(range.pair_begin(),
                                                                           range.pair_end());
 }
@@ -34,13 +33,13 @@ TEST(Range, InsertsInAnyOrderStaySortedAndMerged) {
         IntervalList expected;
     };
     const Case cases[] = {
-        {{{3, 3}, {1, 1}, {2, 2}}, {{1, 3}}},                       // singles merge when adjacent
-        {{{10, 12}, {1, 2}, {5, 6}}, {{1, 2}, {5, 6}, {10, 12}}},   // disjoint, out of order
-        {{{1, 5}, {3, 9}}, {{1, 9}}},                               // overlapping
-        {{{1, 2}, {8, 9}, {3, 7}}, {{1, 9}}},                       // bridge joins three
-        {{{4, 6}, {1, 10}}, {{1, 10}}},                             // swallowing
-        {{{9, 5}}, {{5, 9}}},                                       // given backwards
-        {{{5, 6}, {5, 6}}, {{5, 6}}},                               // duplicate
+        {{{3, 3}, {1, 1}, {2, 2}}, {{1, 3}}},                      // singles merge when adjacent
+        {{{10, 12}, {1, 2}, {5, 6}}, {{1, 2}, {5, 6}, {10, 12}}},  // disjoint, out of order
+        {{{1, 5}, {3, 9}}, {{1, 9}}},                              // overlapping
+        {{{1, 2}, {8, 9}, {3, 7}}, {{1, 9}}},                      // bridge joins three
+        {{{4, 6}, {1, 10}}, {{1, 10}}},                            // swallowing
+        {{{9, 5}}, {{5, 9}}},                                      // given backwards
+        {{{5, 6}, {5, 6}}, {{5, 6}}},                              // duplicate
         {{{1, 1}, {20, 20}, {10, 10}, {11, 19}}, {{1, 1}, {10, 20}}},
         {{{0xFFFFFFFEu, 0xFFFFFFFFu}, {0, 0}}, {{0, 0}, {0xFFFFFFFEu, 0xFFFFFFFFu}}},
     };

@@ -34,7 +34,8 @@ TEST(BoundingBox, SpansTheMeshsetsNodes) {
         SCOPED_TRACE(c.name);
         TestMeshDatabase db;
         const unsigned int set = db.AddMeshset(3, 0);
-        for (const std::vector<double>& n : c.nodes) db.AddFreeNode(set, db.AddNode(n[0], n[1], n[2]));
+        for (const std::vector<double>& n : c.nodes)
+            db.AddFreeNode(set, db.AddNode(n[0], n[1], n[2]));
         TestMeshset m(&db, 3, 0);
         db.ResetLog();
         EXPECT_TRUE(m.UpdateBBox());

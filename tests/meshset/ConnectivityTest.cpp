@@ -16,7 +16,7 @@ TEST_F(Connectivity, EachShapeGetsOnePointerPerElementInHandleOrder) {
     const unsigned int pyr = db.AddElement(handle, moab::MBPYRAMID, {1, 2, 4, 3, 5});
     const unsigned int pri = db.AddElement(handle, moab::MBPRISM, {1, 2, 3, 5, 6, 7});
     const unsigned int hex = db.AddElement(handle, moab::MBHEX, {1, 2, 4, 3, 5, 6, 8, 7});
-    db.AddElement(handle, moab::MBEDGE, {1, 2});      // other types are not collected
+    db.AddElement(handle, moab::MBEDGE, {1, 2});  // other types are not collected
     db.AddElement(handle, moab::MBPOLYGON, {1, 2, 3, 4, 5});
     TestMeshset m(&db, 3, 0);
     const struct {

@@ -159,9 +159,12 @@ TEST_F(Lifecycle, ColourSettersWriteThroughPackedWithTheMeshsetAlpha) {
         int index;
     };
     const Case cases[] = {
-        {&CCorvaneMeshsetBasic::SetModelColor, 0},        {&CCorvaneMeshsetBasic::SetNodeColor, 1},
-        {&CCorvaneMeshsetBasic::SetEdgeColor, 2},         {&CCorvaneMeshsetBasic::SetFeatureEdgeColor, 3},
-        {&CCorvaneMeshsetBasic::SetBoundaryEdgeColor, 4}, {&CCorvaneMeshsetBasic::SetNormalVectorColor, 5},
+        {&CCorvaneMeshsetBasic::SetModelColor, 0},
+        {&CCorvaneMeshsetBasic::SetNodeColor, 1},
+        {&CCorvaneMeshsetBasic::SetEdgeColor, 2},
+        {&CCorvaneMeshsetBasic::SetFeatureEdgeColor, 3},
+        {&CCorvaneMeshsetBasic::SetBoundaryEdgeColor, 4},
+        {&CCorvaneMeshsetBasic::SetNormalVectorColor, 5},
         {&CCorvaneMeshsetBasic::SetBBoxColor, 6},
     };
     for (const Case& c : cases) {

@@ -100,7 +100,7 @@ TEST_F(ResultRange, EveryShapeContributesItsCornerCount) {
 
 TEST_F(ResultRange, BadNodeHandlesAndNullElementsAreSkipped) {
     const unsigned int broken = AddTri(1, 2, 3);
-    AddTri(0, 2, 9);    // handle 0 and a handle past the values
+    AddTri(0, 2, 9);  // handle 0 and a handle past the values
     AddTri(3, 3, 3);
     db.SetElementAnswer(broken, ElementAnswer::Null);
     std::vector<double> values = {-50.0, 2.0, 4.0};  // node 1 only reachable via the null one

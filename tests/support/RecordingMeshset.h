@@ -10,21 +10,6 @@
 
 namespace corvane_test {
 
-// Every pipeline of the meshset, in declaration order.
-#define CORVANE_TEST_PIPELINES(X)                                                          \
-    X(PipelineNULL)                                                                        \
-    X(PipelineNodeIM) X(PipelineNodeGPU) X(PipelineWireframeIM) X(PipelineWireframeGPU)    \
-    X(PipelineFeatureEdgeIM) X(PipelineFeatureEdgeGPU) X(PipelineShadingIM)                \
-    X(PipelineShadingTIM) X(PipelineShadingGPU) X(PipelineShadingTGPU)                     \
-    X(PipelineShadingNodeIM) X(PipelineShadingNodeTIM) X(PipelineShadingNodeGPU)           \
-    X(PipelineShadingNodeTGPU) X(PipelineShadingWireframeIM)                               \
-    X(PipelineShadingWireframeTIM) X(PipelineShadingWireframeGPU)                          \
-    X(PipelineShadingWireframeTGPU) X(PipelineResultIM) X(PipelineResultTIM)               \
-    X(PipelineResultGPU) X(PipelineResultTGPU) X(PipelineResultNodeIM)                     \
-    X(PipelineResultNodeTIM) X(PipelineResultNodeGPU) X(PipelineResultNodeTGPU)            \
-    X(PipelineResultWireframeIM) X(PipelineResultWireframeTIM)                             \
-    X(PipelineResultWireframeGPU) X(PipelineResultWireframeTGPU)
-
 // Records primitives and hooks on top of any meshset class (the base test meshset below or an
 // item-type class).
 template <class Base>
@@ -70,14 +55,14 @@ public:
     static std::string PipelineName(PipelineFn fn) {
 #define CORVANE_TEST_NAME_PIPELINE(name) \
     if (fn == static_cast<PipelineFn>(&Recording::name)) return #name;
-        CORVANE_TEST_PIPELINES(CORVANE_TEST_NAME_PIPELINE)
+        CORVANE_DRAWIT_PIPELINES(CORVANE_TEST_NAME_PIPELINE)
 #undef CORVANE_TEST_NAME_PIPELINE
         return fn == nullptr ? "null" : "unknown";
     }
     // Pipelines by name, for running one directly.
 #define CORVANE_TEST_PIPELINE_FN(name) \
     static PipelineFn Fn_##name() { return static_cast<PipelineFn>(&Recording::name); }
-    CORVANE_TEST_PIPELINES(CORVANE_TEST_PIPELINE_FN)
+    CORVANE_DRAWIT_PIPELINES(CORVANE_TEST_PIPELINE_FN)
 #undef CORVANE_TEST_PIPELINE_FN
 
     // The protected operations and record, opened for tests.

@@ -39,8 +39,7 @@ public:
     Meshset* GetMeshset(int itemTypeCode, int index) override {
         meshsetQueries.push_back(std::make_pair(itemTypeCode, index));
         std::map<int, std::vector<Meshset*>>::const_iterator it = meshsets.find(itemTypeCode);
-        if (it == meshsets.end() || index < 0 ||
-            index >= static_cast<int>(it->second.size())) {
+        if (it == meshsets.end() || index < 0 || index >= static_cast<int>(it->second.size())) {
             return nullptr;
         }
         return it->second[static_cast<size_t>(index)];

@@ -31,8 +31,8 @@ unsigned int TestMeshDatabase::AddElement(unsigned int meshsetHandle, moab::Enti
     return AddElementWithId(meshsetHandle, type, m_nextElementId[type], nodes);
 }
 
-unsigned int TestMeshDatabase::AddElementWithId(unsigned int meshsetHandle,
-                                                moab::EntityType type, unsigned int id,
+unsigned int TestMeshDatabase::AddElementWithId(unsigned int meshsetHandle, moab::EntityType type,
+                                                unsigned int id,
                                                 const std::vector<unsigned int>& nodes) {
     const unsigned int handle = MakeHandle(type, id);
     m_nextElementId[type] = std::max(m_nextElementId[type], id + 1);
@@ -105,9 +105,8 @@ int TestMeshDatabase::GetNodeCoordinates(const unsigned int* nodeHandles, int co
     return 0;
 }
 
-int TestMeshDatabase::GetElementNodes(unsigned int elementHandle,
-                                      const unsigned int*& nodeHandles, int& nodeCount,
-                                      bool /*cornerNodesOnly*/,
+int TestMeshDatabase::GetElementNodes(unsigned int elementHandle, const unsigned int*& nodeHandles,
+                                      int& nodeCount, bool /*cornerNodesOnly*/,
                                       std::vector<unsigned int>* /*storage*/) {
     ++calls.getElementNodes;
     std::map<unsigned int, Element>::iterator it = m_elements.find(elementHandle);

@@ -97,8 +97,8 @@ public:
     int GetElementNodes(unsigned int elementHandle, const unsigned int*& nodeHandles,
                         int& nodeCount, bool cornerNodesOnly,
                         std::vector<unsigned int>* storage) override;
-    int GetEntitiesOfType(unsigned int meshsetHandle, moab::EntityType type,
-                          moab::Range& entities, bool recursive) override;
+    int GetEntitiesOfType(unsigned int meshsetHandle, moab::EntityType type, moab::Range& entities,
+                          bool recursive) override;
     int FindMeshsetHandle(int itemTypeCode, int childId, unsigned int* meshsetHandle) override;
     int SetMeshsetColor(unsigned int meshsetHandle, int colorIndex,
                         unsigned int packedColor) override;
@@ -134,8 +134,7 @@ private:
 };
 
 // Packs a colour as the host store keeps it.
-inline unsigned int PackColor(unsigned char r, unsigned char g, unsigned char b,
-                              unsigned char a) {
+inline unsigned int PackColor(unsigned char r, unsigned char g, unsigned char b, unsigned char a) {
     return static_cast<unsigned int>(r) | (static_cast<unsigned int>(g) << 8) |
            (static_cast<unsigned int>(b) << 16) | (static_cast<unsigned int>(a) << 24);
 }

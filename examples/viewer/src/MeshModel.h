@@ -1,0 +1,74 @@
+// The mesh as the viewer loaded it, before any library object exists: node coordinates by node
+// handle, the element groups that become meshsets, and the post-processing views found in the
+// files. Node handles run from 1 to the node count; handle h has its coordinates at 3 (h - 1).
+#ifndef CORVANE_VIEW_MESH_MODEL_H
+#define CORVANE_VIEW_MESH_MODEL_H
+
+#include <moab/EntityType.hpp>
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace corvane_view {
+
+// The element shapes the library collects, in the order of its connectivity lists.
+enum ShapeIndex : int { kShapeTri, kShapeQuad, kShapeTet, kShapePyramid, kShapePrism, kShapeHex };
+constexpr int kShapeCount = 6;
+
+struct ShapeInfo {
+    moab::EntityType entityType;
+    int cornerCount;
+    const char* name;
+};
+
+// One row per shape, in ShapeIndex order.
+constexpr ShapeInfo kShapes[] = {{moab::MBTRI, 3, "Tri"},     {moab::MBQUAD, 4, "Quad"},
+                                 {moab::MBTET, 4, "Tet"},     {moab::MBPYRAMID, 5, "Pyramid"},
+                                 {moab::MBPRISM, 6, "Prism"}, {moab::MBHEX, 8, "Hex"}};
+static_assert(sizeof(kShapes) / sizeof(kShapes[0]) == kShapeCount, "one row per shape");
+
+// One element group of the file (a physical group, or the whole model when it has none).
+struct MeshGroup {
+    std::string groupName;  // as written in the file ("ColdRunner:sprue")
+    std::string typeName;   // item type name without the class prefix ("ColdRunner")
+    std::string material;   // text after the first ':' of the name, may be empty
+    int itemTypeCode = 3;
+    int dimension = -1;    // gmsh dimension of the group, -1 for the whole model
+    int physicalTag = -1;  // gmsh physical tag, -1 for the whole model
+    // Corner node handles of the group's elements by shape, cornerCount per element.
+    std::array<std::vector<unsigned int>, kShapeCount> corners;
+    std::size_t skippedElements = 0;  // points, lines and other elements the library does not draw
+
+    std::size_t ElementCount(int shape) const {
+        return corners[shape].size() / static_cast<std::size_t>(kShapes[shape].cornerCount);
+    }
+};
+
+// A post-processing view found in the files; its values are read only when it is selected.
+struct MeshView {
+    int tag = 0;    // gmsh view tag
+    int index = 0;  // position in the file order, what --result-view selects
+    std::string name;
+    std::string dataType;  // "NodeData", "ElementData", "ElementNodeData" or "List"
+    int stepCount = 0;
+    int componentCount = 0;
+    std::size_t valueCount = 0;  // entities with a value in the first step
+    bool NodeBased() const { return dataType == "NodeData"; }
+};
+
+struct MeshModel {
+    std::string sourceName;             // file name shown in the report and the picture
+    std::vector<double> coordinates;    // x, y, z for node handles 1..N
+    std::vector<std::size_t> nodeTags;  // the file's node tag of each handle (index h - 1)
+    std::vector<MeshGroup> groups;
+    std::vector<MeshView> views;
+    bool hasPhysicalGroups = false;
+
+    std::size_t NodeCount() const { return coordinates.size() / 3; }
+};
+
+}  // namespace corvane_view
+
+#endif

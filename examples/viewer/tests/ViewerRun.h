@@ -1,0 +1,25 @@
+// Runs the corvane-view executable the way a user does and collects what it says: exit code,
+// standard output and standard error together.
+#ifndef CORVANE_VIEW_TESTS_VIEWER_RUN_H
+#define CORVANE_VIEW_TESTS_VIEWER_RUN_H
+
+#include <string>
+#include <vector>
+
+namespace corvane_view_test {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;  // standard output and standard error
+};
+
+// Runs the viewer with the arguments in the directory (the test output directory by default).
+RunResult RunViewer(const std::vector<std::string>& arguments, const std::string& directory = "");
+
+// Where the tests' models and pictures are.
+std::string ModelPath(const std::string& name);
+std::string OutputPath(const std::string& name);
+
+}  // namespace corvane_view_test
+
+#endif

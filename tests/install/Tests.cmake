@@ -1,0 +1,15 @@
+# Packaging checks on the built shared library: only the library's own namespace is exported,
+# and a host outside this tree builds against the installed package (CMake and pkg-config).
+# A sanitized library cannot be loaded by a host built without the sanitizer, and a static one
+# exports nothing, so both checks run only on plain shared builds.
+if(BUILD_SHARED_LIBS AND NOT CORVANE_DRAWIT_SANITIZE AND CORVANE_DRAWIT_INSTALL)
+  add_test(NAME packaging.exported_symbols
+    COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/check-exports.sh $<TARGET_FILE:CorvaneDrawIt>)
+  add_test(NAME packaging.install_consumer
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/run-consumer-test.sh ${PROJECT_BINARY_DIR})
+  set_tests_properties(packaging.install_consumer PROPERTIES
+    ENVIRONMENT "CXX=${CMAKE_CXX_COMPILER}"
+    TIMEOUT 300)
+  set_tests_properties(packaging.exported_symbols packaging.install_consumer PROPERTIES
+    LABELS packaging)
+endif()

@@ -1,0 +1,3 @@
+# Test programs of the platform checks; see corvane_add_test_program in tests/CMakeLists.txt.
+corvane_add_test_program(test_platform
+  platform/ExportedConstantsTest.cpp)
