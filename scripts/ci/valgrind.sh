@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs the whole unit test suite under Valgrind memcheck, one test at a time through ctest, and
 # fails on any memory error or definitely lost block. The tests are built without sanitizers in
-# a build directory of their own (RelWithDebInfo, so reports carry file and line).
+# a build directory of their own (RelWithDebInfo, so reports carry file and line). The library's
+# tests and the example host run; the reference viewer is left out, since its tests mostly
+# exercise third-party rendering and meshing libraries.
 #
 #   scripts/ci/valgrind.sh            from the repository root
 #   BUILD_DIR=... JOBS=... scripts/ci/valgrind.sh
@@ -27,6 +29,7 @@ fi
 
 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_DRAWIT_SANITIZE=OFF \
     -DCORVANE_DRAWIT_BUILD_TESTS=ON -DCORVANE_DRAWIT_BUILD_BENCHMARKS=OFF \
+    -DCORVANE_DRAWIT_BUILD_VIEWER=OFF -DCORVANE_DRAWIT_INSTALL=OFF \
     -DCORVANE_DRAWIT_BUILD_FUZZERS=OFF -DCORVANE_DRAWIT_WARNINGS_AS_ERRORS=ON
 cmake --build "$BUILD_DIR" -j "$JOBS"
 

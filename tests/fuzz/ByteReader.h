@@ -19,7 +19,9 @@ public:
 
     std::uint8_t U8() { return m_pos < m_size ? m_data[m_pos++] : 0; }
     std::uint16_t U16() { return static_cast<std::uint16_t>(U8() | (U8() << 8)); }
-    std::uint32_t U32() { return static_cast<std::uint32_t>(U16()) | (static_cast<std::uint32_t>(U16()) << 16); }
+    std::uint32_t U32() {
+        return static_cast<std::uint32_t>(U16()) | (static_cast<std::uint32_t>(U16()) << 16);
+    }
     bool Bool() { return (U8() & 1) != 0; }
     // A number below n (n at least 1).
     unsigned Pick(unsigned n) { return n <= 256 ? U8() % n : U16() % n; }
@@ -30,8 +32,12 @@ public:
         const std::uint8_t selector = U8();
         if (selector < 200) return static_cast<int>(selector % 100) - 2;
         if (selector < 230) return static_cast<int>(U8()) - 128;
-        static const int kExtremes[] = {std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
-                                        -1000000, 1000000, 255, 256};
+        static const int kExtremes[] = {std::numeric_limits<int>::min(),
+                                        std::numeric_limits<int>::max(),
+                                        -1000000,
+                                        1000000,
+                                        255,
+                                        256};
         if (selector < 250) return kExtremes[selector % 6];
         return static_cast<int>(U32());
     }
@@ -39,17 +45,39 @@ public:
     // A double that favours the library's sentinels and caps, non-finite values and raw bits.
     double Number() {
         static const double kSpecial[] = {
-            0.0, -0.0, 1.0, -1.0, 0.5, 2.0, 5.0, -3.0, 100.0, 1e-300, 4.9e-324,
-            1e19, -1e19, 1e20, -1e20, 2e20, -2e20, 1e12, 999999999999.99, 999999999999.98,
-            1e308, -1e308,
-            std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
-            std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::quiet_NaN(),
+            0.0,
+            -0.0,
+            1.0,
+            -1.0,
+            0.5,
+            2.0,
+            5.0,
+            -3.0,
+            100.0,
+            1e-300,
+            4.9e-324,
+            1e19,
+            -1e19,
+            1e20,
+            -1e20,
+            2e20,
+            -2e20,
+            1e12,
+            999999999999.99,
+            999999999999.98,
+            1e308,
+            -1e308,
+            std::numeric_limits<double>::infinity(),
+            -std::numeric_limits<double>::infinity(),
+            std::numeric_limits<double>::quiet_NaN(),
+            -std::numeric_limits<double>::quiet_NaN(),
         };
         const std::size_t count = sizeof(kSpecial) / sizeof(kSpecial[0]);
         const std::uint8_t selector = U8();
         if (selector < 2 * count) return kSpecial[selector % count];
         if (selector < 240) return static_cast<double>(static_cast<std::int16_t>(U16())) / 16.0;
-        const std::uint64_t bits = static_cast<std::uint64_t>(U32()) | (static_cast<std::uint64_t>(U32()) << 32);
+        const std::uint64_t bits =
+            static_cast<std::uint64_t>(U32()) | (static_cast<std::uint64_t>(U32()) << 32);
         double value;
         std::memcpy(&value, &bits, sizeof value);
         return value;

@@ -6,15 +6,15 @@
 #include <cstdio>
 #include <cstdlib>
 
-#define CORVANE_FUZZ_CHECK(condition, ...)                                           \
-    do {                                                                             \
-        if (!(condition)) {                                                          \
-            std::fprintf(stderr, "broken invariant at %s:%d: %s\n  ", __FILE__,      \
-                         __LINE__, #condition);                                      \
-            std::fprintf(stderr, __VA_ARGS__);                                       \
-            std::fprintf(stderr, "\n");                                              \
-            std::abort();                                                            \
-        }                                                                            \
+#define CORVANE_FUZZ_CHECK(condition, ...)                                                \
+    do {                                                                                  \
+        if (!(condition)) {                                                               \
+            std::fprintf(stderr, "broken invariant at %s:%d: %s\n  ", __FILE__, __LINE__, \
+                         #condition);                                                     \
+            std::fprintf(stderr, __VA_ARGS__);                                            \
+            std::fprintf(stderr, "\n");                                                   \
+            std::abort();                                                                 \
+        }                                                                                 \
     } while (0)
 
 #endif

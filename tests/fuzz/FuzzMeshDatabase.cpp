@@ -12,13 +12,20 @@ FuzzMeshDatabase::FuzzMeshDatabase() {
 
 int FuzzMeshDatabase::CornerNodes(moab::EntityType type) {
     switch (type) {
-        case moab::MBTRI: return 3;
-        case moab::MBQUAD: return 4;
-        case moab::MBTET: return 4;
-        case moab::MBPYRAMID: return 5;
-        case moab::MBPRISM: return 6;
-        case moab::MBHEX: return 8;
-        default: return 0;
+        case moab::MBTRI:
+            return 3;
+        case moab::MBQUAD:
+            return 4;
+        case moab::MBTET:
+            return 4;
+        case moab::MBPYRAMID:
+            return 5;
+        case moab::MBPRISM:
+            return 6;
+        case moab::MBHEX:
+            return 8;
+        default:
+            return 0;
     }
 }
 
@@ -56,9 +63,9 @@ FuzzMeshDatabase::Element* FuzzMeshDatabase::FindElement(unsigned int handle) {
     const moab::EntityType type = TypeOf(handle);
     if (type >= moab::MBMAXTYPE) return nullptr;
     std::vector<Element>& list = elements[type];
-    std::vector<Element>::iterator it = std::lower_bound(
-        list.begin(), list.end(), handle,
-        [](const Element& e, unsigned int h) { return e.handle < h; });
+    std::vector<Element>::iterator it =
+        std::lower_bound(list.begin(), list.end(), handle,
+                         [](const Element& e, unsigned int h) { return e.handle < h; });
     return it != list.end() && it->handle == handle ? &*it : nullptr;
 }
 
@@ -110,9 +117,8 @@ int FuzzMeshDatabase::GetNodeCoordinates(const unsigned int* nodeHandles, int co
     return 0;
 }
 
-int FuzzMeshDatabase::GetElementNodes(unsigned int elementHandle,
-                                      const unsigned int*& nodeHandles, int& nodeCount,
-                                      bool /*cornerNodesOnly*/,
+int FuzzMeshDatabase::GetElementNodes(unsigned int elementHandle, const unsigned int*& nodeHandles,
+                                      int& nodeCount, bool /*cornerNodesOnly*/,
                                       std::vector<unsigned int>* /*storage*/) {
     const Element* element = FindElement(elementHandle);
     if (!element || !element->alive) return 1;
@@ -156,9 +162,14 @@ int FuzzMeshDatabase::FindMeshsetHandle(int itemTypeCode, int childId,
         }
     }
     switch (unknownKeyAnswer) {
-        case UnknownKeyAnswer::Zero: *meshsetHandle = 0; break;
-        case UnknownKeyAnswer::Nothing: break;
-        case UnknownKeyAnswer::Bogus: *meshsetHandle = MakeHandle(moab::MBENTITYSET, 0x0FFFFFFFu); break;
+        case UnknownKeyAnswer::Zero:
+            *meshsetHandle = 0;
+            break;
+        case UnknownKeyAnswer::Nothing:
+            break;
+        case UnknownKeyAnswer::Bogus:
+            *meshsetHandle = MakeHandle(moab::MBENTITYSET, 0x0FFFFFFFu);
+            break;
     }
     return 1;
 }

@@ -35,7 +35,7 @@ public:
         std::vector<unsigned int> freeNodes;  // vertices without an element; any handle
         bool hasColor[kColorCount] = {false, false, false, false, false, false, false};
         unsigned int color[kColorCount] = {0, 0, 0, 0, 0, 0, 0};
-        std::string material;                 // may hold NUL characters
+        std::string material;  // may hold NUL characters
     };
     struct Node {
         double xyz[3];
@@ -80,8 +80,8 @@ public:
     int GetElementNodes(unsigned int elementHandle, const unsigned int*& nodeHandles,
                         int& nodeCount, bool cornerNodesOnly,
                         std::vector<unsigned int>* storage) override;
-    int GetEntitiesOfType(unsigned int meshsetHandle, moab::EntityType type,
-                          moab::Range& entities, bool recursive) override;
+    int GetEntitiesOfType(unsigned int meshsetHandle, moab::EntityType type, moab::Range& entities,
+                          bool recursive) override;
     int FindMeshsetHandle(int itemTypeCode, int childId, unsigned int* meshsetHandle) override;
     int SetMeshsetColor(unsigned int meshsetHandle, int colorIndex,
                         unsigned int packedColor) override;

@@ -87,17 +87,38 @@ struct FuzzState {
 };
 
 // The pipelines in their declaration order; the harness's expectations name them by this index.
-#define CORVANE_FUZZ_PIPELINES(X)                                                            \
-    X(PipelineNULL) X(PipelineNodeIM) X(PipelineNodeGPU) X(PipelineWireframeIM)              \
-    X(PipelineWireframeGPU) X(PipelineFeatureEdgeIM) X(PipelineFeatureEdgeGPU)               \
-    X(PipelineShadingIM) X(PipelineShadingTIM) X(PipelineShadingGPU) X(PipelineShadingTGPU)  \
-    X(PipelineShadingNodeIM) X(PipelineShadingNodeTIM) X(PipelineShadingNodeGPU)             \
-    X(PipelineShadingNodeTGPU) X(PipelineShadingWireframeIM) X(PipelineShadingWireframeTIM)  \
-    X(PipelineShadingWireframeGPU) X(PipelineShadingWireframeTGPU) X(PipelineResultIM)       \
-    X(PipelineResultTIM) X(PipelineResultGPU) X(PipelineResultTGPU) X(PipelineResultNodeIM)  \
-    X(PipelineResultNodeTIM) X(PipelineResultNodeGPU) X(PipelineResultNodeTGPU)              \
-    X(PipelineResultWireframeIM) X(PipelineResultWireframeTIM)                               \
-    X(PipelineResultWireframeGPU) X(PipelineResultWireframeTGPU)
+#define CORVANE_FUZZ_PIPELINES(X)   \
+    X(PipelineNULL)                 \
+    X(PipelineNodeIM)               \
+    X(PipelineNodeGPU)              \
+    X(PipelineWireframeIM)          \
+    X(PipelineWireframeGPU)         \
+    X(PipelineFeatureEdgeIM)        \
+    X(PipelineFeatureEdgeGPU)       \
+    X(PipelineShadingIM)            \
+    X(PipelineShadingTIM)           \
+    X(PipelineShadingGPU)           \
+    X(PipelineShadingTGPU)          \
+    X(PipelineShadingNodeIM)        \
+    X(PipelineShadingNodeTIM)       \
+    X(PipelineShadingNodeGPU)       \
+    X(PipelineShadingNodeTGPU)      \
+    X(PipelineShadingWireframeIM)   \
+    X(PipelineShadingWireframeTIM)  \
+    X(PipelineShadingWireframeGPU)  \
+    X(PipelineShadingWireframeTGPU) \
+    X(PipelineResultIM)             \
+    X(PipelineResultTIM)            \
+    X(PipelineResultGPU)            \
+    X(PipelineResultTGPU)           \
+    X(PipelineResultNodeIM)         \
+    X(PipelineResultNodeTIM)        \
+    X(PipelineResultNodeGPU)        \
+    X(PipelineResultNodeTGPU)       \
+    X(PipelineResultWireframeIM)    \
+    X(PipelineResultWireframeTIM)   \
+    X(PipelineResultWireframeGPU)   \
+    X(PipelineResultWireframeTGPU)
 
 constexpr int kPipelineCount = 31;
 

@@ -27,9 +27,9 @@ const Shape kShapes[] = {{2, 3}, {3, 4}, {5, 4}, {6, 5}, {7, 6}, {9, 8}};
 
 // Element types an input can create, the collected shapes more often.
 const moab::EntityType kElementTypes[] = {
-    moab::MBTRI,  moab::MBQUAD,    moab::MBTET,   moab::MBPYRAMID,   moab::MBPRISM,
-    moab::MBHEX,  moab::MBEDGE,    moab::MBPOLYGON, moab::MBKNIFE, moab::MBPOLYHEDRON,
-    moab::MBTRI,  moab::MBQUAD,    moab::MBTET,   moab::MBHEX,
+    moab::MBTRI, moab::MBQUAD, moab::MBTET,     moab::MBPYRAMID, moab::MBPRISM,
+    moab::MBHEX, moab::MBEDGE, moab::MBPOLYGON, moab::MBKNIFE,   moab::MBPOLYHEDRON,
+    moab::MBTRI, moab::MBQUAD, moab::MBTET,     moab::MBHEX,
 };
 
 double Coordinate(ByteReader& in) {
@@ -91,7 +91,8 @@ void FuzzWorld::Build(ByteReader& in) {
         kindOfMeshset.push_back(kind);
         FuzzMeshDatabase::Meshset& meshset =
             db.meshsets[(db.AddMeshset(kinds[kind].itemTypeCode, static_cast<int>(in.Pick(3))) &
-                         0x0FFFFFFFu) - 1];
+                         0x0FFFFFFFu) -
+                        1];
         const std::uint8_t colorMask = in.U8();
         for (int c = 0; c < FuzzMeshDatabase::kColorCount; ++c) {
             if (colorMask & (1u << c)) {
@@ -154,11 +155,14 @@ void FuzzWorld::AddElement(ByteReader& in) {
     const moab::EntityType type =
         kElementTypes[in.Pick(sizeof(kElementTypes) / sizeof(kElementTypes[0]))];
     const int corners = FuzzMeshDatabase::CornerNodes(type);
-    const unsigned count = corners > 0 ? static_cast<unsigned>(corners) + in.Pick(3) : 1 + in.Pick(6);
+    const unsigned count =
+        corners > 0 ? static_cast<unsigned>(corners) + in.Pick(3) : 1 + in.Pick(6);
     std::vector<unsigned int> nodes;
     for (unsigned i = 0; i < count; ++i) nodes.push_back(PickNodeHandle(in));
     const std::uint8_t gapSelector = in.U8();
-    const unsigned int gap = gapSelector < 230 ? 0 : gapSelector < 250 ? in.Pick(1000) : in.U32() & 0x0FFFFFFFu;
+    const unsigned int gap = gapSelector < 230   ? 0
+                             : gapSelector < 250 ? in.Pick(1000)
+                                                 : in.U32() & 0x0FFFFFFFu;
     const unsigned int handle = db.AddElement(type, nodes, gap);
     if (handle == 0) return;
     FuzzMeshDatabase::Meshset* meshset = in.Pick(8) != 0 ? PickDbMeshset(in, nullptr) : nullptr;
@@ -201,7 +205,8 @@ void FuzzWorld::MeshOp(ByteReader& in) {
         }
         case 1: {
             if (db.nodes.empty()) break;
-            FuzzMeshDatabase::Node& node = db.nodes[in.Pick(static_cast<unsigned>(db.nodes.size()))];
+            FuzzMeshDatabase::Node& node =
+                db.nodes[in.Pick(static_cast<unsigned>(db.nodes.size()))];
             node.xyz[in.Pick(3)] = Coordinate(in);
             break;
         }
@@ -231,7 +236,8 @@ void FuzzWorld::MeshOp(ByteReader& in) {
             if (!e || !e->alive) break;
             const moab::EntityType type = FuzzMeshDatabase::TypeOf(e->handle);
             const int corners = FuzzMeshDatabase::CornerNodes(type);
-            const unsigned count = corners > 0 ? static_cast<unsigned>(corners) + in.Pick(3) : 1 + in.Pick(6);
+            const unsigned count =
+                corners > 0 ? static_cast<unsigned>(corners) + in.Pick(3) : 1 + in.Pick(6);
             std::vector<unsigned int> fresh;
             for (unsigned i = 0; i < count; ++i) fresh.push_back(PickNodeHandle(in));
             e->nodes.swap(fresh);  // the old storage is freed on leaving this scope
@@ -273,15 +279,22 @@ void FuzzWorld::MeshOp(ByteReader& in) {
         }
         case 13:
             switch (in.Pick(3)) {
-                case 0: db.settings.solverKind = in.Code(); break;
-                case 1: db.settings.resultThreshold = in.Number(); break;
-                default: db.settingsAvailable = !db.settingsAvailable; break;
+                case 0:
+                    db.settings.solverKind = in.Code();
+                    break;
+                case 1:
+                    db.settings.resultThreshold = in.Number();
+                    break;
+                default:
+                    db.settingsAvailable = !db.settingsAvailable;
+                    break;
             }
             break;
         case 14: {
             const std::vector<MeshsetKind>& kinds = MeshsetKinds();
-            const int code = in.Bool() ? kinds[in.Pick(static_cast<unsigned>(kinds.size()))].itemTypeCode
-                                       : in.Code();
+            const int code = in.Bool()
+                                 ? kinds[in.Pick(static_cast<unsigned>(kinds.size()))].itemTypeCode
+                                 : in.Code();
             db.AddMeshset(code, static_cast<int>(in.Pick(4)));
             break;
         }
@@ -388,9 +401,9 @@ void FuzzWorld::MeshsetOp(ByteReader& in, MeshsetEntry& entry) {
                                "SetCurrentAnalysisResult returned what the table does not say");
             int a = 0, r = 0, q = 0;
             m->GetCurrentAnalysisResult(a, r, q);
-            CORVANE_FUZZ_CHECK(a == analysis && r == result && q == qualifier &&
-                                   m->GetResultValuePtr() == v,
-                               "the binding was not stored");
+            CORVANE_FUZZ_CHECK(
+                a == analysis && r == result && q == qualifier && m->GetResultValuePtr() == v,
+                "the binding was not stored");
             CheckBinding(entry);
             break;
         }
@@ -413,10 +426,12 @@ void FuzzWorld::MeshsetOp(ByteReader& in, MeshsetEntry& entry) {
             m->GetColorByIndex(index < 0 || index > 6 ? 0 : index, before[0], before[1], before[2]);
             m->SetColorByIndex(index, rgb[0], rgb[1], rgb[2]);
             if (index < 0 || index > 6) break;
-            typedef void (Basic::*NamedGetter)(unsigned char&, unsigned char&, unsigned char&) const;
+            typedef void (Basic::*NamedGetter)(unsigned char&, unsigned char&, unsigned char&)
+                const;
             static const NamedGetter kGetters[7] = {
-                &Basic::GetModelColor,        &Basic::GetNodeColor,         &Basic::GetEdgeColor,
-                &Basic::GetFeatureEdgeColor,  &Basic::GetBoundaryEdgeColor, &Basic::GetNormalVectorColor,
+                &Basic::GetModelColor,        &Basic::GetNodeColor,
+                &Basic::GetEdgeColor,         &Basic::GetFeatureEdgeColor,
+                &Basic::GetBoundaryEdgeColor, &Basic::GetNormalVectorColor,
                 &Basic::GetBBoxColor};
             unsigned char after[3] = {0, 0, 0}, named[3] = {0, 0, 0};
             m->GetColorByIndex(index, after[0], after[1], after[2]);
@@ -424,12 +439,15 @@ void FuzzWorld::MeshsetOp(ByteReader& in, MeshsetEntry& entry) {
             CORVANE_FUZZ_CHECK(std::memcmp(rgb, after, 3) == 0 && std::memcmp(rgb, named, 3) == 0,
                                "colour %d not stored", index);
             const FuzzMeshDatabase::Meshset* stored =
-                state.hasInterface && m->GetMeshsetHandel() != 0 ? db.FindMeshset(m->GetMeshsetHandel()) : nullptr;
+                state.hasInterface && m->GetMeshsetHandel() != 0
+                    ? db.FindMeshset(m->GetMeshsetHandel())
+                    : nullptr;
             if (stored) {
                 unsigned char alpha = 0;
                 m->GetMeshsetAlpha(alpha);
-                CORVANE_FUZZ_CHECK(stored->hasColor[index] && stored->color[index] == Pack(rgb, alpha),
-                                   "colour %d not written to the host", index);
+                CORVANE_FUZZ_CHECK(
+                    stored->hasColor[index] && stored->color[index] == Pack(rgb, alpha),
+                    "colour %d not written to the host", index);
             }
             break;
         }
@@ -444,9 +462,9 @@ void FuzzWorld::MeshsetOp(ByteReader& in, MeshsetEntry& entry) {
         case 9:
             entry.kind->cleanConnectivity(m);
             for (const Shape& shape : kShapes) {
-                CORVANE_FUZZ_CHECK(m->GetConnectivityPtr(shape.type) &&
-                                       m->GetConnectivityPtr(shape.type)->empty(),
-                                   "CleanConnectivity left elements");
+                CORVANE_FUZZ_CHECK(
+                    m->GetConnectivityPtr(shape.type) && m->GetConnectivityPtr(shape.type)->empty(),
+                    "CleanConnectivity left elements");
             }
             break;
         case 10:
@@ -458,9 +476,9 @@ void FuzzWorld::MeshsetOp(ByteReader& in, MeshsetEntry& entry) {
         case 12: {
             const bool before = m->GetVisibility();
             const bool visible = in.Bool();
-            CORVANE_FUZZ_CHECK(m->SetVisibility(visible) == (visible != before) &&
-                                   m->GetVisibility() == visible,
-                               "SetVisibility");
+            CORVANE_FUZZ_CHECK(
+                m->SetVisibility(visible) == (visible != before) && m->GetVisibility() == visible,
+                "SetVisibility");
             break;
         }
         case 13: {
@@ -476,8 +494,9 @@ void FuzzWorld::MeshsetOp(ByteReader& in, MeshsetEntry& entry) {
             bool table[9];
             entry.kind->supportTable(m, table);
             const bool expected = index >= 0 && index <= 8 && table[index];
-            CORVANE_FUZZ_CHECK(m->IsFunctionSupportable(static_cast<eFunctionSupportTable>(index)) == expected,
-                               "IsFunctionSupportable(%d)", index);
+            CORVANE_FUZZ_CHECK(
+                m->IsFunctionSupportable(static_cast<eFunctionSupportTable>(index)) == expected,
+                "IsFunctionSupportable(%d)", index);
             break;
         }
         case 15: {
@@ -530,18 +549,21 @@ void FuzzWorld::MeshsetOp(ByteReader& in, MeshsetEntry& entry) {
 void FuzzWorld::CheckReconciled(const MeshsetEntry& entry) {
     Basic* m = entry.meshset;
     const FuzzMeshDatabase::Meshset* stored =
-        entry.state->hasInterface && m->GetMeshsetHandel() != 0 ? db.FindMeshset(m->GetMeshsetHandel())
-                                                                : nullptr;
+        entry.state->hasInterface && m->GetMeshsetHandel() != 0
+            ? db.FindMeshset(m->GetMeshsetHandel())
+            : nullptr;
     if (!stored) return;
     for (int c = 0; c < FuzzMeshDatabase::kColorCount; ++c) {
         unsigned char rgb[3];
         m->GetColorByIndex(c, rgb[0], rgb[1], rgb[2]);
         CORVANE_FUZZ_CHECK(stored->hasColor[c] && (stored->color[c] & 0xFFFFFFu) == Pack(rgb, 0),
-                           "%s: colour %d differs from the host's after reconciling", entry.kind->name, c);
+                           "%s: colour %d differs from the host's after reconciling",
+                           entry.kind->name, c);
     }
     std::string text;
     m->GetMaterialInfo(text);
-    CORVANE_FUZZ_CHECK(text == UpToNul(stored->material), "%s: material text not taken", entry.kind->name);
+    CORVANE_FUZZ_CHECK(text == UpToNul(stored->material), "%s: material text not taken",
+                       entry.kind->name);
 }
 
 void FuzzWorld::CheckAll() {
@@ -566,14 +588,16 @@ void FuzzWorld::CheckMeshset(const MeshsetEntry& entry) {
                        representation, outline, alpha, state.representation, state.outline,
                        state.drawItAlpha);
     for (int gpu = 0; gpu < 2; ++gpu) {
-        const int expected = state.pipelineChosen
-                                 ? ExpectedPipeline(state.representationAtChoice, state.alphaAtChoice,
-                                                    state.outlineAtChoice, gpu != 0)
-                                 : 0;
-        CORVANE_FUZZ_CHECK(entry.kind->pipelineIs(m, gpu != 0, expected),
-                           "%s: %s pipeline is not number %d (representation %d alpha %d outline %d)",
-                           name, gpu ? "GPU" : "IM", expected, state.representationAtChoice,
-                           state.alphaAtChoice, state.outlineAtChoice);
+        const int expected =
+            state.pipelineChosen
+                ? ExpectedPipeline(state.representationAtChoice, state.alphaAtChoice,
+                                   state.outlineAtChoice, gpu != 0)
+                : 0;
+        CORVANE_FUZZ_CHECK(
+            entry.kind->pipelineIs(m, gpu != 0, expected),
+            "%s: %s pipeline is not number %d (representation %d alpha %d outline %d)", name,
+            gpu ? "GPU" : "IM", expected, state.representationAtChoice, state.alphaAtChoice,
+            state.outlineAtChoice);
         entry.kind->runPipeline(m, gpu != 0);
         const int* primitives = ExpectedPrimitives(expected);
         int count = 0;
@@ -589,11 +613,13 @@ void FuzzWorld::CheckMeshset(const MeshsetEntry& entry) {
     // The support table.
     bool t[9];
     entry.kind->supportTable(m, t);
-    CORVANE_FUZZ_CHECK(t[FunctionIsoSurface] == t[FunctionSlicing], "%s: entry 5 differs from entry 4", name);
+    CORVANE_FUZZ_CHECK(t[FunctionIsoSurface] == t[FunctionSlicing],
+                       "%s: entry 5 differs from entry 4", name);
     CORVANE_FUZZ_CHECK(t[FunctionAnalysisItemMirror] == t[FunctionAnalysisItem],
                        "%s: entry 2 differs from entry 1", name);
     if (!state.supportComputed) {
-        for (bool entryValue : t) CORVANE_FUZZ_CHECK(!entryValue, "%s: table set before any rule ran", name);
+        for (bool entryValue : t)
+            CORVANE_FUZZ_CHECK(!entryValue, "%s: table set before any rule ran", name);
     } else {
         const int r = state.representationAtSupport;
         const bool shell = state.solverAtSupport == DrawItSolverShell;
@@ -603,11 +629,13 @@ void FuzzWorld::CheckMeshset(const MeshsetEntry& entry) {
         CORVANE_FUZZ_CHECK(t[FunctionWireframeOverlay] == (!empty && (r == 5 || r == 8)),
                            "%s: entry 7 under representation %d", name, r);
         if (shell) {
-            CORVANE_FUZZ_CHECK(!t[FunctionClipping] && !t[FunctionSlicing] && !t[FunctionIsoSurface],
-                               "%s: a section function under the shell solver", name);
+            CORVANE_FUZZ_CHECK(
+                !t[FunctionClipping] && !t[FunctionSlicing] && !t[FunctionIsoSurface],
+                "%s: a section function under the shell solver", name);
         }
         if (empty) {
-            for (bool entryValue : t) CORVANE_FUZZ_CHECK(!entryValue, "%s: the empty rules granted", name);
+            for (bool entryValue : t)
+                CORVANE_FUZZ_CHECK(!entryValue, "%s: the empty rules granted", name);
         }
     }
 
@@ -654,7 +682,8 @@ void FuzzWorld::CheckBinding(const MeshsetEntry& entry) {
     }
     CORVANE_FUZZ_CHECK(m->HasResultRange() == found && lo == expectedLo && hi == expectedHi,
                        "%s: bound range [%g, %g] found %d, expected [%g, %g] found %d",
-                       entry.kind->name, lo, hi, m->HasResultRange(), expectedLo, expectedHi, found);
+                       entry.kind->name, lo, hi, m->HasResultRange(), expectedLo, expectedHi,
+                       found);
 }
 
 void FuzzWorld::CheckConnectivity(const MeshsetEntry& entry) {
@@ -666,20 +695,23 @@ void FuzzWorld::CheckConnectivity(const MeshsetEntry& entry) {
         std::vector<unsigned int> expected;
         if (stored) {
             for (unsigned int h : stored->elements) {
-                if (static_cast<int>(FuzzMeshDatabase::TypeOf(h)) == shape.type) expected.push_back(h);
+                if (static_cast<int>(FuzzMeshDatabase::TypeOf(h)) == shape.type)
+                    expected.push_back(h);
             }
         }
         std::sort(expected.begin(), expected.end());
         expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
         const Basic::ConnectivityList& list = *m->GetConnectivityPtr(shape.type);
-        CORVANE_FUZZ_CHECK(list.size() == expected.size(), "%s: %zu elements of type %d, host has %zu",
-                           entry.kind->name, list.size(), shape.type, expected.size());
+        CORVANE_FUZZ_CHECK(list.size() == expected.size(),
+                           "%s: %zu elements of type %d, host has %zu", entry.kind->name,
+                           list.size(), shape.type, expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i) {
             const FuzzMeshDatabase::Element* e = db.FindElement(expected[i]);
             const unsigned int* pointer =
                 e->alive && e->answer == ElementAnswer::Pointer ? e->nodes.data() : nullptr;
-            CORVANE_FUZZ_CHECK(list[i] == pointer, "%s: element %zu of type %d holds a wrong pointer",
-                               entry.kind->name, i, shape.type);
+            CORVANE_FUZZ_CHECK(list[i] == pointer,
+                               "%s: element %zu of type %d holds a wrong pointer", entry.kind->name,
+                               i, shape.type);
         }
     }
 }
@@ -697,8 +729,8 @@ void FuzzWorld::CheckMeshsetBox(const MeshsetEntry& entry, bool found) {
     }
     std::vector<unsigned int> vertices;
     VertexHandles(entry, vertices);
-    CORVANE_FUZZ_CHECK(found == !vertices.empty(), "%s: UpdateBBox returned %d for %zu vertices", name,
-                       found, vertices.size());
+    CORVANE_FUZZ_CHECK(found == !vertices.empty(), "%s: UpdateBBox returned %d for %zu vertices",
+                       name, found, vertices.size());
     double box[6];
     entry.meshset->GetBBox(box[0], box[1], box[2], box[3], box[4], box[5]);
     for (int axis = 0; axis < 3; ++axis) {
@@ -709,14 +741,15 @@ void FuzzWorld::CheckMeshsetBox(const MeshsetEntry& entry, bool found) {
             if (!node) continue;
             const double c = node->xyz[axis];
             if (std::isfinite(c)) {
-                CORVANE_FUZZ_CHECK(lo <= c && c <= hi, "%s: node %u at %g outside [%g, %g] on axis %d",
-                                   name, h, c, lo, hi, axis);
+                CORVANE_FUZZ_CHECK(lo <= c && c <= hi,
+                                   "%s: node %u at %g outside [%g, %g] on axis %d", name, h, c, lo,
+                                   hi, axis);
             }
             loAttained = loAttained || c == lo;
             hiAttained = hiAttained || c == hi;
         }
-        CORVANE_FUZZ_CHECK(loAttained && hiAttained, "%s: box [%g, %g] on axis %d is no node's", name,
-                           lo, hi, axis);
+        CORVANE_FUZZ_CHECK(loAttained && hiAttained, "%s: box [%g, %g] on axis %d is no node's",
+                           name, lo, hi, axis);
     }
 }
 

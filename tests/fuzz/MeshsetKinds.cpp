@@ -36,8 +36,8 @@ protected:
 
 private:
     void Fill(bool solid) {
-        const unsigned int key =
-            static_cast<unsigned int>(m_analysisCode) * 31u + static_cast<unsigned int>(m_resultCode);
+        const unsigned int key = static_cast<unsigned int>(m_analysisCode) * 31u +
+                                 static_cast<unsigned int>(m_resultCode);
         const bool valid = (key & 3u) != 0;
         const int r = m_representation;
         bool* t = m_functionSupport;
@@ -47,8 +47,10 @@ private:
         t[FunctionClipping] = solid && (key & 8u) != 0;
         t[FunctionSlicing] = solid && (key & 16u) != 0;
         t[FunctionIsoSurface] = t[FunctionSlicing];
-        t[FunctionResultDisplay] = valid && r >= RepresentationResult && r <= RepresentationResultWireframe;
-        t[FunctionWireframeOverlay] = r == RepresentationShadingWireframe || r == RepresentationResultWireframe;
+        t[FunctionResultDisplay] =
+            valid && r >= RepresentationResult && r <= RepresentationResultWireframe;
+        t[FunctionWireframeOverlay] =
+            r == RepresentationShadingWireframe || r == RepresentationResultWireframe;
         t[FunctionColorMapping] = valid;
     }
 };
@@ -70,10 +72,17 @@ public:
     void InitializeMeshset() override {
         ++initializeCalls;
         switch (hookAction) {
-            case 1: SetAttribute(); break;
-            case 2: UpdateBBox(); break;
-            case 3: this->CreateConnectivity(); break;
-            default: break;
+            case 1:
+                SetAttribute();
+                break;
+            case 2:
+                UpdateBBox();
+                break;
+            case 3:
+                this->CreateConnectivity();
+                break;
+            default:
+                break;
         }
     }
     void ApplyVectorComponent(std::vector<double>* values, eVectroComponent component) override {
@@ -176,12 +185,24 @@ protected:
 
     // The primitives record themselves; the surface and node primitives also read every
     // corner node the lists point at, as a drawing host would.
-    void DrawShadingIM() override { Record(kDrawShadingIM); ReadLists(); }
-    void DrawShadingTIM() override { Record(kDrawShadingTIM); ReadLists(); }
-    void DrawShadingGPU() override { Record(kDrawShadingGPU); ReadLists(); }
+    void DrawShadingIM() override {
+        Record(kDrawShadingIM);
+        ReadLists();
+    }
+    void DrawShadingTIM() override {
+        Record(kDrawShadingTIM);
+        ReadLists();
+    }
+    void DrawShadingGPU() override {
+        Record(kDrawShadingGPU);
+        ReadLists();
+    }
     void DrawWireframeIM() override { Record(kDrawWireframeIM); }
     void DrawWireframeGPU() override { Record(kDrawWireframeGPU); }
-    void DrawNodeIM() override { Record(kDrawNodeIM); ReadLists(); }
+    void DrawNodeIM() override {
+        Record(kDrawNodeIM);
+        ReadLists();
+    }
     void DrawNodeGPU() override { Record(kDrawNodeGPU); }
     void DrawWireframeOverlayIM() override { Record(kDrawWireframeOverlayIM); }
     void DrawWireframeOverlayGPU() override { Record(kDrawWireframeOverlayGPU); }
@@ -236,7 +257,7 @@ const std::vector<MeshsetKind>& MeshsetKinds() {
 #ifndef CORVANE_FUZZ_WITHOUT_ITEMS
         CORVANE_DRAWIT_ITEM_TYPES(CORVANE_FUZZ_ITEM_KIND)
 #endif
-        MakeKind<FuzzBasicItem>("FuzzBasicItem", FuzzBasicItem::kItemTypeCode),
+            MakeKind<FuzzBasicItem>("FuzzBasicItem", FuzzBasicItem::kItemTypeCode),
     };
 #undef CORVANE_FUZZ_ITEM_KIND
     return kKinds;

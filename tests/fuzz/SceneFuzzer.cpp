@@ -80,7 +80,9 @@ public:
 
 public:
     int GetMeshsetCount(int itemTypeCode) override { return m_slots->Count(itemTypeCode); }
-    Basic* GetMeshset(int itemTypeCode, int index) override { return m_slots->At(itemTypeCode, index); }
+    Basic* GetMeshset(int itemTypeCode, int index) override {
+        return m_slots->At(itemTypeCode, index);
+    }
     // A host may hand the scene alpha on to every meshset, as the library leaves to it.
     void ApplyDrawItAlpha(unsigned char alpha) override {
         ++appliedAlphaCalls;
@@ -147,7 +149,8 @@ public:
     explicit SceneHarness(ByteReader& in) : m_in(in) {
         m_world.Build(in);
         // The database's objects start in the slots of their own code.
-        for (const MeshsetEntry& entry : m_world.pool) Place(entry.meshset, entry.kind->itemTypeCode);
+        for (const MeshsetEntry& entry : m_world.pool)
+            Place(entry.meshset, entry.kind->itemTypeCode);
         NewScene();
     }
     ~SceneHarness() {
@@ -169,7 +172,8 @@ public:
                 }
             } else if (choice == 2) {
                 if (!m_world.pool.empty()) {
-                    m_world.MeshsetOp(m_in, m_world.pool[m_in.Pick(static_cast<unsigned>(m_world.pool.size()))]);
+                    m_world.MeshsetOp(
+                        m_in, m_world.pool[m_in.Pick(static_cast<unsigned>(m_world.pool.size()))]);
                 }
             } else if (choice == 3) {
                 SlotOp();
@@ -244,7 +248,8 @@ private:
                 if (list.size() < kMaxSlotsPerCode) list.push_back(nullptr);
                 break;
             case 2:
-                if (!list.empty()) list.erase(list.begin() + m_in.Pick(static_cast<unsigned>(list.size())));
+                if (!list.empty())
+                    list.erase(list.begin() + m_in.Pick(static_cast<unsigned>(list.size())));
                 break;
             case 3:
                 m_slots.countOverridden[code] = true;
@@ -278,23 +283,29 @@ private:
         FuzzScene& scene = *m_scene;
         const std::vector<Basic*> visits = m_slots.Walk();
         switch (m_in.Pick(22)) {
-            case 0: Initialize(visits); break;
-            case 1: SelectResult(visits); break;
+            case 0:
+                Initialize(visits);
+                break;
+            case 1:
+                SelectResult(visits);
+                break;
             case 2: {
                 ResetHookLogs();
                 std::vector<double>* values = m_world.PickValues(m_in);
                 const int component = m_in.Code();
-                CORVANE_FUZZ_CHECK(scene.SetVectorComponent(values, static_cast<eVectroComponent>(component)),
-                                   "SetVectorComponent returned false");
+                CORVANE_FUZZ_CHECK(
+                    scene.SetVectorComponent(values, static_cast<eVectroComponent>(component)),
+                    "SetVectorComponent returned false");
                 const std::map<Basic*, int> counts = VisitCounts(visits);
                 for (MeshsetEntry& entry : m_world.pool) {
                     const std::map<Basic*, int>::const_iterator it = counts.find(entry.meshset);
                     const int expected = it == counts.end() ? 0 : it->second;
-                    CORVANE_FUZZ_CHECK(entry.state->vectorComponentCalls == expected &&
-                                           (expected == 0 || (entry.state->lastVectorValues == values &&
-                                                              entry.state->lastVectorComponent == component)),
-                                       "vector component reached %s %d times, not %d", entry.kind->name,
-                                       entry.state->vectorComponentCalls, expected);
+                    CORVANE_FUZZ_CHECK(
+                        entry.state->vectorComponentCalls == expected &&
+                            (expected == 0 || (entry.state->lastVectorValues == values &&
+                                               entry.state->lastVectorComponent == component)),
+                        "vector component reached %s %d times, not %d", entry.kind->name,
+                        entry.state->vectorComponentCalls, expected);
                 }
                 break;
             }
@@ -302,16 +313,21 @@ private:
                 ResetHookLogs();
                 const bool on = m_in.Bool();
                 const unsigned char alpha = m_in.U8();
-                CORVANE_FUZZ_CHECK(scene.UpdateColorMapping(on, alpha), "UpdateColorMapping returned false");
+                CORVANE_FUZZ_CHECK(scene.UpdateColorMapping(on, alpha),
+                                   "UpdateColorMapping returned false");
                 CheckColorMapping(visits, true, on, alpha);
                 break;
             }
             case 4: {
-                scene.m_activeTool = m_in.U8() < 200 ? static_cast<int>(m_in.Pick(6)) - 1 : m_in.Code();
+                scene.m_activeTool =
+                    m_in.U8() < 200 ? static_cast<int>(m_in.Pick(6)) - 1 : m_in.Code();
                 const int tool = scene.m_activeTool;
-                CORVANE_FUZZ_CHECK(scene.IsSupportClipping() == ((tool == 0 || tool == 1) && scene.m_supportClipping) &&
-                                       scene.IsSupportSlicing() == ((tool == 0 || tool == 2) && scene.m_supportSlicing) &&
-                                       scene.IsSupportIsoSurface() == ((tool == 0 || tool == 3) && scene.m_supportIsoSurface),
+                CORVANE_FUZZ_CHECK(scene.IsSupportClipping() ==
+                                           ((tool == 0 || tool == 1) && scene.m_supportClipping) &&
+                                       scene.IsSupportSlicing() ==
+                                           ((tool == 0 || tool == 2) && scene.m_supportSlicing) &&
+                                       scene.IsSupportIsoSurface() ==
+                                           ((tool == 0 || tool == 3) && scene.m_supportIsoSurface),
                                    "section support under tool %d", tool);
                 break;
             }
@@ -320,7 +336,8 @@ private:
                 const eModelOutline sceneOutline = scene.GetAllMeshsetModelOutline();
                 scene.SetAllMeshsetModelOutline(static_cast<eModelOutline>(outline));
                 for (Basic* meshset : visits) {
-                    CORVANE_FUZZ_CHECK(StateOf(meshset).outline == outline, "outline not passed on");
+                    CORVANE_FUZZ_CHECK(StateOf(meshset).outline == outline,
+                                       "outline not passed on");
                 }
                 CORVANE_FUZZ_CHECK(scene.GetAllMeshsetModelOutline() == sceneOutline,
                                    "SetAllMeshsetModelOutline changed the scene's outline");
@@ -335,8 +352,9 @@ private:
                 const int changes = scene.sceneChanges;
                 const bool changed = scene.SetVisibility(code, index, visible);
                 const bool expected = meshset && before != visible;
-                CORVANE_FUZZ_CHECK(changed == expected && scene.sceneChanges == changes + (expected ? 1 : 0),
-                                   "SetVisibility(%d, %d) returned %d", code, index, changed);
+                CORVANE_FUZZ_CHECK(
+                    changed == expected && scene.sceneChanges == changes + (expected ? 1 : 0),
+                    "SetVisibility(%d, %d) returned %d", code, index, changed);
                 break;
             }
             case 7: {
@@ -347,9 +365,10 @@ private:
                 scene.SetRepresentation(code, index, static_cast<eRepresentation>(representation));
                 if (meshset) {
                     m_model.modified = true;
-                    CORVANE_FUZZ_CHECK(StateOf(meshset).representation == representation &&
-                                           StateOf(meshset).representationAtSupport == representation,
-                                       "representation not passed on with a support update");
+                    CORVANE_FUZZ_CHECK(
+                        StateOf(meshset).representation == representation &&
+                            StateOf(meshset).representationAtSupport == representation,
+                        "representation not passed on with a support update");
                 }
                 break;
             }
@@ -360,14 +379,22 @@ private:
                 eRepresentation representation = static_cast<eRepresentation>(-77);
                 scene.GetRepresentation(code, index, representation);
                 const int expected = meshset ? StateOf(meshset).representation : -77;
-                CORVANE_FUZZ_CHECK(representation == expected, "GetRepresentation(%d, %d)", code, index);
+                CORVANE_FUZZ_CHECK(representation == expected, "GetRepresentation(%d, %d)", code,
+                                   index);
                 break;
             }
-            case 9: SetColor(); break;
-            case 10: GetColor(); break;
-            case 11: Flags(); break;
+            case 9:
+                SetColor();
+                break;
+            case 10:
+                GetColor();
+                break;
+            case 11:
+                Flags();
+                break;
             case 12: {
-                const int code = m_in.U8() < 200 ? static_cast<int>(m_in.Pick(kHostCodes)) : m_in.Code();
+                const int code =
+                    m_in.U8() < 200 ? static_cast<int>(m_in.Pick(kHostCodes)) : m_in.Code();
                 const bool show = m_in.Bool();
                 scene.SetShowTips(code, show);
                 const int count = m_slots.Count(code);
@@ -385,40 +412,55 @@ private:
                 const int representation = m_in.Code();
                 scene.SetAllMeshsetRepresentation(static_cast<eRepresentation>(representation));
                 for (Basic* meshset : visits) {
-                    CORVANE_FUZZ_CHECK(StateOf(meshset).representation == representation &&
-                                           StateOf(meshset).representationAtSupport == representation,
-                                       "representation %d not passed on to all", representation);
+                    CORVANE_FUZZ_CHECK(
+                        StateOf(meshset).representation == representation &&
+                            StateOf(meshset).representationAtSupport == representation,
+                        "representation %d not passed on to all", representation);
                 }
                 break;
             }
-            case 14: Transparency(); break;
-            case 15: Animation(visits); break;
+            case 14:
+                Transparency();
+                break;
+            case 15:
+                Animation(visits);
+                break;
             case 16: {
                 const bool any = scene.UpdateBBox();
-                CORVANE_FUZZ_CHECK(any == !visits.empty(), "UpdateBBox returned %d for %zu visits", any,
-                                   visits.size());
+                CORVANE_FUZZ_CHECK(any == !visits.empty(), "UpdateBBox returned %d for %zu visits",
+                                   any, visits.size());
                 break;
             }
             case 17: {
                 int code, index;
                 PickPlace(code, index);
                 Basic* meshset = m_slots.At(code, index);
-                CORVANE_FUZZ_CHECK(scene.IsResultValid(code, index) ==
-                                       (meshset && meshset->IsFunctionSupportable(FunctionResultValid)),
-                                   "IsResultValid(%d, %d)", code, index);
+                CORVANE_FUZZ_CHECK(
+                    scene.IsResultValid(code, index) ==
+                        (meshset && meshset->IsFunctionSupportable(FunctionResultValid)),
+                    "IsResultValid(%d, %d)", code, index);
                 int a = -5, r = -6, q = -7;
                 scene.GetCurrentAnalysisResult(code, index, a, r, q);
                 int ea = -5, er = -6, eq = -7;
                 if (meshset) meshset->GetCurrentAnalysisResult(ea, er, eq);
-                CORVANE_FUZZ_CHECK(a == ea && r == er && q == eq, "GetCurrentAnalysisResult(%d, %d)", code, index);
+                CORVANE_FUZZ_CHECK(a == ea && r == er && q == eq,
+                                   "GetCurrentAnalysisResult(%d, %d)", code, index);
                 break;
             }
             case 18:
                 switch (m_in.Pick(4)) {
-                    case 0: scene.m_drawItAlphaEnabled = !scene.m_drawItAlphaEnabled; break;
-                    case 3: scene.forwardAlpha = !scene.forwardAlpha; break;
-                    case 1: scene.m_modelOutline = static_cast<eModelOutline>(m_in.Code()); break;
-                    default: scene.m_activeTool = m_in.Code(); break;
+                    case 0:
+                        scene.m_drawItAlphaEnabled = !scene.m_drawItAlphaEnabled;
+                        break;
+                    case 3:
+                        scene.forwardAlpha = !scene.forwardAlpha;
+                        break;
+                    case 1:
+                        scene.m_modelOutline = static_cast<eModelOutline>(m_in.Code());
+                        break;
+                    default:
+                        scene.m_activeTool = m_in.Code();
+                        break;
                 }
                 break;
             case 19: {
@@ -468,11 +510,13 @@ private:
             CheckFlags(m_slots.Walk());
             return;
         }
-        CORVANE_FUZZ_CHECK(found == !visits.empty(), "Initialize returned %d for %zu visits", found, visits.size());
+        CORVANE_FUZZ_CHECK(found == !visits.empty(), "Initialize returned %d for %zu visits", found,
+                           visits.size());
         if (mode >= 2) {
             CORVANE_FUZZ_CHECK(progress.size() == 38, "%zu progress reports", progress.size());
             for (std::size_t i = 0; i < 37; ++i) {
-                CORVANE_FUZZ_CHECK(progress[i] == static_cast<int>(2 * i), "report %zu is %d", i, progress[i]);
+                CORVANE_FUZZ_CHECK(progress[i] == static_cast<int>(2 * i), "report %zu is %d", i,
+                                   progress[i]);
             }
             CORVANE_FUZZ_CHECK(progress[37] == 100, "last report is %d", progress[37]);
         } else {
@@ -482,11 +526,13 @@ private:
         for (MeshsetEntry& entry : m_world.pool) {
             const std::map<Basic*, int>::const_iterator it = counts.find(entry.meshset);
             const int expected = it == counts.end() ? 0 : it->second;
-            CORVANE_FUZZ_CHECK(entry.state->initializeCalls == expected, "%s initialised %d times, not %d",
-                               entry.kind->name, entry.state->initializeCalls, expected);
+            CORVANE_FUZZ_CHECK(entry.state->initializeCalls == expected,
+                               "%s initialised %d times, not %d", entry.kind->name,
+                               entry.state->initializeCalls, expected);
             if (expected > 0) {
-                CORVANE_FUZZ_CHECK(entry.meshset->GetSolverType() == m_model.solver, "%s got solver %d, not %d",
-                                   entry.kind->name, entry.meshset->GetSolverType(), m_model.solver);
+                CORVANE_FUZZ_CHECK(entry.meshset->GetSolverType() == m_model.solver,
+                                   "%s got solver %d, not %d", entry.kind->name,
+                                   entry.meshset->GetSolverType(), m_model.solver);
             }
         }
         CheckFlags(visits);
@@ -517,7 +563,8 @@ private:
             int current = expectedRepresentation.count(meshset) ? expectedRepresentation[meshset]
                                                                 : StateOf(meshset).representation;
             int next = chosen;
-            if (current == RepresentationShadingWireframe || current == RepresentationResultWireframe) {
+            if (current == RepresentationShadingWireframe ||
+                current == RepresentationResultWireframe) {
                 if (chosen == RepresentationShading) next = RepresentationShadingWireframe;
                 if (chosen == RepresentationResult) next = RepresentationResultWireframe;
             }
@@ -537,11 +584,13 @@ private:
             CORVANE_FUZZ_CHECK(state.representation == expectedRepresentation[meshset] &&
                                    state.representationAtSupport == expectedRepresentation[meshset],
                                "selection (%d, %d, %d) gave representation %d, expected %d", a, r,
-                               withWireframe, state.representation, expectedRepresentation[meshset]);
+                               withWireframe, state.representation,
+                               expectedRepresentation[meshset]);
             int ba = 0, br = 0, bq = 0;
             meshset->GetCurrentAnalysisResult(ba, br, bq);
-            CORVANE_FUZZ_CHECK(ba == a && br == r && bq == q && meshset->GetResultValuePtr() == values,
-                               "selection not bound");
+            CORVANE_FUZZ_CHECK(
+                ba == a && br == r && bq == q && meshset->GetResultValuePtr() == values,
+                "selection not bound");
             m_world.CheckBinding(*m_world.Find(meshset));
             expectedAny = expectedAny || meshset->IsFunctionSupportable(FunctionResultValid);
         }
@@ -550,20 +599,23 @@ private:
         CheckFlags(visits);
     }
 
-    void CheckColorMapping(const std::vector<Basic*>& visits, bool called, bool on, unsigned char alpha) {
+    void CheckColorMapping(const std::vector<Basic*>& visits, bool called, bool on,
+                           unsigned char alpha) {
         const std::map<Basic*, int> counts = VisitCounts(visits);
         for (MeshsetEntry& entry : m_world.pool) {
             const std::map<Basic*, int>::const_iterator it = counts.find(entry.meshset);
             const int expected = called && it != counts.end() ? it->second : 0;
             const FuzzState& state = *entry.state;
-            CORVANE_FUZZ_CHECK(state.colorMappingCalls == expected, "%s got colour mapping %d times, not %d",
-                               entry.kind->name, state.colorMappingCalls, expected);
+            CORVANE_FUZZ_CHECK(state.colorMappingCalls == expected,
+                               "%s got colour mapping %d times, not %d", entry.kind->name,
+                               state.colorMappingCalls, expected);
             if (expected == 0) continue;
             const unsigned char expectedAlpha =
                 entry.meshset->IsFunctionSupportable(FunctionColorMapping) ? alpha : 255;
-            CORVANE_FUZZ_CHECK(state.lastColorMappingOn == on && state.lastColorMappingAlpha == expectedAlpha,
-                               "%s got colour mapping (%d, %d), not (%d, %d)", entry.kind->name,
-                               state.lastColorMappingOn, state.lastColorMappingAlpha, on, expectedAlpha);
+            CORVANE_FUZZ_CHECK(
+                state.lastColorMappingOn == on && state.lastColorMappingAlpha == expectedAlpha,
+                "%s got colour mapping (%d, %d), not (%d, %d)", entry.kind->name,
+                state.lastColorMappingOn, state.lastColorMappingAlpha, on, expectedAlpha);
         }
     }
 
@@ -592,7 +644,8 @@ private:
             expected = m_in.U8();
             scene.SetDrawItAlpha(expected);
         } else {
-            const int level = m_in.U8() < 128 ? static_cast<int>(m_in.Pick(3)) * 70 + 30 : m_in.Code();
+            const int level =
+                m_in.U8() < 128 ? static_cast<int>(m_in.Pick(3)) * 70 + 30 : m_in.Code();
             expected = level == 30 ? 30 : level == 100 ? 100 : 200;
             scene.SetDrawItAlphaLevel(static_cast<CCorvaneDrawIt::eTransparencyLevel>(level));
         }
@@ -606,8 +659,10 @@ private:
         CORVANE_FUZZ_CHECK(level == expectedLevel, "alpha %d reads as level %d", expected, level);
     }
 
-    typedef void (CCorvaneDrawIt::*SceneColorSetter)(int, int, unsigned char, unsigned char, unsigned char);
-    typedef void (CCorvaneDrawIt::*SceneColorGetter)(int, int, unsigned char&, unsigned char&, unsigned char&);
+    typedef void (CCorvaneDrawIt::*SceneColorSetter)(int, int, unsigned char, unsigned char,
+                                                     unsigned char);
+    typedef void (CCorvaneDrawIt::*SceneColorGetter)(int, int, unsigned char&, unsigned char&,
+                                                     unsigned char&);
 
     void SetColor() {
         static const SceneColorSetter kSetters[7] = {
@@ -625,7 +680,8 @@ private:
         m_model.modified = true;
         unsigned char out[3];
         meshset->GetColorByIndex(static_cast<int>(c), out[0], out[1], out[2]);
-        CORVANE_FUZZ_CHECK(out[0] == rgb[0] && out[1] == rgb[1] && out[2] == rgb[2], "colour %u not passed on", c);
+        CORVANE_FUZZ_CHECK(out[0] == rgb[0] && out[1] == rgb[1] && out[2] == rgb[2],
+                           "colour %u not passed on", c);
     }
 
     void GetColor() {
@@ -690,7 +746,8 @@ private:
                                                           FunctionClipping, FunctionSlicing,
                                                           FunctionIsoSurface};
         for (Basic* meshset : visits) {
-            for (int i = 0; i < 5; ++i) expected[i] = expected[i] || meshset->IsFunctionSupportable(kEntries[i]);
+            for (int i = 0; i < 5; ++i)
+                expected[i] = expected[i] || meshset->IsFunctionSupportable(kEntries[i]);
         }
         if (IsPair(m_model.analysisCode, m_model.resultCode, kAnalysisItemPairs,
                    sizeof(kAnalysisItemPairs) / sizeof(kAnalysisItemPairs[0]))) {
@@ -701,8 +758,8 @@ private:
         const bool actual[5] = {scene.m_resultValid, scene.m_analysisItem, scene.m_supportClipping,
                                 scene.m_supportSlicing, scene.m_supportIsoSurface};
         for (int i = 0; i < 5; ++i) {
-            CORVANE_FUZZ_CHECK(actual[i] == expected[i], "scene flag %d is %d, the rules give %d", i,
-                               actual[i], expected[i]);
+            CORVANE_FUZZ_CHECK(actual[i] == expected[i], "scene flag %d is %d, the rules give %d",
+                               i, actual[i], expected[i]);
         }
     }
 
@@ -756,9 +813,10 @@ private:
         double min = -7, max = -7;
         const bool found = m_scene->GetResultRange(min, max);
         CORVANE_FUZZ_CHECK(found == expectedFound && min == expectedMin && max == expectedMax,
-                           "scene range [%g, %g] found %d, expected [%g, %g] found %d", min, max, found,
-                           expectedMin, expectedMax, expectedFound);
-        if (found) CORVANE_FUZZ_CHECK(min <= max, "valid scene range [%g, %g] is inverted", min, max);
+                           "scene range [%g, %g] found %d, expected [%g, %g] found %d", min, max,
+                           found, expectedMin, expectedMax, expectedFound);
+        if (found)
+            CORVANE_FUZZ_CHECK(min <= max, "valid scene range [%g, %g] is inverted", min, max);
     }
 
     void CheckBox(const std::vector<Basic*>& visits) {
@@ -772,7 +830,8 @@ private:
             if (!(b[0] <= b[1] && b[2] <= b[3] && b[4] <= b[5])) continue;
             for (int axis = 0; axis < 3; ++axis) {
                 if (b[2 * axis] < expected[2 * axis]) expected[2 * axis] = b[2 * axis];
-                if (b[2 * axis + 1] > expected[2 * axis + 1]) expected[2 * axis + 1] = b[2 * axis + 1];
+                if (b[2 * axis + 1] > expected[2 * axis + 1])
+                    expected[2 * axis + 1] = b[2 * axis + 1];
             }
             expectedFound = true;
             counted.push_back(m_world.Find(meshset));
@@ -782,7 +841,8 @@ private:
                 expected[2 * axis] = 0;
                 expected[2 * axis + 1] = 1;
             }
-        } else if (std::fabs(expected[0] - expected[1]) < 1e-20 && std::fabs(expected[2] - expected[3]) < 1e-20 &&
+        } else if (std::fabs(expected[0] - expected[1]) < 1e-20 &&
+                   std::fabs(expected[2] - expected[3]) < 1e-20 &&
                    std::fabs(expected[4] - expected[5]) < 1e-20) {
             for (int axis = 0; axis < 3; ++axis) {
                 expected[2 * axis] -= 1;
@@ -791,13 +851,16 @@ private:
         }
         double box[6];
         const bool found = m_scene->GetBBox(box[0], box[1], box[2], box[3], box[4], box[5]);
-        CORVANE_FUZZ_CHECK(found == expectedFound, "scene box found %d, expected %d", found, expectedFound);
+        CORVANE_FUZZ_CHECK(found == expectedFound, "scene box found %d, expected %d", found,
+                           expectedFound);
         for (int i = 0; i < 6; ++i) {
-            CORVANE_FUZZ_CHECK(box[i] == expected[i], "scene box bound %d is %g, expected %g", i, box[i], expected[i]);
+            CORVANE_FUZZ_CHECK(box[i] == expected[i], "scene box bound %d is %g, expected %g", i,
+                               box[i], expected[i]);
         }
         if (!found) return;
         for (int axis = 0; axis < 3; ++axis) {
-            CORVANE_FUZZ_CHECK(box[2 * axis] <= box[2 * axis + 1], "valid scene box inverted on axis %d", axis);
+            CORVANE_FUZZ_CHECK(box[2 * axis] <= box[2 * axis + 1],
+                               "valid scene box inverted on axis %d", axis);
         }
         // Every finite coordinate of a counted meshset whose box is current lies inside.
         std::vector<unsigned int> vertices;
@@ -811,8 +874,8 @@ private:
                     const double c = node->xyz[axis];
                     if (!std::isfinite(c)) continue;
                     CORVANE_FUZZ_CHECK(box[2 * axis] <= c && c <= box[2 * axis + 1],
-                                       "%s: node %u at %g outside the scene box [%g, %g]", entry->kind->name, h,
-                                       c, box[2 * axis], box[2 * axis + 1]);
+                                       "%s: node %u at %g outside the scene box [%g, %g]",
+                                       entry->kind->name, h, c, box[2 * axis], box[2 * axis + 1]);
                 }
             }
         }
