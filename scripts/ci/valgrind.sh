@@ -2,8 +2,8 @@
 # Runs the whole unit test suite under Valgrind memcheck, one test at a time through ctest, and
 # fails on any memory error or definitely lost block. The tests are built without sanitizers in
 # a build directory of their own (RelWithDebInfo, so reports carry file and line). The library's
-# tests and the example host run; the reference viewer is left out, since its tests mostly
-# exercise third-party rendering and meshing libraries.
+# tests and the example host run; the reference viewer is left out (it builds only where gmsh
+# and OSMesa are installed, and scripts/ci/viewer.sh tests it).
 #
 #   scripts/ci/valgrind.sh            from the repository root
 #   BUILD_DIR=... JOBS=... scripts/ci/valgrind.sh
