@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Runs the whole unit test suite under Valgrind memcheck, one test at a time through ctest, and
+# fails on any memory error or definitely lost block. The tests are built without sanitizers in
+# a build directory of their own (RelWithDebInfo, so reports carry file and line). The library's
+# tests and the example host run; the reference viewer is left out (it builds only where gmsh
+# and OSMesa are installed, and scripts/ci/viewer.sh tests it).
+#
+#   scripts/ci/valgrind.sh            from the repository root
+#   BUILD_DIR=... JOBS=... scripts/ci/valgrind.sh
+#
+# Under CI=true, or when run as root, missing Debian packages are installed with apt-get.
+set -euo pipefail
+
+cd "$(dirname "$0")/../.."
+BUILD_DIR=${BUILD_DIR:-build-valgrind}
+JOBS=${JOBS:-2}
+
+if [ "${CI:-}" = "true" ] || [ "$(id -u)" = "0" ]; then
+    missing=()
+    command -v valgrind >/dev/null || missing+=(valgrind)
+    command -v cmake >/dev/null || missing+=(cmake)
+    command -v g++ >/dev/null || missing+=(g++)
+    [ -e /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
+    if [ ${#missing[@]} -gt 0 ]; then
+        apt-get update -qq
+        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+    fi
+fi
+
+cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_DRAWIT_SANITIZE=OFF \
+    -DCORVANE_DRAWIT_BUILD_TESTS=ON -DCORVANE_DRAWIT_BUILD_BENCHMARKS=OFF \
+    -DCORVANE_DRAWIT_BUILD_VIEWER=OFF -DCORVANE_DRAWIT_INSTALL=OFF \
+    -DCORVANE_DRAWIT_BUILD_FUZZERS=OFF -DCORVANE_DRAWIT_WARNINGS_AS_ERRORS=ON
+cmake --build "$BUILD_DIR" -j "$JOBS"
+
+log="$BUILD_DIR/valgrind-ctest.log"
+status=0
+ctest --test-dir "$BUILD_DIR" -T memcheck -j "$JOBS" \
+    --overwrite "MemoryCheckCommand=$(command -v valgrind)" \
+    --overwrite "MemoryCheckCommandOptions=--error-exitcode=1 --leak-check=full --errors-for-leak-kinds=definite --show-leak-kinds=definite --num-callers=40" \
+    2>&1 | tee "$log" || status=$?
+
+# A test whose log holds a defect fails above through --error-exitcode; show what Valgrind said.
+defects=$(grep -E 'MemCheck: #[0-9]+:.*Defects:' "$log" || true)
+if [ -n "$defects" ]; then
+    echo "$defects"
+    for n in $(echo "$defects" | sed -E 's/.*#([0-9]+):.*/\1/'); do
+        echo "---- Valgrind log of test $n ----"
+        cat "$BUILD_DIR/Testing/Temporary/MemoryChecker.$n.log"
+    done
+    status=1
+fi
+if [ "$status" -ne 0 ]; then
+    echo "valgrind.sh: memory errors, leaks or failing tests under Valgrind" >&2
+    exit 1
+fi
+echo "valgrind.sh: all tests clean under Valgrind memcheck"

@@ -1,0 +1,33 @@
+// Fuzz harness of the meshset: the input builds a host model, then drives a sequence of
+// operations on meshsets of every item type, with the mesh changing under them. Every
+// meshset's invariants are checked after each step.
+#include <cstddef>
+#include <cstdint>
+
+#include "ByteReader.h"
+#include "FuzzWorld.h"
+
+namespace {
+
+const int kMaxSteps = 256;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    corvane_fuzz::ByteReader in(data, size);
+    corvane_fuzz::FuzzWorld world;
+    world.Build(in);
+    world.CheckAll();
+    for (int step = 0; step < kMaxSteps && !in.Exhausted(); ++step) {
+        const unsigned choice = in.Pick(10);
+        if (choice < 2) {
+            world.MeshOp(in);
+        } else if (choice == 2) {
+            world.LifecycleOp(in, nullptr, nullptr);
+        } else if (!world.pool.empty()) {
+            world.MeshsetOp(in, world.pool[in.Pick(static_cast<unsigned>(world.pool.size()))]);
+        }
+        world.CheckAll();
+    }
+    return 0;
+}

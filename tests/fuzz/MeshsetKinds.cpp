@@ -1,0 +1,266 @@
+// The fuzz host's meshset classes: every item-type class and a class derived from the base
+// directly, each made concrete by one template.
+#include "FuzzMeshset.h"
+
+#include <cstring>
+
+namespace corvane_fuzz {
+
+namespace {
+
+using namespace CorvaneDrawIt;
+
+// A host meshset derived from the base itself, with rules of its own that keep the entries the
+// common completion fixes (2 = 1, 5 = 4, 6 and 7 by representation).
+class FuzzBasicItem : public CCorvaneMeshsetBasic {
+public:
+    static constexpr int kItemTypeCode = 2;
+    FuzzBasicItem(Nexil::CCorvaneInterface* pInterface, int childId)
+        : CCorvaneMeshsetBasic(pInterface, kItemTypeCode, childId) {}
+    FuzzBasicItem(const FuzzBasicItem&) = default;
+    FuzzBasicItem& operator=(const FuzzBasicItem&) = default;
+
+    void SetAttribute() override {
+        static const unsigned char kModel[3] = {1, 2, 3};
+        static const unsigned char kEdge[3] = {4, 5, 6};
+        static const unsigned char kFeatureEdge[3] = {7, 8, 9};
+        ApplyDefaultAttributes(kModel, kEdge, kFeatureEdge, true);
+    }
+    bool UpdateBBox() override { return ComputeBBoxFromNodes(); }
+
+protected:
+    FuzzBasicItem() {}
+    void UpdateFunctionSupportTables() override { RunSupportRulesForSolver(); }
+    void UpdateFunctionTablesShell() override { Fill(false); }
+    void UpdateFunctionTablesSolid() override { Fill(true); }
+
+private:
+    void Fill(bool solid) {
+        const unsigned int key = static_cast<unsigned int>(m_analysisCode) * 31u +
+                                 static_cast<unsigned int>(m_resultCode);
+        const bool valid = (key & 3u) != 0;
+        const int r = m_representation;
+        bool* t = m_functionSupport;
+        t[FunctionResultValid] = valid;
+        t[FunctionAnalysisItem] = valid && (key & 4u) != 0;
+        t[FunctionAnalysisItemMirror] = t[FunctionAnalysisItem];
+        t[FunctionClipping] = solid && (key & 8u) != 0;
+        t[FunctionSlicing] = solid && (key & 16u) != 0;
+        t[FunctionIsoSurface] = t[FunctionSlicing];
+        t[FunctionResultDisplay] =
+            valid && r >= RepresentationResult && r <= RepresentationResultWireframe;
+        t[FunctionWireframeOverlay] =
+            r == RepresentationShadingWireframe || r == RepresentationResultWireframe;
+        t[FunctionColorMapping] = valid;
+    }
+};
+
+template <class Item>
+class FuzzMeshset final : public Item, public FuzzState {
+public:
+    FuzzMeshset(Nexil::CCorvaneInterface* pInterface, int childId) : Item(pInterface, childId) {
+        hasInterface = pInterface != nullptr;
+        ChooseNow();  // the main constructor chooses the shading pair
+    }
+    FuzzMeshset() {}
+    FuzzMeshset(const FuzzMeshset&) = default;
+    FuzzMeshset& operator=(const FuzzMeshset&) = default;
+
+    CORVANE_MESHSET_HOST_SLOTS()
+
+public:
+    void InitializeMeshset() override {
+        ++initializeCalls;
+        switch (hookAction) {
+            case 1:
+                SetAttribute();
+                break;
+            case 2:
+                UpdateBBox();
+                break;
+            case 3:
+                this->CreateConnectivity();
+                break;
+            default:
+                break;
+        }
+    }
+    void ApplyVectorComponent(std::vector<double>* values, eVectroComponent component) override {
+        ++vectorComponentCalls;
+        lastVectorValues = values;
+        lastVectorComponent = component;
+    }
+    void ApplyColorMapping(bool on, unsigned char alpha) override {
+        ++colorMappingCalls;
+        lastColorMappingOn = on;
+        lastColorMappingAlpha = alpha;
+        if (hookAction >= 2) SetDrawItAlpha(alpha);
+    }
+
+    void SetRepresentation(eRepresentation r, bool updateSupport) override {
+        representation = r;
+        ChooseNow();
+        Item::SetRepresentation(r, updateSupport);
+    }
+    void SetResultModelOutline(eModelOutline o) override {
+        outline = o;
+        ChooseNow();
+        Item::SetResultModelOutline(o);
+    }
+    void SetDrawItAlpha(unsigned char alpha) override {
+        if (alpha != drawItAlpha) {
+            drawItAlpha = alpha;
+            ChooseNow();
+        }
+        Item::SetDrawItAlpha(alpha);
+    }
+    void SetAttribute() override {
+        Item::SetAttribute();
+        drawItAlpha = 255;  // written directly: the pair stays as it was
+        boxFresh = false;
+    }
+    bool UpdateBBox() override {
+        const bool found = Item::UpdateBBox();
+        if (hasInterface) boxFresh = true;
+        return found;
+    }
+
+    static FuzzMeshset* Of(Basic* meshset) { return static_cast<FuzzMeshset*>(meshset); }
+
+    static Basic* Create(Nexil::CCorvaneInterface* pInterface, int childId, FuzzState** state) {
+        FuzzMeshset* m = new FuzzMeshset(pInterface, childId);
+        *state = m;
+        return m;
+    }
+    static Basic* CreateDefault(FuzzState** state) {
+        FuzzMeshset* m = new FuzzMeshset();
+        *state = m;
+        return m;
+    }
+    static Basic* Copy(Basic* source, FuzzState** state) {
+        FuzzMeshset* m = new FuzzMeshset(*Of(source));
+        m->ResetHookLog();
+        *state = m;
+        return m;
+    }
+    static void Assign(Basic* target, Basic* source) {
+        *Of(target) = *Of(source);
+        Of(target)->ResetHookLog();
+    }
+    static void Destroy(Basic* meshset) { delete Of(meshset); }
+    static void RunCreateConnectivity(Basic* meshset) { Of(meshset)->CreateConnectivity(); }
+    static void RunCleanConnectivity(Basic* meshset) { Of(meshset)->CleanConnectivity(); }
+    static bool RunUpdateResultRange(Basic* meshset) { return Of(meshset)->UpdateResultRange(); }
+    static void RunPipeline(Basic* meshset, bool gpu) {
+        FuzzMeshset* m = Of(meshset);
+        m->traceLength = 0;
+        const typename Basic::PipelineFn fn = gpu ? m->m_pipelineGPU : m->m_pipelineIM;
+        (meshset->*fn)();
+    }
+    static bool PipelineIs(Basic* meshset, bool gpu, int index) {
+        typedef typename Basic::PipelineFn Fn;
+#define CORVANE_FUZZ_PIPELINE_POINTER(name) static_cast<Fn>(&FuzzMeshset::name),
+        static const Fn kPipelines[] = {CORVANE_FUZZ_PIPELINES(CORVANE_FUZZ_PIPELINE_POINTER)};
+#undef CORVANE_FUZZ_PIPELINE_POINTER
+        static_assert(sizeof(kPipelines) / sizeof(kPipelines[0]) == kPipelineCount,
+                      "one pointer per pipeline");
+        const FuzzMeshset* m = Of(meshset);
+        return (gpu ? m->m_pipelineGPU : m->m_pipelineIM) == kPipelines[index];
+    }
+    static void SupportTable(Basic* meshset, bool table[9]) {
+        std::memcpy(table, Of(meshset)->m_functionSupport, 9 * sizeof(bool));
+    }
+    static void StoredRange(Basic* meshset, double& min, double& max) {
+        min = Of(meshset)->m_resultMin;
+        max = Of(meshset)->m_resultMax;
+    }
+
+protected:
+    void UpdateFunctionSupportTables() override {
+        supportComputed = true;
+        representationAtSupport = representation;
+        solverAtSupport = this->GetSolverType();
+        Item::UpdateFunctionSupportTables();
+    }
+
+    // The primitives record themselves; the surface and node primitives also read every
+    // corner node the lists point at, as a drawing host would.
+    void DrawShadingIM() override {
+        Record(kDrawShadingIM);
+        ReadLists();
+    }
+    void DrawShadingTIM() override {
+        Record(kDrawShadingTIM);
+        ReadLists();
+    }
+    void DrawShadingGPU() override {
+        Record(kDrawShadingGPU);
+        ReadLists();
+    }
+    void DrawWireframeIM() override { Record(kDrawWireframeIM); }
+    void DrawWireframeGPU() override { Record(kDrawWireframeGPU); }
+    void DrawNodeIM() override {
+        Record(kDrawNodeIM);
+        ReadLists();
+    }
+    void DrawNodeGPU() override { Record(kDrawNodeGPU); }
+    void DrawWireframeOverlayIM() override { Record(kDrawWireframeOverlayIM); }
+    void DrawWireframeOverlayGPU() override { Record(kDrawWireframeOverlayGPU); }
+    void DrawFeatureEdgeIM() override { Record(kDrawFeatureEdgeIM); }
+    void DrawFeatureEdgeGPU() override { Record(kDrawFeatureEdgeGPU); }
+
+private:
+    void ReadLists() {
+        static const int kShapes[6][2] = {{2, 3}, {3, 4}, {5, 4}, {6, 5}, {7, 6}, {9, 8}};
+        for (const auto& shape : kShapes) {
+            const typename Basic::ConnectivityList* list = this->GetConnectivityPtr(shape[0]);
+            for (const unsigned int* nodes : *list) {
+                if (!nodes) continue;
+                for (int c = 0; c < shape[1]; ++c) drawn += nodes[c];
+            }
+        }
+    }
+};
+
+template <class Item>
+MeshsetKind MakeKind(const char* name, int code) {
+    // Which classes use the rule set that grants nothing, by solver.
+    static const int kEmptyShell[] = {4, 17, 18, 25, 26, 27};
+    static const int kEmptySolid[] = {10, 11, 17, 18, 25, 26, 27};
+    bool emptyShell = false, emptySolid = false;
+    for (int c : kEmptyShell) emptyShell = emptyShell || c == code;
+    for (int c : kEmptySolid) emptySolid = emptySolid || c == code;
+    typedef FuzzMeshset<Item> M;
+    return MeshsetKind{name,
+                       code,
+                       emptyShell,
+                       emptySolid,
+                       &M::Create,
+                       &M::CreateDefault,
+                       &M::Copy,
+                       &M::Assign,
+                       &M::Destroy,
+                       &M::RunCreateConnectivity,
+                       &M::RunCleanConnectivity,
+                       &M::RunUpdateResultRange,
+                       &M::RunPipeline,
+                       &M::PipelineIs,
+                       &M::SupportTable,
+                       &M::StoredRange};
+}
+
+}  // namespace
+
+const std::vector<MeshsetKind>& MeshsetKinds() {
+#define CORVANE_FUZZ_ITEM_KIND(Name, code) MakeKind<CorvaneDrawIt::Name>(#Name, code),
+    static const std::vector<MeshsetKind> kKinds = {
+#ifndef CORVANE_FUZZ_WITHOUT_ITEMS
+        CORVANE_DRAWIT_ITEM_TYPES(CORVANE_FUZZ_ITEM_KIND)
+#endif
+            MakeKind<FuzzBasicItem>("FuzzBasicItem", FuzzBasicItem::kItemTypeCode),
+    };
+#undef CORVANE_FUZZ_ITEM_KIND
+    return kKinds;
+}
+
+}  // namespace corvane_fuzz
