@@ -5,7 +5,7 @@
 
 namespace corvane_fuzz {
 
-// The index (in CORVANE_FUZZ_PIPELINES order) of the pipeline a path must hold for these inputs.
+// The index (in CORVANE_DRAWIT_PIPELINES order) of the pipeline a path must hold for these inputs.
 int ExpectedPipeline(int representation, unsigned char drawItAlpha, int outline, bool gpu);
 
 // The primitives the pipeline of an index calls, ended by 0.

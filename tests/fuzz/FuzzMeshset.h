@@ -86,40 +86,7 @@ struct FuzzState {
     }
 };
 
-// The pipelines in their declaration order; the harness's expectations name them by this index.
-#define CORVANE_FUZZ_PIPELINES(X)   \
-    X(PipelineNULL)                 \
-    X(PipelineNodeIM)               \
-    X(PipelineNodeGPU)              \
-    X(PipelineWireframeIM)          \
-    X(PipelineWireframeGPU)         \
-    X(PipelineFeatureEdgeIM)        \
-    X(PipelineFeatureEdgeGPU)       \
-    X(PipelineShadingIM)            \
-    X(PipelineShadingTIM)           \
-    X(PipelineShadingGPU)           \
-    X(PipelineShadingTGPU)          \
-    X(PipelineShadingNodeIM)        \
-    X(PipelineShadingNodeTIM)       \
-    X(PipelineShadingNodeGPU)       \
-    X(PipelineShadingNodeTGPU)      \
-    X(PipelineShadingWireframeIM)   \
-    X(PipelineShadingWireframeTIM)  \
-    X(PipelineShadingWireframeGPU)  \
-    X(PipelineShadingWireframeTGPU) \
-    X(PipelineResultIM)             \
-    X(PipelineResultTIM)            \
-    X(PipelineResultGPU)            \
-    X(PipelineResultTGPU)           \
-    X(PipelineResultNodeIM)         \
-    X(PipelineResultNodeTIM)        \
-    X(PipelineResultNodeGPU)        \
-    X(PipelineResultNodeTGPU)       \
-    X(PipelineResultWireframeIM)    \
-    X(PipelineResultWireframeTIM)   \
-    X(PipelineResultWireframeGPU)   \
-    X(PipelineResultWireframeTGPU)
-
+// The harness's expectations name the pipelines by their index in CORVANE_DRAWIT_PIPELINES.
 constexpr int kPipelineCount = 31;
 
 // The operations on a meshset that need its concrete class.

@@ -160,7 +160,7 @@ public:
     static bool PipelineIs(Basic* meshset, bool gpu, int index) {
         typedef typename Basic::PipelineFn Fn;
 #define CORVANE_FUZZ_PIPELINE_POINTER(name) static_cast<Fn>(&FuzzMeshset::name),
-        static const Fn kPipelines[] = {CORVANE_FUZZ_PIPELINES(CORVANE_FUZZ_PIPELINE_POINTER)};
+        static const Fn kPipelines[] = {CORVANE_DRAWIT_PIPELINES(CORVANE_FUZZ_PIPELINE_POINTER)};
 #undef CORVANE_FUZZ_PIPELINE_POINTER
         static_assert(sizeof(kPipelines) / sizeof(kPipelines[0]) == kPipelineCount,
                       "one pointer per pipeline");
