@@ -13,6 +13,8 @@ if [[ $# -ne 1 ]]; then
 fi
 build_dir=$(cd "$1" && pwd)
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=pkg-config-consumer.sh
+source "$here/pkg-config-consumer.sh"
 cxx=${CXX:-c++}
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/corvane-consumer.XXXXXX")
@@ -36,15 +38,6 @@ cmake --build "$work/cmake-build" >"$work/build.log" || { cat "$work/build.log";
 "$work/cmake-build/corvane-consumer"
 
 echo "-- consumer through pkg-config"
-pc_file=$(find "$prefix" -name CorvaneDrawIt.pc)
-export PKG_CONFIG_PATH
-PKG_CONFIG_PATH=$(dirname "$pc_file")
-flags=$(pkg-config --cflags --libs CorvaneDrawIt)
-libdir=$(pkg-config --variable=libdir CorvaneDrawIt)
-echo "pkg-config --cflags --libs CorvaneDrawIt: $flags"
-# shellcheck disable=SC2086  # the flags are meant to split into words
-"$cxx" -std=c++17 -Wall -Wextra -Wpedantic -Werror "$here/consumer/main.cpp" $flags \
-    -Wl,-rpath,"$libdir" -o "$work/pkg-config-consumer"
-"$work/pkg-config-consumer"
+build_pkg_config_consumer "$prefix"
 
 echo "consumer test passed"

@@ -16,6 +16,8 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 here="$root/tests/install"
+# shellcheck source=pkg-config-consumer.sh
+source "$here/pkg-config-consumer.sh"
 cxx=${CXX:-c++}
 jobs=${CORVANE_BUILD_JOBS:-2}
 
@@ -90,14 +92,6 @@ cmake --build "$work/consumer" >"$work/consumer-build.log" 2>&1 \
     || { cat "$work/consumer-build.log"; exit 1; }
 "$work/consumer/corvane-consumer"
 
-PKG_CONFIG_PATH=$(dirname "$(find "$work/prefix" -name CorvaneDrawIt.pc)")
-export PKG_CONFIG_PATH
-flags=$(pkg-config --cflags --libs CorvaneDrawIt)
-libdir=$(pkg-config --variable=libdir CorvaneDrawIt)
-echo "pkg-config --cflags --libs CorvaneDrawIt: $flags"
-# shellcheck disable=SC2086  # the flags are meant to split into words
-"$cxx" -std=c++17 -Wall -Wextra -Wpedantic -Werror "$here/consumer/main.cpp" $flags \
-    -Wl,-rpath,"$libdir" -o "$work/pkg-config-consumer"
-"$work/pkg-config-consumer"
+build_pkg_config_consumer "$work/prefix"
 
 echo "MOAB option test passed"
