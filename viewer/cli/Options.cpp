@@ -306,6 +306,25 @@ const OptionSpec kOptions[] = {
          o.outputPath = v;
      }},
 
+    {"Section and animation", "--clip", nullptr, "PLANE",
+     "cut the model: AXIS:POSITION (x:12.5, z:40% of the box) or X,Y,Z:NX,NY,NZ (the side "
+     "the normal points to is taken away)",
+     [](ViewerOptions& o, const std::string& v) { o.clip = v; }},
+    {"Section and animation", "--animate", nullptr, "FILE",
+     "write the filling animation: FILE.gif, or FILE.png as numbered files FILE-000.png ...",
+     [](ViewerOptions& o, const std::string& v) { o.animatePath = v; }},
+    {"Section and animation", "--frames", nullptr, "N", "frames of the animation, 2 to 1000 (default 24)",
+     [](ViewerOptions& o, const std::string& v) { o.animateFrames = ParseInt("--frames", v, 2, 1000); }},
+
+    {"Window", "--window", nullptr, nullptr, "open a window that drives the scene live",
+     [](ViewerOptions& o, const std::string&) { o.window = true; }},
+    {"Window", "--script", nullptr, "FILE",
+     "drive the window with the commands of FILE, one a line, then close it (implies --window)",
+     [](ViewerOptions& o, const std::string& v) {
+         o.scriptPath = v;
+         o.window = true;
+     }},
+
     {"Terminal", "--quiet", "-q", nullptr, "no progress bars and no scene report",
      [](ViewerOptions& o, const std::string&) { o.quiet = true; }},
     {"Terminal", "--no-report", nullptr, nullptr, "no scene report",

@@ -23,6 +23,10 @@ struct DrawContext {
     float lineWidth = 1.0f;
     float pointSize = 4.0f;
     double featureAngle = 30.0;  // degrees; also the crease angle of smooth normals
+    // The filling animation: meshsets whose colour mapping the scene turned on show the result
+    // only where it is at most the time; the colour-map texture is cut there (alpha 0 above).
+    bool animating = false;
+    double animationTime = 0.0;
 };
 
 }  // namespace corvane_view

@@ -2,7 +2,9 @@
 
 #include "cli/ViewerError.h"
 #include "drawing/GlHeaders.h"
+#include "drawing/FillingFront.h"
 #include "drawing/GlState.h"
+#include "drawing/SceneSection.h"
 #include "drawing/ImmediateBackend.h"
 #include "drawing/VertexBufferBackend.h"
 #include "host/ViewerScene.h"
@@ -36,7 +38,7 @@ RenderedFrame RenderScene(ViewerScene& scene, DrawContext& context, const Boundi
         FitCamera(*settings.view, box, scene.VisibleSurfacePoints(*context.database),
                   double(setup.viewportWidth) / double(setup.viewportHeight), kFrameMargin);
 
-    const unsigned int texture = CreateColorMapTexture(context.colorMap);
+    const unsigned int texture = UploadFrameColorMap(0, context);
     ImmediateBackend immediate(texture);
     VertexBufferBackend buffers(texture);
     context.immediate = &immediate;
@@ -46,7 +48,9 @@ RenderedFrame RenderScene(ViewerScene& scene, DrawContext& context, const Boundi
     context.pointSize = kPointSize * factor;
 
     BeginFrame(setup);
-    scene.DrawAll(settings.gpu);
+    const SceneSection noSection;
+    DrawSceneContent(scene, context, settings.section != nullptr ? *settings.section : noSection,
+                     settings.gpu);
     const GLenum error = glGetError();
     context.immediate = nullptr;
     context.gpu = nullptr;

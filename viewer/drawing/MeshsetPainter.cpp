@@ -131,29 +131,60 @@ void PaintShading(CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,
     }
     faces.textured = result;
     faces.vertices.reserve(surface.triangleNodes.size());
+    // While the filling animation runs, faces the melt has not reached are drawn in the model
+    // colour at the alpha the scene's colour mapping gave, or left out when that is opaque (the
+    // model outline shows them); the front inside a face is cut by the colour-map texture.
+    const bool front = result && context.animating && data.colorMappingOn;
+    DrawBatch pending;
+    pending.mode = BatchMode::Triangles;
+    pending.blended = true;
+    pending.faceOffset = faces.faceOffset;
+    const bool drawPending = front && data.colorMappingAlpha < 255;
     for (std::size_t t :
-         TriangleOrder(surface, *context.database, context.viewDirection, blended)) {
+         TriangleOrder(surface, *context.database, context.viewDirection, blended || front)) {
         const unsigned int* nodes = &surface.triangleNodes[3 * t];
         bool showable = true;
         float texCoord[3] = {0.0f, 0.0f, 0.0f};
+        double low = 0.0, high = 0.0;
         if (result) {
             for (int c = 0; c < 3; ++c) {
                 const double value = NodeValue(values, nodes[c]);
                 showable = showable && IsShowableValue(value);
                 texCoord[c] = static_cast<float>(
                     ColorMap::Position(value, context.rangeMin, context.rangeMax));
+                low = c == 0 ? value : std::min(low, value);
+                high = c == 0 ? value : std::max(high, value);
             }
+        }
+        const double* corner[3] = {context.database->NodeCoordinates(nodes[0]),
+                                   context.database->NodeCoordinates(nodes[1]),
+                                   context.database->NodeCoordinates(nodes[2])};
+        if (front) {
+            const bool reached = showable && low <= context.animationTime;
+            const bool unreached = !showable || high > context.animationTime;
+            for (int c = 0; c < 3; ++c) {
+                const float* normal = &surface.cornerNormals[9 * t + 3 * c];
+                if (reached) {
+                    faces.vertices.push_back(
+                        MakeVertex(corner[c], normal, white, alpha, texCoord[c]));
+                }
+                if (unreached && drawPending) {
+                    pending.vertices.push_back(
+                        MakeVertex(corner[c], normal, model, data.colorMappingAlpha, 0.0f));
+                }
+            }
+            continue;
         }
         DrawBatch& target = showable ? faces : unvalued;
         const unsigned char* rgb = !result ? model : showable ? white : noValue.data();
         for (int c = 0; c < 3; ++c) {
-            target.vertices.push_back(MakeVertex(context.database->NodeCoordinates(nodes[c]),
-                                                 &surface.cornerNormals[9 * t + 3 * c], rgb, alpha,
-                                                 texCoord[c]));
+            target.vertices.push_back(MakeVertex(corner[c], &surface.cornerNormals[9 * t + 3 * c],
+                                                 rgb, alpha, texCoord[c]));
         }
     }
     backend.Draw(faces);
     backend.Draw(unvalued);
+    backend.Draw(pending);
 }
 
 void PaintEdges(CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,

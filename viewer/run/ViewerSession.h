@@ -1,0 +1,65 @@
+// Everything a run of the viewer holds between loading and drawing: the gmsh session (kept for
+// reading other views later), the model, the result, the mesh database, the drawing context and
+// the scene, set up in the library's start-up order. The offscreen run draws it once; the
+// window keeps it and changes it live.
+#ifndef CORVANE_VIEW_VIEWER_SESSION_H
+#define CORVANE_VIEW_VIEWER_SESSION_H
+
+#include "cli/Options.h"
+#include "drawing/Camera.h"
+#include "drawing/DrawContext.h"
+#include "host/HostMeshDatabase.h"
+#include "host/ViewerScene.h"
+#include "input/GmshSession.h"
+#include "input/MeshModel.h"
+#include "input/ResultChoice.h"
+#include "output/SceneReport.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace corvane_view {
+
+// Where the sample model is: the source tree's copy when it is there, else the installed one.
+std::string SampleModelPath();
+
+class ViewerSession {
+public:
+    // Loads the model, builds the database and the scene, initialises it (progress bars on
+    // progress, null for none) and selects the result. Throws ViewerError.
+    ViewerSession(const ViewerOptions& options, std::FILE* progress);
+    ViewerSession(const ViewerSession&) = delete;
+    ViewerSession& operator=(const ViewerSession&) = delete;
+
+    // The result the options ask for, read from the files or computed. Throws ViewerError for
+    // a view that does not exist or does not fit the mesh.
+    ResultChoice ChooseResult(const ViewerOptions& options);
+    // Binds the result to the scene (analysis 0 when there is none) and applies an explicit
+    // representation.
+    void SelectResult(const ViewerOptions& options);
+    // The scene's bounding box and value range, again; the range goes to the drawing context.
+    void Refresh();
+    // Whether a visible meshset shows the result, so that the legend has something to say.
+    bool ShowsResult() const;
+    ReportInput Report(bool gpu);
+
+    bool sample = false;
+    GmshSession gmsh;
+    MeshModel model;
+    ResultChoice result;
+    std::unique_ptr<HostMeshDatabase> database;
+    DrawContext context;
+    std::unique_ptr<ViewerScene> scene;
+    BoundingBox box;
+    bool boxFound = false;
+    bool rangeFound = false;
+    double rangeMin = 0.0, rangeMax = 0.0;
+};
+
+// Shows and hides item types as the options say (everything for the sample or --show-all).
+void ApplyVisibility(const ViewerOptions& options, bool sample, ViewerScene& scene);
+
+}  // namespace corvane_view
+
+#endif
