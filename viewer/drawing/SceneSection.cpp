@@ -56,7 +56,10 @@ void DrawSectionCaps(ViewerScene& scene, const DrawContext& context, const Scene
         const bool result = ShowsResult(meshset, context);
         unsigned char model[3];
         meshset.GetModelColor(model[0], model[1], model[2]);
+        // Unlit, so that the cut shows the result's colours as the legend does.
         DrawBatch faces, unvalued;
+        faces.lit = false;
+        unvalued.lit = false;
         faces.textured = result;
         for (std::size_t t = 0; t < cap.TriangleCount(); ++t) {
             bool showable = true;

@@ -2,7 +2,9 @@
 
 #include "cli/ViewerError.h"
 
+#include <fcntl.h>
 #include <gif_lib.h>
+#include <unistd.h>
 
 #include <vector>
 
@@ -18,8 +20,14 @@ GifFileType* File(void* file) { return static_cast<GifFileType*>(file); }
 GifWriter::GifWriter(const std::string& path, int width, int height, int delayCentiseconds)
     : m_path(path), m_width(width), m_height(height), m_delay(delayCentiseconds) {
     int error = 0;
-    GifFileType* file = EGifOpenFileName(path.c_str(), false, &error);
-    if (file == nullptr) Fail("cannot create", error);
+    // Opened here rather than by giflib, so that the file gets the usual permissions.
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    if (descriptor < 0) Fail("cannot create", E_GIF_ERR_OPEN_FAILED);
+    GifFileType* file = EGifOpenFileHandle(descriptor, &error);
+    if (file == nullptr) {
+        close(descriptor);
+        Fail("cannot create", error);
+    }
     m_file = file;
     EGifSetGifVersion(file, true);
     if (EGifPutScreenDesc(file, width, height, 8, 0, nullptr) == GIF_ERROR) {

@@ -175,4 +175,27 @@ ReportInput ViewerSession::Report(bool gpu) {
     return report;
 }
 
+void ViewerSession::SetFillingAnimation(bool on) {
+    scene->SetAnimationOptions(on);
+    if (on && scene->GetAllMeshsetModelOutline() != CorvaneDrawIt::ModelOutlineTransparent) {
+        scene->UpdateColorMapping(true, 255);
+    }
+    context.animating = on;
+}
+
+std::string ViewerSession::AnimationUnavailableReason() const {
+    if (!result.active) return "there is no result to animate";
+    if (!rangeFound) return "the result has no value range on the visible meshsets";
+    return "";
+}
+
+std::string ViewerSession::ClippingUnavailableReason() {
+    const int tool = scene->ActiveTool();
+    scene->SetActiveTool(0);  // ask for clipping itself, not for the tool in use
+    const bool supported = scene->IsSupportClipping();
+    scene->SetActiveTool(tool);
+    if (supported) return "";
+    return "the scene does not allow clipping for the current result under this solver";
+}
+
 }  // namespace corvane_view

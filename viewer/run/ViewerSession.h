@@ -44,6 +44,15 @@ public:
     bool ShowsResult() const;
     ReportInput Report(bool gpu);
 
+    // The filling animation on or off through the scene's animation option. The scene passes
+    // the colour mapping on by itself only under the transparent model outline; otherwise the
+    // session turns it on opaque, so that the unfilled part shows as the model outline.
+    void SetFillingAnimation(bool on);
+    // Why the filling animation cannot run (no result, no range); empty when it can.
+    std::string AnimationUnavailableReason() const;
+    // Why the scene does not allow a clipping plane now; empty when it does.
+    std::string ClippingUnavailableReason();
+
     bool sample = false;
     GmshSession gmsh;
     MeshModel model;
@@ -55,6 +64,7 @@ public:
     bool boxFound = false;
     bool rangeFound = false;
     double rangeMin = 0.0, rangeMax = 0.0;
+    std::string renderer;  // the OpenGL renderer of the last offscreen picture
 };
 
 // Shows and hides item types as the options say (everything for the sample or --show-all).

@@ -14,17 +14,10 @@ void WindowState::AfterSceneChange() {
 }
 
 void WindowState::SetAnimation(bool on) {
-    ViewerScene& scene = *session.scene;
     if (on && !AnimationUnavailableReason().empty()) on = false;
     animation.on = on;
     if (!on) animation.playing = false;
-    scene.SetAnimationOptions(on);
-    // The scene passes the colour mapping on by itself only under the transparent outline;
-    // otherwise the unfilled part shows as the outline of an opaque mapping.
-    if (on && scene.GetAllMeshsetModelOutline() != CorvaneDrawIt::ModelOutlineTransparent) {
-        scene.UpdateColorMapping(true, 255);
-    }
-    session.context.animating = on;
+    session.SetFillingAnimation(on);
     if (on) SetAnimationTime(animation.time);
     colorMapDirty = true;
     redraw = true;
@@ -51,22 +44,6 @@ void WindowState::SetSectionPlane(const SectionPlane& plane) {
     sectionAxis = axis < 0 ? 3 : axis;
     sectionDirty = true;
     redraw = true;
-}
-
-std::string WindowState::SectionUnavailableReason() {
-    ViewerScene& scene = *session.scene;
-    const int tool = scene.ActiveTool();
-    scene.SetActiveTool(0);  // ask for clipping itself, not for the tool in use
-    const bool supported = scene.IsSupportClipping();
-    scene.SetActiveTool(tool);
-    if (supported) return "";
-    return "the scene does not allow clipping for the current result under this solver";
-}
-
-std::string WindowState::AnimationUnavailableReason() const {
-    if (!session.result.active) return "there is no result to animate";
-    if (!session.rangeFound) return "the result has no value range on the visible meshsets";
-    return "";
 }
 
 }  // namespace corvane_view

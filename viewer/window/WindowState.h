@@ -50,9 +50,8 @@ struct WindowState {
     // The section plane on or off; the scene's active tool follows.
     void SetSection(bool on);
     void SetSectionPlane(const SectionPlane& plane);
-    // Why the section tool cannot be used now; empty when it can.
-    std::string SectionUnavailableReason();
-    std::string AnimationUnavailableReason() const;
+    std::string SectionUnavailableReason() { return session.ClippingUnavailableReason(); }
+    std::string AnimationUnavailableReason() const { return session.AnimationUnavailableReason(); }
 };
 
 }  // namespace corvane_view
