@@ -10,6 +10,8 @@ packages=(
     clang-format git                     # format check (over the tracked files)
     libgmsh-dev libosmesa6-dev libpng-dev libfreetype-dev fonts-dejavu-core  # corvane-view
     libcli11-dev                         # corvane-view
+    libglfw3-dev libimgui-dev libglm-dev libgif-dev  # corvane-view: window, panels, animation
+    xvfb xauth libgl1-mesa-dri           # corvane-view: window tests on a virtual display
 )
 
 if [[ $(id -u) -eq 0 ]]; then

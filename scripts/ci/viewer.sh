@@ -5,7 +5,8 @@
 set -euo pipefail
 
 packages=(cmake g++ pkg-config libgtest-dev libgmsh-dev libosmesa6-dev libpng-dev
-          libfreetype-dev fonts-dejavu-core libcli11-dev)
+          libfreetype-dev fonts-dejavu-core libcli11-dev libglfw3-dev libimgui-dev libglm-dev
+          libgif-dev xvfb xauth libgl1-mesa-dri)
 if [[ "${CI:-}" == "true" || "$(id -u)" -eq 0 ]]; then
   missing=()
   for package in "${packages[@]}"; do

@@ -60,7 +60,8 @@ LiveChange ApplyLiveSettings(ViewerSession& session, const ViewerOptions& before
 
 ViewerOptions OptionsWith(const std::vector<std::string>& commandLine, const std::string& name,
                           const std::vector<std::string>& values) {
-    std::vector<std::string> words = commandLine;
+    std::vector<std::string> words = {"corvane-view"};
+    words.insert(words.end(), commandLine.begin(), commandLine.end());
     words.push_back("--" + name);
     words.insert(words.end(), values.begin(), values.end());
     std::vector<const char*> argv;

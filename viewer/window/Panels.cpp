@@ -355,7 +355,7 @@ void ViewPanel(WindowState& state, double aspect) {
 
 void Legend(WindowState& state, int windowWidth, int windowHeight) {
     ViewerSession& session = state.session;
-    if (!state.options.legend || !session.ShowsResult()) return;
+    if (!LegendShown(state)) return;
     const ColorMap& map = session.context.colorMap;
     ImDrawList* draw = ImGui::GetForegroundDrawList();
     const float barWidth = 26.0f, barHeight = std::min(420.0f, windowHeight * 0.55f);
@@ -388,6 +388,8 @@ void Legend(WindowState& state, int windowWidth, int windowHeight) {
 }
 
 }  // namespace
+
+bool LegendShown(WindowState& state) { return state.options.legend && state.session.ShowsResult(); }
 
 void BuildPanels(WindowState& state, int windowWidth, int windowHeight, double framesPerSecond) {
     ImGui::SetNextWindowPos(ImVec2(0, 0));

@@ -9,6 +9,11 @@ struct WindowState;
 
 // The width of the panel strip at the left of the window, in pixels.
 constexpr int kPanelWidth = 340;
+// The width of the legend's strip at the right of the window while the legend shows.
+constexpr int kLegendStripWidth = 180;
+
+// Whether the legend shows: asked for, and some visible meshset shows the result.
+bool LegendShown(WindowState& state);
 
 // Builds the panels for this frame; changes go to the scene through the state.
 void BuildPanels(WindowState& state, int windowWidth, int windowHeight, double framesPerSecond);

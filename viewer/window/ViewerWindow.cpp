@@ -140,7 +140,10 @@ private:
         return m_state.session.scene->VisibleSurfacePoints(*m_state.session.database);
     }
     double Aspect() const { return double(ViewWidth()) / double(std::max(1, m_height)); }
-    int ViewWidth() const { return std::max(1, m_width - kPanelWidth); }
+    int ViewWidth() const {
+        const int legend = LegendShown(m_state) ? kLegendStripWidth : 0;
+        return std::max(1, m_width - kPanelWidth - legend);
+    }
     void Size() {
         glfwGetFramebufferSize(m_window, &m_width, &m_height);
         m_state.camera.SetAspect(Aspect());

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 
 namespace corvane_view_test {
 namespace {
@@ -29,8 +30,20 @@ std::string OutputPath(const std::string& name) {
 }
 
 RunResult RunViewer(const std::vector<std::string>& arguments, const std::string& directory) {
+    return RunCommand("", arguments, directory);
+}
+
+bool HasVirtualDisplay() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+
+RunResult RunViewerOnVirtualDisplay(const std::vector<std::string>& arguments) {
+    // A screen larger than the window, in 24-bit colour, on a free display number.
+    return RunCommand("xvfb-run -a -s '-screen 0 1600x1200x24' ", arguments, "");
+}
+
+RunResult RunCommand(const std::string& prefix, const std::vector<std::string>& arguments,
+                     const std::string& directory) {
     std::string command = "cd " + Quote(directory.empty() ? CORVANE_VIEW_OUTPUT_DIR : directory) +
-                          " && " + Quote(CORVANE_VIEW_EXECUTABLE);
+                          " && " + prefix + Quote(CORVANE_VIEW_EXECUTABLE);
     for (const std::string& argument : arguments) command += " " + Quote(argument);
     command += " 2>&1 </dev/null";
     RunResult result;
