@@ -9,8 +9,8 @@ packages=(
     libbenchmark-dev                     # benchmarks
     clang-format git                     # format check (over the tracked files)
     libgmsh-dev libosmesa6-dev libpng-dev libfreetype-dev fonts-dejavu-core  # corvane-view
-    libcli11-dev                         # corvane-view
-    libglfw3-dev libimgui-dev libglm-dev libgif-dev  # corvane-view: window, panels, animation
+    libcli11-dev libglm-dev              # corvane-view
+    libglfw3-dev libimgui-dev libgif-dev # corvane-view: window, panels, animation
     xvfb xauth libgl1-mesa-dri           # corvane-view: window tests on a virtual display
 )
 

@@ -5,10 +5,11 @@
 #include "input/NodeTagIndex.h"
 
 #include <gmsh.h>
+#include <glm/geometric.hpp>
+#include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -279,8 +280,7 @@ std::vector<double> ReadNodeView(GmshSession& session, const MeshModel& model, c
         }
         seen[handle - 1] = true;
         const double* v = &data[i * components];
-        values[handle - 1] =
-            components == 1 ? v[0] : std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+        values[handle - 1] = components == 1 ? v[0] : glm::length(glm::make_vec3(v));
     }
     return values;
 }

@@ -1,7 +1,6 @@
 #include "window/OrbitCamera.h"
 
 #include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -41,28 +40,14 @@ void OrbitCamera::SetView(const ViewPreset& view, const BoundingBox& box,
 void OrbitCamera::Fit(const BoundingBox& box, const std::vector<const double*>& points,
                       double aspect) {
     SetAspect(aspect);
-    double lo[2] = {1e300, 1e300}, hi[2] = {-1e300, -1e300};
-    auto take = [&](const glm::dvec3& p) {
-        const double c[2] = {glm::dot(p, m_right), glm::dot(p, m_up)};
-        for (int k = 0; k < 2; ++k) {
-            lo[k] = std::min(lo[k], c[k]);
-            hi[k] = std::max(hi[k], c[k]);
-        }
-    };
-    for (const double* p : points) {
-        if (p != nullptr && std::isfinite(p[0]) && std::isfinite(p[1]) && std::isfinite(p[2])) {
-            take({p[0], p[1], p[2]});
-        }
-    }
-    if (hi[0] < lo[0]) {
-        for (int corner = 0; corner < 8; ++corner) take(Corner(box, corner));
-    }
-    const double width = std::max(hi[0] - lo[0], 1e-9), height = std::max(hi[1] - lo[1], 1e-9);
-    m_halfHeight = 0.5 * std::max(height, width / m_aspect) * (1.0 + 2.0 * kFitMargin);
-    const glm::dvec3 boxCentre(0.5 * (box.min[0] + box.max[0]), 0.5 * (box.min[1] + box.max[1]),
-                               0.5 * (box.min[2] + box.max[2]));
-    m_centre = m_right * (0.5 * (lo[0] + hi[0])) + m_up * (0.5 * (lo[1] + hi[1])) +
-               m_back * glm::dot(boxCentre, m_back);
+    // The offscreen picture's fit, for the current direction: its eye gives the centre across
+    // the view, its projection the height.
+    const ViewPreset current{"current", {m_back.x, m_back.y, m_back.z}, {m_up.x, m_up.y, m_up.z}};
+    const CameraMatrices fitted = FitCamera(current, box, points, m_aspect, kFitMargin);
+    m_halfHeight = 1.0 / fitted.projection[1][1];
+    const glm::dvec3 eye(glm::inverse(fitted.modelView) * glm::dvec4(0.0, 0.0, 0.0, 1.0));
+    const glm::dvec3 boxCentre = 0.5 * (box.min + box.max);
+    m_centre = eye - m_back * glm::dot(eye - boxCentre, m_back);
 }
 
 void OrbitCamera::Orbit(double degreesRight, double degreesUp) {
@@ -100,9 +85,9 @@ CameraMatrices OrbitCamera::Matrices(const BoundingBox& box) const {
     const double w = m_halfHeight * m_aspect, h = m_halfHeight;
     const glm::dmat4 projection = glm::ortho(-w, w, -h, h, 0.5 * pad, depth + 2.0 * pad);
     CameraMatrices m;
-    std::copy(glm::value_ptr(view), glm::value_ptr(view) + 16, m.modelView);
-    std::copy(glm::value_ptr(projection), glm::value_ptr(projection) + 16, m.projection);
-    for (int k = 0; k < 3; ++k) m.viewDirection[k] = -m_back[k];
+    m.modelView = view;
+    m.projection = projection;
+    m.viewDirection = -m_back;
     return m;
 }
 

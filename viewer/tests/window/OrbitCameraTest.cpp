@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <glm/gtc/type_ptr.hpp>
 
 namespace corvane_view {
 namespace {
@@ -20,7 +19,7 @@ BoundingBox Box() {
 // Where a world point lands in normalised device coordinates.
 glm::dvec3 Project(const CameraMatrices& m, const glm::dvec3& p) {
     const glm::dvec4 clip =
-        glm::make_mat4(m.projection) * glm::make_mat4(m.modelView) * glm::dvec4(p, 1.0);
+        m.projection * m.modelView * glm::dvec4(p, 1.0);
     return glm::dvec3(clip) / clip.w;
 }
 
