@@ -78,9 +78,10 @@ ResultChoice ViewerSession::ChooseResult(const ViewerOptions& options) {
         choice.title = "Filling time [s]";
         choice.active = true;
         if (database) {
-            const FillingTime filling = ComputeFillingTime(*database);
-            choice.values = filling.values;
-            choice.source = "computed from " + filling.seeds;
+            // Computed once: choosing it again (the window's panels) reuses the field.
+            if (!computed) computed = std::make_unique<FillingTime>(ComputeFillingTime(*database));
+            choice.values = computed->values;
+            choice.source = "computed from " + computed->seeds;
         }  // else the values follow once the database exists
     }
     return choice;

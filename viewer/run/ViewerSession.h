@@ -10,6 +10,7 @@
 #include "drawing/DrawContext.h"
 #include "host/HostMeshDatabase.h"
 #include "host/ViewerScene.h"
+#include "input/FillingTime.h"
 #include "input/GmshSession.h"
 #include "input/MeshModel.h"
 #include "input/ResultChoice.h"
@@ -65,6 +66,9 @@ public:
     bool rangeFound = false;
     double rangeMin = 0.0, rangeMax = 0.0;
     std::string renderer;  // the OpenGL renderer of the last offscreen picture
+
+private:
+    std::unique_ptr<FillingTime> computed;  // the computed filling time, once asked for
 };
 
 // Shows and hides item types as the options say (everything for the sample or --show-all).

@@ -169,7 +169,7 @@ void DisplayPanel(WindowState& state) {
     bool gpu = state.options.gpu;
     if (ImGui::Checkbox("vertex buffers (GPU path)", &gpu)) {
         state.options.gpu = gpu;
-        state.redraw = true;
+        state.SceneChanged();
     }
 }
 
@@ -184,7 +184,7 @@ void ColorControl(WindowState& state, const char* label, int code, int index, in
         for (int i = index; i < index + count; ++i) {
             state.session.scene->SetModelColor(code, i, rgb[0], rgb[1], rgb[2]);
         }
-        state.redraw = true;
+        state.SceneChanged();
     }
 }
 

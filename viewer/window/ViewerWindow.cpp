@@ -7,6 +7,9 @@
 #include "drawing/ImmediateBackend.h"
 #include "drawing/VertexBufferBackend.h"
 #include "output/PngFile.h"
+#include "output/SceneReport.h"
+#include "window/FrameTimings.h"
+#include "window/KeptBatches.h"
 #include "window/LiveSettings.h"
 #include "window/Panels.h"
 #include "window/ScriptCommands.h"
@@ -89,6 +92,7 @@ public:
         m_texture = UploadFrameColorMap(0, m_state.session.context);
         m_immediate = std::make_unique<ImmediateBackend>(m_texture);
         m_buffers = std::make_unique<VertexBufferBackend>(m_texture);
+        m_kept = std::make_unique<KeptBatches>(m_texture);
         m_state.session.context.immediate = m_immediate.get();
         m_state.session.context.gpu = m_buffers.get();
         Size();
@@ -286,37 +290,137 @@ private:
         context.lineWidth = kLineWidth;
         context.pointSize = kPointSize;
         BeginFrame(setup);
-        DrawSceneContent(*session.scene, context, m_state.section, m_state.options.gpu);
+        // On the GPU path, what the scene draws is kept in buffer objects until it changes, so
+        // that turning the view only draws them again. Transparent faces are sorted along the
+        // view and the melt front moves, so those frames are built anew.
+        const bool keep = m_state.options.gpu && !context.animating &&
+                          !m_state.options.transparency &&
+                          m_state.options.outline != CorvaneDrawIt::ModelOutlineTransparent;
+        const int changes = session.scene->ChangeCount();
+        if (keep && m_keptValid && m_keptGeneration == m_state.sceneGeneration &&
+            m_keptChanges == changes) {
+            m_kept->Replay(m_state.section);
+        } else {
+            m_kept->Clear();
+            m_keptValid = false;
+            DrawBackend* gpu = context.gpu;
+            if (keep) context.gpu = m_kept.get();
+            DrawSceneContent(*session.scene, context, m_state.section, m_state.options.gpu);
+            context.gpu = gpu;
+            m_keptValid = keep;
+            m_keptGeneration = m_state.sceneGeneration;
+            m_keptChanges = changes;
+        }
         ResetBatchState();
         glViewport(0, 0, m_width, m_height);
     }
 
     // Draws one frame: the scene, then the panels over it. Input is handled while the panels
-    // are built unless the script drives the window.
-    void DrawFrame(bool interactive, bool swap) {
+    // are built unless the script drives the window. With timings, each phase is timed and the
+    // rasterisation is waited for.
+    void DrawFrame(bool interactive, bool swap, FrameTimings* timings = nullptr) {
+        using Clock = std::chrono::steady_clock;
+        auto seconds = [](Clock::time_point from) {
+            return std::chrono::duration<double>(Clock::now() - from).count();
+        };
+        auto mark = Clock::now();
         Size();
         ImGui_ImplOpenGL2_NewFrame();
         ImGui_ImplGlfw_NewFrame();
         ImGui::NewFrame();
         if (interactive) HandleInput();
-        const auto now = std::chrono::steady_clock::now();
-        const double seconds = std::chrono::duration<double>(now - m_lastFrame).count();
-        m_lastFrame = now;
-        m_fps = 0.9 * m_fps + 0.1 * (seconds > 0.0 ? 1.0 / seconds : 0.0);
+        const double sinceLast = seconds(m_lastFrame);
+        m_lastFrame = Clock::now();
+        m_fps = 0.9 * m_fps + 0.1 * (sinceLast > 0.0 ? 1.0 / sinceLast : 0.0);
         BuildPanels(m_state, m_width, m_height, m_fps);
         ImGui::Render();
+        if (timings != nullptr) timings->panels += seconds(mark), mark = Clock::now();
         DrawScene();
+        if (timings != nullptr) {
+            timings->scene += seconds(mark);
+            mark = Clock::now();
+            glFinish();
+            timings->finish += seconds(mark);
+            mark = Clock::now();
+        }
         ImGui_ImplOpenGL2_RenderDrawData(ImGui::GetDrawData());
         const GLenum error = glGetError();
         if (error != GL_NO_ERROR) {
             throw ViewerError(kExitRender, "OpenGL reported error " + std::to_string(error) +
                                                " while drawing the window");
         }
-        if (m_pendingScreenshot.empty() == false) {
+        if (!m_pendingScreenshot.empty()) {
             WriteScreenshot(m_pendingScreenshot);
             m_pendingScreenshot.clear();
         }
+        if (timings != nullptr) {
+            glFinish();
+            timings->overlay += seconds(mark);
+            mark = Clock::now();
+        }
         if (swap) glfwSwapBuffers(m_window);
+        if (timings != nullptr) {
+            glFinish();
+            timings->swap += seconds(mark);
+            ++timings->frames;
+        }
+    }
+
+    // Draws frames while the view turns a full circle and says where their time went; or
+    // measures how long a change of visibility and of result takes to show.
+    void Benchmark(const ScriptCommand& command, const std::string& fileName) {
+        ViewerSession& session = m_state.session;
+        DrawContext& context = session.context;
+        FrameTimings timings;
+        TimedBackend gpu(*m_buffers, timings), immediate(*m_immediate, timings);
+        context.gpu = &gpu;
+        context.immediate = &immediate;
+        if (command.arguments[0] != "changes") {
+            const double frames = ScriptNumber(command, 0, fileName);
+            const int count = std::clamp(static_cast<int>(frames), 1, 100000);
+            DrawFrame(false, true);  // not counted: the first frame after a change
+            timings = FrameTimings{};
+            for (int i = 0; i < count; ++i) {
+                m_state.camera.Orbit(360.0 / count, 0.0);
+                DrawFrame(false, true, &timings);
+            }
+            m_out << "benchmark orbit at " << m_width << " x " << m_height << ": "
+                  << timings.Describe() << std::endl;
+        } else {
+            // Each change, then the frame that shows it, finished; the mean of a few.
+            auto measure = [&](const char* what, auto change) {
+                constexpr int kRepetitions = 4;
+                double total = 0.0;
+                for (int i = 0; i < kRepetitions; ++i) {
+                    const auto start = std::chrono::steady_clock::now();
+                    change(i % 2 == 0);
+                    DrawFrame(false, true);
+                    glFinish();
+                    total += std::chrono::duration<double>(std::chrono::steady_clock::now() -
+                                                           start)
+                                 .count();
+                }
+                m_out << "benchmark change of " << what << ": " << 1000.0 * total / kRepetitions
+                      << " ms until the frame that shows it is drawn" << std::endl;
+            };
+            const std::vector<ViewerScene::Entry> entries = session.scene->Entries();
+            const int code = entries.empty() ? 0 : entries.front().record->itemTypeCode;
+            measure("visibility", [&](bool hide) {
+                session.scene->SetTypeVisibility(code, !hide);
+                m_state.AfterSceneChange();
+            });
+            const ViewerOptions shown = m_state.options;
+            ViewerOptions none = shown;
+            none.resultSource = ResultSource::None;
+            measure("result", [&](bool off) {
+                const ViewerOptions& to = off ? none : shown;
+                ApplyLiveSettings(session, m_state.options, to);
+                m_state.options = to;
+                m_state.AfterSceneChange();
+            });
+        }
+        context.gpu = m_buffers.get();
+        context.immediate = m_immediate.get();
     }
 
     void WriteScreenshot(const std::string& path) {
@@ -455,13 +559,16 @@ private:
                                              m_state.animation.steps);
                 break;
             }
+            case ScriptVerb::Benchmark:
+                Benchmark(command, fileName);
+                break;
             case ScriptVerb::Screenshot:
                 // Read after the next frame is drawn, before it is shown.
                 m_pendingScreenshot = args[0];
                 for (int i = 0; i + 1 < kSettleFrames; ++i) DrawFrame(false, true);
                 break;
         }
-        m_state.redraw = true;
+        m_state.SceneChanged();
     }
 
     WindowState& m_state;
@@ -478,6 +585,10 @@ private:
     double m_fps = 0.0;
     std::chrono::steady_clock::time_point m_lastFrame = std::chrono::steady_clock::now();
     std::string m_pendingScreenshot;
+    std::unique_ptr<KeptBatches> m_kept;
+    bool m_keptValid = false;
+    int m_keptGeneration = -1;
+    int m_keptChanges = -1;
 };
 
 }  // namespace
@@ -488,6 +599,7 @@ void RunWindow(const ViewerOptions& options, const std::vector<std::string>& com
     std::vector<ScriptCommand> script;
     if (!options.scriptPath.empty()) script = ReadScript(options.scriptPath);
     WindowState state(options, commandLine, progress);
+    if (!options.quiet && options.report) WriteSceneReport(out, state.session.Report(options.gpu));
     GlfwWindow window(options.width, options.height,
                       "corvane-view - " + state.session.model.sourceName);
     ImGuiSession imgui(window.Get());

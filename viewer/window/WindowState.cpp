@@ -10,7 +10,7 @@ void WindowState::AfterSceneChange() {
     if (animation.on && !session.rangeFound) SetAnimation(false);
     sectionDirty = true;
     colorMapDirty = true;
-    redraw = true;
+    SceneChanged();
 }
 
 void WindowState::SetAnimation(bool on) {
@@ -20,14 +20,14 @@ void WindowState::SetAnimation(bool on) {
     session.SetFillingAnimation(on);
     if (on) SetAnimationTime(animation.time);
     colorMapDirty = true;
-    redraw = true;
+    SceneChanged();
 }
 
 void WindowState::SetAnimationTime(double time) {
     animation.time = std::clamp(time, session.rangeMin, session.rangeMax);
     session.context.animationTime = animation.time;
     colorMapDirty = true;
-    redraw = true;
+    SceneChanged();
 }
 
 void WindowState::SetSection(bool on) {
@@ -35,7 +35,7 @@ void WindowState::SetSection(bool on) {
     section.active = on;
     session.scene->SetActiveTool(on ? 1 : 0);
     sectionDirty = true;
-    redraw = true;
+    SceneChanged();
 }
 
 void WindowState::SetSectionPlane(const SectionPlane& plane) {
@@ -43,7 +43,7 @@ void WindowState::SetSectionPlane(const SectionPlane& plane) {
     const int axis = SectionAxis(plane);
     sectionAxis = axis < 0 ? 3 : axis;
     sectionDirty = true;
-    redraw = true;
+    SceneChanged();
 }
 
 }  // namespace corvane_view

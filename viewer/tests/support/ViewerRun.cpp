@@ -36,8 +36,14 @@ RunResult RunViewer(const std::vector<std::string>& arguments, const std::string
 bool HasVirtualDisplay() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
 
 RunResult RunViewerOnVirtualDisplay(const std::vector<std::string>& arguments) {
-    // A screen larger than the window, in 24-bit colour, on a free display number.
-    return RunCommand("xvfb-run -a -s '-screen 0 1600x1200x24' ", arguments, "");
+    // A screen larger than the window, in 24-bit colour, on a free display number. Leak checking
+    // is off for the window: GLFW unloads the OpenGL driver when it terminates, and what the
+    // driver keeps can then no longer be told from a leak (its frames have no module left).
+    // Memory errors are still reported.
+    return RunCommand(
+        "ASAN_OPTIONS=\"${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0\" "
+        "xvfb-run -a -s '-screen 0 1600x1200x24' ",
+        arguments, "");
 }
 
 RunResult RunCommand(const std::string& prefix, const std::vector<std::string>& arguments,
