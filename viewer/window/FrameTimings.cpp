@@ -10,11 +10,12 @@ std::string FrameTimings::Describe() const {
     char text[512];
     std::snprintf(text, sizeof(text),
                   "%d frames, %.1f ms a frame (%.1f fps): panels built %.2f, scene submitted "
-                  "%.2f (of it painting new batches %.2f and handing them to OpenGL %.2f), "
+                  "%.2f (painting new batches %.2f, handing them to OpenGL %.2f, kept batches "
+                  "drawn again %.2f), "
                   "rasterising %.2f, panels drawn %.2f, showing %.2f ms; %zu new vertices a "
                   "frame",
                   frames, Total() * ms, Total() > 0.0 ? n / Total() : 0.0, panels * ms,
-                  scene * ms, (scene - glCalls) * ms, glCalls * ms, finish * ms, overlay * ms, swap * ms,
+                  scene * ms, (scene - glCalls - replay) * ms, glCalls * ms, replay * ms, finish * ms, overlay * ms, swap * ms,
                   vertices / static_cast<std::size_t>(n));
     return text;
 }

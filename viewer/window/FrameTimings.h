@@ -15,7 +15,8 @@ namespace corvane_view {
 
 struct FrameTimings {
     int frames = 0;
-    double panels = 0.0, scene = 0.0, glCalls = 0.0, finish = 0.0, overlay = 0.0, swap = 0.0;
+    double panels = 0.0, scene = 0.0, glCalls = 0.0, replay = 0.0, finish = 0.0, overlay = 0.0,
+           swap = 0.0;
     std::size_t vertices = 0;
 
     double Total() const { return panels + scene + finish + overlay + swap; }

@@ -267,7 +267,7 @@ private:
         if (ImGui::IsKeyPressed(GLFW_KEY_ESCAPE)) glfwSetWindowShouldClose(m_window, GLFW_TRUE);
     }
 
-    void DrawScene() {
+    void DrawScene(FrameTimings* timings) {
         ViewerSession& session = m_state.session;
         DrawContext& context = session.context;
         if (m_state.sectionDirty) {
@@ -299,7 +299,12 @@ private:
         const int changes = session.scene->ChangeCount();
         if (keep && m_keptValid && m_keptGeneration == m_state.sceneGeneration &&
             m_keptChanges == changes) {
+            const auto start = std::chrono::steady_clock::now();
             m_kept->Replay(m_state.section);
+            if (timings != nullptr) {
+                timings->replay +=
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            }
         } else {
             m_kept->Clear();
             m_keptValid = false;
@@ -335,7 +340,7 @@ private:
         BuildPanels(m_state, m_width, m_height, m_fps);
         ImGui::Render();
         if (timings != nullptr) timings->panels += seconds(mark), mark = Clock::now();
-        DrawScene();
+        DrawScene(timings);
         if (timings != nullptr) {
             timings->scene += seconds(mark);
             mark = Clock::now();
