@@ -27,7 +27,7 @@ constexpr ScriptVerbInfo kVerbs[] = {
     {ScriptVerb::Time, "time", 1, 1, "time VALUE | time PERCENT%"},
     {ScriptVerb::Step, "step", 0, 1, "step [N]"},
     {ScriptVerb::Screenshot, "screenshot", 1, 1, "screenshot FILE.png"},
-    {ScriptVerb::Benchmark, "benchmark", 1, 1, "benchmark FRAMES | benchmark changes"},
+    {ScriptVerb::Benchmark, "benchmark", 1, 2, "benchmark FRAMES [anew] | benchmark changes"},
 };
 
 // Arguments that must be numbers, by verb: the first n arguments.

@@ -24,7 +24,7 @@ enum class ScriptVerb {
     Time,        // time VALUE | time P%: the filling time shown by the animation
     Step,        // step [N]: advance the animation by N of its steps
     Screenshot,  // screenshot FILE.png: write the window's picture
-    Benchmark,   // benchmark FRAMES | benchmark changes: print where the frame time goes
+    Benchmark,   // benchmark FRAMES [anew] | benchmark changes: print where the frame time goes
 };
 
 struct ScriptCommand {

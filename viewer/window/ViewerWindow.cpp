@@ -383,14 +383,17 @@ private:
         if (command.arguments[0] != "changes") {
             const double frames = ScriptNumber(command, 0, fileName);
             const int count = std::clamp(static_cast<int>(frames), 1, 100000);
+            // "anew": every frame builds its batches again, as if nothing were kept.
+            const bool anew = command.arguments.size() > 1 && command.arguments[1] == "anew";
             DrawFrame(false, true);  // not counted: the first frame after a change
             timings = FrameTimings{};
             for (int i = 0; i < count; ++i) {
                 m_state.camera.Orbit(360.0 / count, 0.0);
+                if (anew) m_state.SceneChanged();
                 DrawFrame(false, true, &timings);
             }
-            m_out << "benchmark orbit at " << m_width << " x " << m_height << ": "
-                  << timings.Describe() << std::endl;
+            m_out << "benchmark orbit" << (anew ? ", batches built anew," : "") << " at "
+                  << m_width << " x " << m_height << ": " << timings.Describe() << std::endl;
         } else {
             // Each change, then the frame that shows it, finished; the mean of a few.
             auto measure = [&](const char* what, auto change) {
