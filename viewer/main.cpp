@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
         }
         std::FILE* progress = options.quiet ? nullptr : stderr;
         if (options.window) {
-            RunWindow(options, std::vector<std::string>(argv + 1, argv + argc), std::cout, progress);
+            RunWindow(options, std::vector<std::string>(argv + 1, argv + argc), std::cout,
+                      progress);
         } else {
             RunViewer(options, std::cout, progress);
         }

@@ -21,7 +21,8 @@ unsigned int UploadFrameColorMap(unsigned int texture, const DrawContext& contex
             const double position = (i + 0.5) / kFrontResolution;
             const Rgb& c = map.At(position);
             const bool reached = context.animationTime >= context.rangeMax || position <= cut;
-            texels.insert(texels.end(), {c[0], c[1], c[2], static_cast<unsigned char>(reached ? 255 : 0)});
+            texels.insert(texels.end(),
+                          {c[0], c[1], c[2], static_cast<unsigned char>(reached ? 255 : 0)});
         }
     } else {
         for (int b = 0; b < map.Bands(); ++b) {

@@ -1,11 +1,11 @@
 #include "drawing/FrameRenderer.h"
 
 #include "cli/ViewerError.h"
-#include "drawing/GlHeaders.h"
 #include "drawing/FillingFront.h"
+#include "drawing/GlHeaders.h"
 #include "drawing/GlState.h"
-#include "drawing/SceneSection.h"
 #include "drawing/ImmediateBackend.h"
+#include "drawing/SceneSection.h"
 #include "drawing/VertexBufferBackend.h"
 #include "host/ViewerScene.h"
 #include "output/OffscreenContext.h"

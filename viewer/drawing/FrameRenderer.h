@@ -23,7 +23,7 @@ struct RenderSettings {
     bool gpu = true;
     const ViewPreset* view = nullptr;
     Rgb background{{232, 236, 242}};
-    int reservedRight = 0;  // output pixels at the right kept free (for the legend)
+    int reservedRight = 0;                  // output pixels at the right kept free (for the legend)
     const SceneSection* section = nullptr;  // a section plane cutting the model, or none
 };
 

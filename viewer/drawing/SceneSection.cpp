@@ -3,8 +3,8 @@
 #include "drawing/ColorMap.h"
 #include "drawing/FillingFront.h"
 #include "drawing/GlHeaders.h"
-#include "host/HostMeshDatabase.h"
 #include "drawing/MeshsetPainter.h"
+#include "host/HostMeshDatabase.h"
 #include "host/ViewerScene.h"
 
 #include <cmath>
@@ -63,10 +63,10 @@ void DrawSectionCaps(ViewerScene& scene, const DrawContext& context, const Scene
         faces.textured = result;
         for (std::size_t t = 0; t < cap.TriangleCount(); ++t) {
             bool showable = true;
-            for (int c = 0; c < 3; ++c) showable = showable && IsShowableValue(cap.values[3 * t + c]);
+            for (int c = 0; c < 3; ++c)
+                showable = showable && IsShowableValue(cap.values[3 * t + c]);
             DrawBatch& target = result && !showable ? unvalued : faces;
-            const unsigned char* rgb =
-                !result ? model : showable ? white : noValue.data();
+            const unsigned char* rgb = !result ? model : showable ? white : noValue.data();
             for (int c = 0; c < 3; ++c) {
                 BatchVertex v{};
                 for (int k = 0; k < 3; ++k) {
@@ -75,9 +75,10 @@ void DrawSectionCaps(ViewerScene& scene, const DrawContext& context, const Scene
                     v.color[k] = rgb[k];
                 }
                 v.color[3] = 255;
-                v.texCoord = result ? static_cast<float>(ColorMap::Position(
-                                          cap.values[3 * t + c], context.rangeMin, context.rangeMax))
-                                    : 0.0f;
+                v.texCoord = result
+                                 ? static_cast<float>(ColorMap::Position(
+                                       cap.values[3 * t + c], context.rangeMin, context.rangeMax))
+                                 : 0.0f;
                 target.vertices.push_back(v);
             }
         }

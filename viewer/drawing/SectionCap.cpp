@@ -20,7 +20,17 @@ constexpr EdgeList kShapeEdges[] = {
     /* Prism   */ {9, {{0, 1}, {1, 2}, {2, 0}, {3, 4}, {4, 5}, {5, 3}, {0, 3}, {1, 4}, {2, 5}}},
     /* Hex     */
     {12,
-     {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6}, {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6},
+     {{0, 1},
+      {1, 2},
+      {2, 3},
+      {3, 0},
+      {4, 5},
+      {5, 6},
+      {6, 7},
+      {7, 4},
+      {0, 4},
+      {1, 5},
+      {2, 6},
       {3, 7}}},
 };
 static_assert(sizeof(kShapeEdges) / sizeof(kShapeEdges[0]) == kShapeCount, "one row per shape");
@@ -39,8 +49,7 @@ double NodeValue(const std::vector<double>* values, unsigned int node) {
 // Two unit vectors spanning the plane.
 void PlaneBasis(const SectionPlane& plane, double u[3], double v[3]) {
     const double* n = plane.normal;
-    const double a[3] = {std::fabs(n[0]) < 0.9 ? 1.0 : 0.0, std::fabs(n[0]) < 0.9 ? 0.0 : 1.0,
-                         0.0};
+    const double a[3] = {std::fabs(n[0]) < 0.9 ? 1.0 : 0.0, std::fabs(n[0]) < 0.9 ? 0.0 : 1.0, 0.0};
     u[0] = a[1] * n[2] - a[2] * n[1];
     u[1] = a[2] * n[0] - a[0] * n[2];
     u[2] = a[0] * n[1] - a[1] * n[0];

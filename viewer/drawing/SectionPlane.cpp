@@ -61,8 +61,8 @@ bool ParseSectionPlane(const std::string& text, const BoundingBox& box, SectionP
         problem = "'" + text + "' is no plane; write AXIS:POSITION or X,Y,Z:NX,NY,NZ";
         return false;
     }
-    const double length = std::sqrt(normal[0] * normal[0] + normal[1] * normal[1] +
-                                    normal[2] * normal[2]);
+    const double length =
+        std::sqrt(normal[0] * normal[0] + normal[1] * normal[1] + normal[2] * normal[2]);
     if (!(length > 1e-12)) {
         problem = "the plane's normal has no length";
         return false;

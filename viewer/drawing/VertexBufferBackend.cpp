@@ -34,8 +34,8 @@ void VertexBufferBackend::Draw(const DrawBatch& batch) {
     DrawBuffer(batch, m_buffer, batch.vertices.size(), m_colorMapTexture);
 }
 
-void VertexBufferBackend::DrawBuffer(const DrawBatch& state, unsigned int buffer,
-                                     std::size_t count, unsigned int colorMapTexture) {
+void VertexBufferBackend::DrawBuffer(const DrawBatch& state, unsigned int buffer, std::size_t count,
+                                     unsigned int colorMapTexture) {
     if (count == 0 || buffer == 0) return;
     ApplyBatchState(state, colorMapTexture);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);

@@ -2,19 +2,19 @@
 
 #include "cli/ViewerError.h"
 #include "drawing/FrameRenderer.h"
-#include "drawing/SceneSection.h"
 #include "drawing/Legend.h"
+#include "drawing/SceneSection.h"
 #include "drawing/TextRenderer.h"
 #include "host/ViewerScene.h"
-#include "run/ViewerSession.h"
 #include "output/GifWriter.h"
 #include "output/PngFile.h"
 #include "output/ProgressBar.h"
 #include "output/SceneReport.h"
+#include "run/ViewerSession.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
-#include <cstdio>
 #include <memory>
 
 namespace corvane_view {
@@ -34,7 +34,8 @@ std::string Caption(const ViewerOptions& options, const MeshModel& model) {
 }
 // Renders one picture of the session with its legend and caption.
 Image RenderPicture(ViewerSession& session, const ViewerOptions& options,
-                    const SceneSection* section, const std::string& captionTail, TextRenderer* text) {
+                    const SceneSection* section, const std::string& captionTail,
+                    TextRenderer* text) {
     const bool legend = options.legend && session.ShowsResult();
     RenderSettings settings;
     settings.width = options.width;

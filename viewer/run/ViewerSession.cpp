@@ -100,7 +100,8 @@ ViewerSession::ViewerSession(const ViewerOptions& options, std::FILE* progressSt
     model = LoadModel(gmsh, request, progress);
     result = ChooseResult(options);
 
-    database = std::make_unique<HostMeshDatabase>(model, options.solverKind, options.resultThreshold);
+    database =
+        std::make_unique<HostMeshDatabase>(model, options.solverKind, options.resultThreshold);
     if (result.active && result.values.empty()) result = ChooseResult(options);
 
     context.database = database.get();
@@ -144,8 +145,8 @@ void ViewerSession::SelectResult(const ViewerOptions& options) {
 
 void ViewerSession::Refresh() {
     scene->UpdateBBox();
-    boxFound = scene->GetBBox(box.min[0], box.max[0], box.min[1], box.max[1], box.min[2],
-                              box.max[2]);
+    boxFound =
+        scene->GetBBox(box.min[0], box.max[0], box.min[1], box.max[1], box.min[2], box.max[2]);
     rangeFound = scene->GetResultRange(rangeMin, rangeMax);
     context.rangeValid = rangeFound;
     context.rangeMin = rangeMin;

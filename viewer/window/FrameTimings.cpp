@@ -14,9 +14,9 @@ std::string FrameTimings::Describe() const {
                   "drawn again %.2f), "
                   "rasterising %.2f, panels drawn %.2f, showing %.2f ms; %zu new vertices a "
                   "frame",
-                  frames, Total() * ms, Total() > 0.0 ? n / Total() : 0.0, panels * ms,
-                  scene * ms, (scene - glCalls - replay) * ms, glCalls * ms, replay * ms, finish * ms, overlay * ms, swap * ms,
-                  vertices / static_cast<std::size_t>(n));
+                  frames, Total() * ms, Total() > 0.0 ? n / Total() : 0.0, panels * ms, scene * ms,
+                  (scene - glCalls - replay) * ms, glCalls * ms, replay * ms, finish * ms,
+                  overlay * ms, swap * ms, vertices / static_cast<std::size_t>(n));
     return text;
 }
 

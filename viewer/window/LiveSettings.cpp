@@ -45,9 +45,9 @@ LiveChange ApplyLiveSettings(ViewerSession& session, const ViewerOptions& before
         before.transparentCodes != after.transparentCodes) {
         scene.SetTransparency(after.transparency, after.transparencyLevel, after.transparentCodes);
         session.context.outlineAlpha =
-            after.transparency ? static_cast<unsigned char>(after.transparencyLevel)
-                               : static_cast<unsigned char>(
-                                     CorvaneDrawIt::CCorvaneDrawIt::TransparencyMedium);
+            after.transparency
+                ? static_cast<unsigned char>(after.transparencyLevel)
+                : static_cast<unsigned char>(CorvaneDrawIt::CCorvaneDrawIt::TransparencyMedium);
     }
     if (before.bands != after.bands) {
         session.context.colorMap = ColorMap(after.bands);

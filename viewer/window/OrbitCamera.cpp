@@ -52,8 +52,7 @@ void OrbitCamera::Fit(const BoundingBox& box, const std::vector<const double*>& 
 
 void OrbitCamera::Orbit(double degreesRight, double degreesUp) {
     // Turning the model right turns the camera left about the view's vertical axis.
-    const glm::dmat4 yaw =
-        glm::rotate(glm::dmat4(1.0), glm::radians(-degreesRight), m_up);
+    const glm::dmat4 yaw = glm::rotate(glm::dmat4(1.0), glm::radians(-degreesRight), m_up);
     const glm::dmat4 pitch = glm::rotate(glm::dmat4(1.0), glm::radians(degreesUp), m_right);
     const glm::dmat3 turn = glm::dmat3(pitch * yaw);
     // The centre of the turn is the middle of the view, on the model.

@@ -18,9 +18,10 @@ namespace {
 using CorvaneDrawIt::CCorvaneDrawIt;
 
 // Names as the command line writes them, in enumeration order.
-constexpr const char* kRepresentationNames[] = {
-    "node",   "wireframe",   "feature-edge",     "shading",       "shading-node",
-    "shading-wireframe", "result", "result-node", "result-wireframe", "model-outline"};
+constexpr const char* kRepresentationNames[] = {"node",         "wireframe",    "feature-edge",
+                                                "shading",      "shading-node", "shading-wireframe",
+                                                "result",       "result-node",  "result-wireframe",
+                                                "model-outline"};
 constexpr const char* kOutlineNames[] = {"none", "feature-edge", "wireframe", "transparent"};
 constexpr const char* kSolverNames[] = {"shell", "solid", "solid2"};
 constexpr const char* kTransparencyNames[] = {"off", "low", "medium", "high"};
@@ -94,8 +95,8 @@ void DisplayPanel(WindowState& state) {
     ViewerOptions edit = state.options;
     bool changed = false;
     int representation = edit.representationGiven ? static_cast<int>(edit.representation) + 1 : 0;
-    const char* shown = representation == 0 ? "scene's choice"
-                                             : kRepresentationNames[representation - 1];
+    const char* shown =
+        representation == 0 ? "scene's choice" : kRepresentationNames[representation - 1];
     if (ImGui::BeginCombo("representation", shown)) {
         if (ImGui::Selectable("scene's choice", representation == 0)) {
             edit.representationGiven = false;
@@ -115,7 +116,7 @@ void DisplayPanel(WindowState& state) {
         edit.outline = static_cast<CorvaneDrawIt::eModelOutline>(outline);
         changed = true;
     }
-    int level = !edit.transparency ? 0
+    int level = !edit.transparency                                             ? 0
                 : edit.transparencyLevel == CCorvaneDrawIt::TransparencyHigh   ? 3
                 : edit.transparencyLevel == CCorvaneDrawIt::TransparencyMedium ? 2
                                                                                : 1;
@@ -160,8 +161,8 @@ void DisplayPanel(WindowState& state) {
     for (int k = 0; k < 3; ++k) background[k] = state.options.background[k] / 255.0f;
     if (ImGui::ColorEdit3("background", background)) {
         for (int k = 0; k < 3; ++k) {
-            state.options.background[k] =
-                static_cast<unsigned char>(std::lround(std::clamp(background[k], 0.0f, 1.0f) * 255));
+            state.options.background[k] = static_cast<unsigned char>(
+                std::lround(std::clamp(background[k], 0.0f, 1.0f) * 255));
         }
         state.redraw = true;
     }
@@ -179,7 +180,8 @@ void ColorControl(WindowState& state, const char* label, int code, int index, in
     float color[3] = {rgb[0] / 255.0f, rgb[1] / 255.0f, rgb[2] / 255.0f};
     if (ImGui::ColorEdit3(label, color, ImGuiColorEditFlags_NoInputs)) {
         for (int k = 0; k < 3; ++k) {
-            rgb[k] = static_cast<unsigned char>(std::lround(std::clamp(color[k], 0.0f, 1.0f) * 255));
+            rgb[k] =
+                static_cast<unsigned char>(std::lround(std::clamp(color[k], 0.0f, 1.0f) * 255));
         }
         for (int i = index; i < index + count; ++i) {
             state.session.scene->SetModelColor(code, i, rgb[0], rgb[1], rgb[2]);
@@ -252,7 +254,8 @@ void SectionPanel(WindowState& state) {
     const bool slicing = scene.IsSupportSlicing(), isoSurface = scene.IsSupportIsoSurface();
     scene.SetActiveTool(tool);
     ImGui::TextDisabled("Slicing: %s; iso-surfaces: %s (neither is built here).",
-                        slicing ? "allowed" : "not allowed", isoSurface ? "allowed" : "not allowed");
+                        slicing ? "allowed" : "not allowed",
+                        isoSurface ? "allowed" : "not allowed");
     if (!state.section.active) return;
     const BoundingBox& box = state.session.box;
     static const char* kAxes[] = {"x", "y", "z", "free"};
@@ -275,7 +278,8 @@ void SectionPanel(WindowState& state) {
         if (ImGui::SliderFloat2("azimuth, elevation", angles, -180.0f, 180.0f, "%.0f")) {
             state.freeAngles[0] = angles[0];
             state.freeAngles[1] = std::clamp(angles[1], -90.0f, 90.0f);
-            const double a = state.freeAngles[0] * M_PI / 180.0, e = state.freeAngles[1] * M_PI / 180.0;
+            const double a = state.freeAngles[0] * M_PI / 180.0,
+                         e = state.freeAngles[1] * M_PI / 180.0;
             const double centre[3] = {0.5 * (box.min[0] + box.max[0]),
                                       0.5 * (box.min[1] + box.max[1]),
                                       0.5 * (box.min[2] + box.max[2])};
@@ -385,10 +389,10 @@ void Legend(WindowState& state, int windowWidth, int windowHeight) {
                       FormatValue(value).c_str());
     }
     if (state.animation.on) {
-        const float at = y + barHeight * static_cast<float>(1.0 - ColorMap::Position(
-                                                                    state.animation.time,
-                                                                    session.rangeMin,
-                                                                    session.rangeMax));
+        const float at =
+            y + barHeight * static_cast<float>(1.0 - ColorMap::Position(state.animation.time,
+                                                                        session.rangeMin,
+                                                                        session.rangeMax));
         draw->AddLine(ImVec2(x - 6.0f, at), ImVec2(x + barWidth + 4.0f, at),
                       IM_COL32(24, 28, 36, 255), 2.0f);
     }
@@ -400,10 +404,10 @@ bool LegendShown(WindowState& state) { return state.options.legend && state.sess
 
 void BuildPanels(WindowState& state, int windowWidth, int windowHeight, double framesPerSecond) {
     ImGui::SetNextWindowPos(ImVec2(0, 0));
-    ImGui::SetNextWindowSize(ImVec2(static_cast<float>(kPanelWidth), static_cast<float>(windowHeight)));
+    ImGui::SetNextWindowSize(
+        ImVec2(static_cast<float>(kPanelWidth), static_cast<float>(windowHeight)));
     ImGui::Begin("corvane-view", nullptr,
-                 ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize |
-                     ImGuiWindowFlags_NoCollapse);
+                 ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse);
     ImGui::TextWrapped("%s", state.session.model.sourceName.c_str());
     ImGui::PushItemWidth(170);
     ResultPanel(state);

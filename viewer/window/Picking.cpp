@@ -1,10 +1,10 @@
 #include "window/Picking.h"
 
-#include "host/HostMeshDatabase.h"
-#include "host/ItemTypeNames.h"
 #include "drawing/Legend.h"
 #include "drawing/MeshsetPainter.h"
 #include "drawing/SceneSection.h"
+#include "host/HostMeshDatabase.h"
+#include "host/ItemTypeNames.h"
 #include "host/ViewerScene.h"
 
 #include <cmath>
@@ -16,8 +16,7 @@ namespace {
 
 // Möller and Trumbore: the distance along the ray and the barycentric weights of b and c.
 bool Intersect(const glm::dvec3& origin, const glm::dvec3& direction, const glm::dvec3& a,
-               const glm::dvec3& b, const glm::dvec3& c, double& distance, double& wb,
-               double& wc) {
+               const glm::dvec3& b, const glm::dvec3& c, double& distance, double& wb, double& wc) {
     const glm::dvec3 ab = b - a, ac = c - a;
     const glm::dvec3 p = glm::cross(direction, ac);
     const double det = glm::dot(ab, p);
@@ -77,8 +76,8 @@ PickResult PickScene(ViewerScene& scene, const DrawContext& context, const Scene
             const glm::dvec3 at = origin + direction * distance;
             const double where[3] = {at.x, at.y, at.z};
             if (section.active && section.plane.Distance(where) > 0.0) continue;
-            const double value = (1.0 - wb - wc) * Value(values, n[0]) +
-                                 wb * Value(values, n[1]) + wc * Value(values, n[2]);
+            const double value = (1.0 - wb - wc) * Value(values, n[0]) + wb * Value(values, n[1]) +
+                                 wc * Value(values, n[2]);
             take(entry, distance, false, value);
         }
         if (!section.active || i >= section.caps.size()) continue;

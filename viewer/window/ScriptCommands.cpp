@@ -79,7 +79,8 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, const std::strin
         const ScriptVerbInfo* info = ScriptVerbsBegin();
         while (info != ScriptVerbsEnd() && verb != info->name) ++info;
         if (info == ScriptVerbsEnd()) {
-            throw ViewerError(kExitInput, Where(fileName, number) + "unknown command '" + verb + "'");
+            throw ViewerError(kExitInput,
+                              Where(fileName, number) + "unknown command '" + verb + "'");
         }
         ScriptCommand command{info->verb, {}, number};
         for (std::string word; words >> word;) command.arguments.push_back(word);

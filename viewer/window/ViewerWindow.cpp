@@ -16,9 +16,9 @@
 #include "window/WindowState.h"
 
 #include <GLFW/glfw3.h>
-#include <imgui.h>
 #include <backends/imgui_impl_glfw.h>
 #include <backends/imgui_impl_opengl2.h>
+#include <imgui.h>
 
 #include <algorithm>
 #include <chrono>
@@ -392,8 +392,8 @@ private:
                 if (anew) m_state.SceneChanged();
                 DrawFrame(false, true, &timings);
             }
-            m_out << "benchmark orbit" << (anew ? ", batches built anew," : "") << " at "
-                  << m_width << " x " << m_height << ": " << timings.Describe() << std::endl;
+            m_out << "benchmark orbit" << (anew ? ", batches built anew," : "") << " at " << m_width
+                  << " x " << m_height << ": " << timings.Describe() << std::endl;
         } else {
             // Each change, then the frame that shows it, finished; the mean of a few.
             auto measure = [&](const char* what, auto change) {
@@ -404,8 +404,7 @@ private:
                     change(i % 2 == 0);
                     DrawFrame(false, true);
                     glFinish();
-                    total += std::chrono::duration<double>(std::chrono::steady_clock::now() -
-                                                           start)
+                    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
                                  .count();
                 }
                 m_out << "benchmark change of " << what << ": " << 1000.0 * total / kRepetitions
@@ -470,8 +469,8 @@ private:
             }
             case ScriptVerb::View: {
                 const ViewPreset* preset = FindViewPreset(args[0]);
-                if (preset == nullptr) fail("unknown view '" + args[0] + "'; choose one of " +
-                                            ViewPresetNameList());
+                if (preset == nullptr)
+                    fail("unknown view '" + args[0] + "'; choose one of " + ViewPresetNameList());
                 m_state.camera.SetView(*preset, session.box, VisiblePoints(), Aspect());
                 break;
             }
@@ -497,8 +496,8 @@ private:
                 std::vector<std::string> list = {args[0]};
                 ViewerOptions parsed;
                 try {
-                    parsed = OptionsWith({}, command.verb == ScriptVerb::Show ? "show" : "hide",
-                                         list);
+                    parsed =
+                        OptionsWith({}, command.verb == ScriptVerb::Show ? "show" : "hide", list);
                 } catch (const ViewerError& error) {
                     fail(error.what());
                 }

@@ -17,9 +17,9 @@ namespace corvane_view {
 struct FillingAnimation {
     bool on = false;
     bool playing = false;
-    double time = 0.0;         // in the result's unit, from the range's minimum to its maximum
-    double speed = 0.2;        // of the whole range per second
-    int steps = 50;            // how far one step goes: the range divided by steps
+    double time = 0.0;   // in the result's unit, from the range's minimum to its maximum
+    double speed = 0.2;  // of the whole range per second
+    int steps = 50;      // how far one step goes: the range divided by steps
 };
 
 struct WindowState {
@@ -32,7 +32,7 @@ struct WindowState {
     ViewerSession session;
     OrbitCamera camera;
     SceneSection section;
-    int sectionAxis = 0;           // 0 x, 1 y, 2 z, 3 free
+    int sectionAxis = 0;                // 0 x, 1 y, 2 z, 3 free
     double freeAngles[2] = {0.0, 0.0};  // azimuth and elevation of a free plane's normal, degrees
     FillingAnimation animation;
     PickResult hover;

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace corvane_view {
 namespace {
 
@@ -18,8 +17,7 @@ BoundingBox Box() {
 
 // Where a world point lands in normalised device coordinates.
 glm::dvec3 Project(const CameraMatrices& m, const glm::dvec3& p) {
-    const glm::dvec4 clip =
-        m.projection * m.modelView * glm::dvec4(p, 1.0);
+    const glm::dvec4 clip = m.projection * m.modelView * glm::dvec4(p, 1.0);
     return glm::dvec3(clip) / clip.w;
 }
 

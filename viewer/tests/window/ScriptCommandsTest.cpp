@@ -19,7 +19,8 @@ TEST(ScriptCommands, ReadsOneCommandALineSkippingBlanksAndComments) {
     EXPECT_EQ(commands[0].line, 3);
     EXPECT_EQ(commands[0].arguments, (std::vector<std::string>{"30", "-10"}));
     EXPECT_EQ(commands[1].arguments.size(), 3u);
-    EXPECT_EQ(commands[2].arguments, (std::vector<std::string>{"representation", "result-wireframe"}));
+    EXPECT_EQ(commands[2].arguments,
+              (std::vector<std::string>{"representation", "result-wireframe"}));
     EXPECT_EQ(commands[4].verb, ScriptVerb::Step);
     EXPECT_TRUE(commands[4].arguments.empty());
     EXPECT_EQ(commands[5].line, 8);
@@ -44,8 +45,7 @@ TEST(ScriptCommands, RejectsWhatIsNoCommandNamingTheLine) {
             ADD_FAILURE() << "accepted";
         } catch (const ViewerError& error) {
             EXPECT_EQ(error.Code(), kExitInput);
-            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos)
-                << error.what();
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
         }
     }
 }
