@@ -1,5 +1,6 @@
 #include "drawing/MeshsetPainter.h"
 
+#include "drawing/NodeValue.h"
 #include "host/HostMeshDatabase.h"
 
 #include <glm/geometric.hpp>
@@ -30,12 +31,6 @@ BatchVertex MakeVertex(const double* xyz, const float* normal, const unsigned ch
     v.color[3] = alpha;
     v.texCoord = texCoord;
     return v;
-}
-
-// The value of a node, or NaN when the vector holds none for it.
-double NodeValue(const std::vector<double>* values, unsigned int node) {
-    if (values == nullptr || node == 0 || node > values->size()) return std::nan("");
-    return (*values)[node - 1];
 }
 
 // Triangle order for drawing: as built, or back to front along the view for blending.

@@ -1,5 +1,7 @@
 #include "drawing/SectionCap.h"
 
+#include "drawing/NodeValue.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -40,11 +42,6 @@ struct CutPoint {
     double value;
     double angle;
 };
-
-double NodeValue(const std::vector<double>* values, unsigned int node) {
-    if (values == nullptr || node == 0 || node > values->size()) return std::nan("");
-    return (*values)[node - 1];
-}
 
 // Two unit vectors spanning the plane.
 void PlaneBasis(const SectionPlane& plane, double u[3], double v[3]) {

@@ -2,6 +2,7 @@
 
 #include "drawing/Legend.h"
 #include "drawing/MeshsetPainter.h"
+#include "drawing/NodeValue.h"
 #include "drawing/SceneSection.h"
 #include "host/HostMeshDatabase.h"
 #include "host/ItemTypeNames.h"
@@ -29,11 +30,6 @@ bool Intersect(const glm::dvec3& origin, const glm::dvec3& direction, const glm:
     if (wc < 0.0 || wb + wc > 1.0) return false;
     distance = glm::dot(ac, q) / det;
     return distance > 0.0;
-}
-
-double Value(const std::vector<double>* values, unsigned int node) {
-    if (values == nullptr || node == 0 || node > values->size()) return std::nan("");
-    return (*values)[node - 1];
 }
 
 glm::dvec3 Point(const double* p) { return {p[0], p[1], p[2]}; }
@@ -76,8 +72,8 @@ PickResult PickScene(ViewerScene& scene, const DrawContext& context, const Scene
             const glm::dvec3 at = origin + direction * distance;
             const double where[3] = {at.x, at.y, at.z};
             if (section.active && section.plane.Distance(where) > 0.0) continue;
-            const double value = (1.0 - wb - wc) * Value(values, n[0]) + wb * Value(values, n[1]) +
-                                 wc * Value(values, n[2]);
+            const double value = (1.0 - wb - wc) * NodeValue(values, n[0]) +
+                                 wb * NodeValue(values, n[1]) + wc * NodeValue(values, n[2]);
             take(entry, distance, false, value);
         }
         if (!section.active || i >= section.caps.size()) continue;
