@@ -293,7 +293,7 @@ private:
         // On the GPU path, what the scene draws is kept in buffer objects until it changes, so
         // that turning the view only draws them again. Transparent faces are sorted along the
         // view and the melt front moves, so those frames are built anew.
-        const bool keep = m_state.options.gpu && !context.animating &&
+        const bool keep = m_state.options.gpu && !context.animating && !m_buildEveryFrame &&
                           !m_state.options.transparency &&
                           m_state.options.outline != CorvaneDrawIt::ModelOutlineTransparent;
         const int changes = session.scene->ChangeCount();
@@ -385,13 +385,14 @@ private:
             const int count = std::clamp(static_cast<int>(frames), 1, 100000);
             // "anew": every frame builds its batches again, as if nothing were kept.
             const bool anew = command.arguments.size() > 1 && command.arguments[1] == "anew";
+            m_buildEveryFrame = anew;
             DrawFrame(false, true);  // not counted: the first frame after a change
             timings = FrameTimings{};
             for (int i = 0; i < count; ++i) {
                 m_state.camera.Orbit(360.0 / count, 0.0);
-                if (anew) m_state.SceneChanged();
                 DrawFrame(false, true, &timings);
             }
+            m_buildEveryFrame = false;
             m_out << "benchmark orbit" << (anew ? ", batches built anew," : "") << " at " << m_width
                   << " x " << m_height << ": " << timings.Describe() << std::endl;
         } else {
@@ -593,6 +594,7 @@ private:
     std::chrono::steady_clock::time_point m_lastFrame = std::chrono::steady_clock::now();
     std::string m_pendingScreenshot;
     std::unique_ptr<KeptBatches> m_kept;
+    bool m_buildEveryFrame = false;  // the benchmark's frames built anew
     bool m_keptValid = false;
     int m_keptGeneration = -1;
     int m_keptChanges = -1;
