@@ -4,6 +4,7 @@
 #include "cli/OptionChecks.h"
 #include "cli/ViewerError.h"
 #include "drawing/Camera.h"
+#include "drawing/FontChoice.h"
 #include "host/ItemTypeNames.h"
 
 #include <cstdio>
@@ -305,7 +306,9 @@ void DeclareOptions(CLI::App& app, ViewerOptions& o) {
         ->default_str(ColorName(o.background))
         ->trigger_on_parse();
     app.add_option("--font", o.fontPath,
-                   "TrueType font of the legend (default DejaVu Sans of fonts-dejavu-core)")
+                   std::string("TrueType font file of the legend and caption; by default the "
+                               "file fontconfig finds for ") +
+                       kDefaultFontFamily)
         ->type_name("FILE");
     app.add_option("-o,--output", o.outputPath, "PNG file to write")
         ->type_name("FILE")

@@ -1,9 +1,10 @@
 # Finds what corvane-view needs: the gmsh C++ API, OSMesa (with the OpenGL it renders), libpng,
-# FreeType, CLI11 and GLM. Sets CORVANE_DRAWIT_VIEWER_DEPS_FOUND and lists whatever is missing in
+# FreeType, fontconfig, CLI11 and GLM. Sets CORVANE_DRAWIT_VIEWER_DEPS_FOUND and lists whatever is missing in
 # CORVANE_DRAWIT_VIEWER_DEPS_MISSING, so that the library and its tests still configure without them.
 find_package(PkgConfig QUIET)
 find_package(PNG QUIET)
 find_package(Freetype QUIET)
+find_package(Fontconfig QUIET)
 find_package(CLI11 CONFIG QUIET)
 find_package(glm CONFIG QUIET)
 find_path(CORVANE_VIEWER_GMSH_INCLUDE_DIR gmsh.h)
@@ -24,6 +25,9 @@ if(NOT PNG_FOUND)
 endif()
 if(NOT Freetype_FOUND)
   list(APPEND CORVANE_DRAWIT_VIEWER_DEPS_MISSING "FreeType (libfreetype-dev)")
+endif()
+if(NOT Fontconfig_FOUND)
+  list(APPEND CORVANE_DRAWIT_VIEWER_DEPS_MISSING "fontconfig (libfontconfig-dev)")
 endif()
 if(NOT CLI11_FOUND)
   list(APPEND CORVANE_DRAWIT_VIEWER_DEPS_MISSING "CLI11 (libcli11-dev)")
