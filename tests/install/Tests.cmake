@@ -6,7 +6,8 @@ if(BUILD_SHARED_LIBS AND NOT CORVANE_DRAWIT_SANITIZE AND CORVANE_DRAWIT_INSTALL)
   add_test(NAME packaging.exported_symbols
     COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/check-exports.sh $<TARGET_FILE:CorvaneDrawIt>)
   add_test(NAME packaging.install_consumer
-    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/run-consumer-test.sh ${PROJECT_BINARY_DIR})
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/run-consumer-test.sh ${PROJECT_BINARY_DIR}
+            $<$<TARGET_EXISTS:corvane-view>:--with-viewer>)
   set_tests_properties(packaging.install_consumer PROPERTIES
     ENVIRONMENT "CXX=${CMAKE_CXX_COMPILER}"
     TIMEOUT 300)
