@@ -18,8 +18,6 @@ fi
 build_dir=$(cd "$1" && pwd)
 with_viewer=${2:-}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# shellcheck source=pkg-config-consumer.sh
-source "$here/pkg-config-consumer.sh"
 cxx=${CXX:-c++}
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/corvane-consumer.XXXXXX")
@@ -42,8 +40,16 @@ fi
 cmake --build "$work/cmake-build" >"$work/build.log" || { cat "$work/build.log"; exit 1; }
 env -i "$work/cmake-build/corvane-consumer"
 
+# Exactly the README's pkg-config line: no run path of the test's own, the package's Libs carry it.
 echo "-- consumer through pkg-config"
-build_pkg_config_consumer "$prefix"
+PKG_CONFIG_PATH=$(dirname "$(find "$prefix" -name CorvaneDrawIt.pc)")
+export PKG_CONFIG_PATH
+flags=$(pkg-config --cflags --libs CorvaneDrawIt)
+echo "pkg-config --cflags --libs CorvaneDrawIt: $flags"
+# shellcheck disable=SC2086  # the flags are meant to split into words
+"$cxx" -std=c++17 -Wall -Wextra -Wpedantic -Werror "$here/consumer/main.cpp" $flags \
+    -o "$work/pkg-config-consumer"
+env -i "$work/pkg-config-consumer"
 
 if [[ -n $with_viewer ]]; then
     echo "-- installed corvane-view"
