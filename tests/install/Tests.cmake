@@ -18,3 +18,8 @@ if(BUILD_SHARED_LIBS AND NOT CORVANE_DRAWIT_SANITIZE AND CORVANE_DRAWIT_INSTALL)
   set_tests_properties(packaging.exported_symbols packaging.install_consumer
     packaging.embedding_host PROPERTIES LABELS packaging)
 endif()
+
+# The README's host walkthrough quotes the consumer host above: the two must stay the same.
+add_test(NAME docs.readme_walkthrough
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/check-walkthrough.sh)
+set_tests_properties(docs.readme_walkthrough PROPERTIES LABELS docs)
