@@ -7,6 +7,8 @@
 //   - insert(first, last) with first above last inserts nothing (it is not swapped);
 //   - const_pair_iterator gives the intervals through * and -> (first, second) and has no
 //     iterator traits, so it cannot fill a standard container directly;
+//   - pair_begin() of a Range that is not const gives a pair_iterator, which has -> but no *
+//     and is no const_pair_iterator (const_pair_begin() gives one);
 //   - since handle 0 is never stored, size() fits a 32-bit size_t even for [1, 0xFFFFFFFF].
 #ifndef CORVANE_COMPAT_MOAB_RANGE_HPP
 #define CORVANE_COMPAT_MOAB_RANGE_HPP
@@ -112,6 +114,47 @@ public:
         const Interval* m_interval;
     };
 
+    // What pair_begin() gives on a Range that is not const: the intervals through -> only.
+    // (MOAB's lets a host change an interval through it; this one reads them.)
+    class pair_iterator {
+    public:
+        typedef std::bidirectional_iterator_tag iterator_category;
+        typedef EntityHandle value_type;
+        typedef EntityID difference_type;
+        typedef EntityHandle* pointer;
+        typedef EntityHandle& reference;
+
+        pair_iterator() : m_interval(nullptr) {}
+
+        const Interval* operator->() const { return m_interval; }
+        pair_iterator& operator++() {
+            ++m_interval;
+            return *this;
+        }
+        pair_iterator operator++(int) {
+            pair_iterator old = *this;
+            ++m_interval;
+            return old;
+        }
+        pair_iterator& operator--() {
+            --m_interval;
+            return *this;
+        }
+        pair_iterator operator--(int) {
+            pair_iterator old = *this;
+            --m_interval;
+            return old;
+        }
+        bool operator==(const pair_iterator& other) const { return m_interval == other.m_interval; }
+        bool operator!=(const pair_iterator& other) const { return m_interval != other.m_interval; }
+
+    private:
+        friend class Range;
+        explicit pair_iterator(const Interval* interval) : m_interval(interval) {}
+
+        const Interval* m_interval;
+    };
+
     Range() {}
 
     void clear() { m_intervals.clear(); }
@@ -173,6 +216,8 @@ public:
     const_pair_iterator pair_end() const {
         return const_pair_iterator(m_intervals.data() + m_intervals.size());
     }
+    pair_iterator pair_begin() { return pair_iterator(m_intervals.data()); }
+    pair_iterator pair_end() { return pair_iterator(m_intervals.data() + m_intervals.size()); }
     const_pair_iterator const_pair_begin() const { return pair_begin(); }
     const_pair_iterator const_pair_end() const { return pair_end(); }
 

@@ -6,10 +6,36 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace {
+
+// The shape of MOAB's Range that code compiled against the built-in layer must not rely past:
+// a host that compiles against one compiles against the other.
+template <class T, class = void>
+struct HasIteratorCategory : std::false_type {};
+template <class T>
+struct HasIteratorCategory<T, std::void_t<typename T::iterator_category>> : std::true_type {};
+template <class T, class = void>
+struct HasStar : std::false_type {};
+template <class T>
+struct HasStar<T, std::void_t<decltype(*std::declval<T&>())>> : std::true_type {};
+
+static_assert(HasIteratorCategory<moab::Range::const_iterator>::value,
+              "const_iterator has iterator traits: it fills standard containers");
+static_assert(!HasIteratorCategory<moab::Range::const_pair_iterator>::value,
+              "const_pair_iterator has no iterator traits");
+static_assert(!HasStar<moab::Range::pair_iterator>::value, "pair_iterator has no operator*");
+static_assert(
+    !std::is_convertible<moab::Range::pair_iterator, moab::Range::const_pair_iterator>::value,
+    "a mutable Range's pair_begin() is no const_pair_iterator");
+static_assert(std::is_same<decltype(std::declval<const moab::Range&>().pair_begin()),
+                           moab::Range::const_pair_iterator>::value,
+              "a const Range's pair_begin() is a const_pair_iterator");
+static_assert(std::is_same<decltype(std::declval<const moab::Range&>().size()), std::size_t>::value,
+              "size() is a size_t");
 
 typedef std::vector<std::pair<moab::EntityHandle, moab::EntityHandle>> IntervalList;
 
@@ -101,6 +127,25 @@ TEST(Range, SizeOfTheWholeHandleSpace) {
     EXPECT_EQ(range.psize(), 1u);
     EXPECT_EQ(*range.begin(), 1u);
     EXPECT_EQ(Intervals(range), (IntervalList{{1, kMaxHandle}}));
+}
+
+// On a Range that is not const, pair_begin() gives a pair_iterator (-> only); const_pair_begin()
+// gives the const_pair_iterator.
+TEST(Range, IntervalsOfARangeThatIsNotConst) {
+    moab::Range range;
+    range.insert(8);
+    range.insert(3, 4);
+    IntervalList intervals;
+    for (moab::Range::pair_iterator it = range.pair_begin(); it != range.pair_end(); ++it) {
+        intervals.emplace_back(it->first, it->second);
+    }
+    EXPECT_EQ(intervals, (IntervalList{{3, 4}, {8, 8}}));
+    IntervalList viaConst;
+    for (moab::Range::const_pair_iterator it = range.const_pair_begin();
+         it != range.const_pair_end(); ++it) {
+        viaConst.emplace_back(it->first, it->second);
+    }
+    EXPECT_EQ(viaConst, intervals);
 }
 
 TEST(Range, ClearEmptiesAndCopiesAreIndependent) {

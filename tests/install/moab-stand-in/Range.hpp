@@ -5,6 +5,8 @@
 //     handle-size option, and the entity types come with this header;
 //   - the interval nodes are MOAB-like PairNode objects and const_pair_iterator has no iterator
 //     traits (a standard container cannot be built from it), while const_iterator has them;
+//   - pair_begin() of a Range that is not const gives a pair_iterator, with -> but no *, that
+//     does not convert to const_pair_iterator;
 //   - insert drops handle 0 and intervals whose first handle is above the last;
 //   - the members that are not inline live in libMOAB.so.5, so that whatever links it must find
 //     that library at run time;
@@ -92,6 +94,22 @@ public:
         const PairNode* myNode;
     };
 
+    class pair_iterator : public range_base_iter {
+    public:
+        pair_iterator() : mNode(nullptr) {}
+        explicit pair_iterator(PairNode* node) : mNode(node) {}
+        std::pair<EntityHandle, EntityHandle>* operator->() { return mNode; }
+        pair_iterator& operator++() {
+            ++mNode;
+            return *this;
+        }
+        bool operator==(const pair_iterator& o) const { return mNode == o.mNode; }
+        bool operator!=(const pair_iterator& o) const { return mNode != o.mNode; }
+
+    private:
+        PairNode* mNode;
+    };
+
     Range();
     Range(const Range& copy);
     Range& operator=(const Range& copy);
@@ -112,6 +130,8 @@ public:
     const_pair_iterator const_pair_end() const {
         return const_pair_iterator(mNodes->data() + mNodes->size());
     }
+    pair_iterator pair_begin() { return pair_iterator(mNodes->data()); }
+    pair_iterator pair_end() { return pair_iterator(mNodes->data() + mNodes->size()); }
     const_pair_iterator pair_begin() const { return const_pair_begin(); }
     const_pair_iterator pair_end() const { return const_pair_end(); }
 
