@@ -32,14 +32,15 @@ class Range {
 public:
     typedef EntityHandle value_type;
 
-    // Forward iterator over the handles in ascending order, interval by interval.
+    // Forward iterator over the handles in ascending order, interval by interval. Its pointer
+    // and reference types are MOAB's, though * gives a const reference.
     class const_iterator {
     public:
         typedef std::forward_iterator_tag iterator_category;
         typedef EntityHandle value_type;
         typedef EntityID difference_type;
-        typedef const EntityHandle* pointer;
-        typedef const EntityHandle& reference;
+        typedef EntityHandle* pointer;
+        typedef EntityHandle& reference;
 
         const_iterator() : m_intervals(nullptr), m_index(0), m_value(0) {}
 
