@@ -4,6 +4,7 @@
 #include "cli/OptionChecks.h"
 #include "cli/ViewerError.h"
 #include "drawing/Camera.h"
+#include "drawing/FontChoice.h"
 #include "host/ItemTypeNames.h"
 
 #include <cstdio>
@@ -60,7 +61,8 @@ constexpr NamedValue<int> kTransparencies[] = {
 
 constexpr NamedValue<bool> kPaths[] = {{"im", false}, {"gpu", true}};
 
-constexpr int kMaxImageSide = 8192;  // output pixels
+constexpr int kMinImageSide = 16;  // output pixels
+constexpr int kMaxImageSide = 8192;
 constexpr int kMaxFrameSide = 8192;  // rendered pixels, supersampling included
 constexpr int kMaxAnalysisCode = 8;  // the analyses the item types' rules know
 constexpr int kMaxResultCode = 9999;
@@ -93,7 +95,7 @@ void ParseSize(const std::string& text, ViewerOptions& options) {
     long side[2] = {0, 0};
     const std::string parts[2] = {text.substr(0, x), text.substr(x + 1)};
     for (int i = 0; i < 2; ++i) {
-        const std::string error = CheckWholeNumber(parts[i], 16, kMaxImageSide, side[i]);
+        const std::string error = CheckWholeNumber(parts[i], kMinImageSide, kMaxImageSide, side[i]);
         if (!error.empty()) throw ViewerError(kExitUsage, "--size: " + error);
     }
     options.width = static_cast<int>(side[0]);
@@ -138,6 +140,23 @@ std::string ExitStatusText() {
                 WrapText(row.meaning, 5, HelpFormatter::kWidth, 5) + "\n";
     }
     return text;
+}
+
+// --show and --hide: the item types given join one set and leave the other, in the order the
+// options come.
+void AddVisibilityOption(CLI::App& app, const std::string& name, std::set<int>& into,
+                         std::set<int>& from, const std::string& help) {
+    app.add_option_function<std::string>(
+           name,
+           [name, &into, &from](const std::string& list) {
+               for (int code : ParseItemTypes(name.c_str(), list)) {
+                   into.insert(code);
+                   from.erase(code);
+               }
+           },
+           help)
+        ->type_name("LIST")
+        ->trigger_on_parse();
 }
 
 // Every option of corvane-view, each with its variable, its default (the value o holds), the
@@ -242,28 +261,10 @@ void DeclareOptions(CLI::App& app, ViewerOptions& o) {
         ->type_name("LIST")
         ->default_str("all")
         ->trigger_on_parse();
-    app.add_option_function<std::string>(
-           "--show",
-           [&o](const std::string& list) {
-               for (int code : ParseItemTypes("--show", list)) {
-                   o.shownCodes.insert(code);
-                   o.hiddenCodes.erase(code);
-               }
-           },
-           "show these item types, comma-separated, e.g. CoolantChannel,ValveGate")
-        ->type_name("LIST")
-        ->trigger_on_parse();
-    app.add_option_function<std::string>(
-           "--hide",
-           [&o](const std::string& list) {
-               for (int code : ParseItemTypes("--hide", list)) {
-                   o.hiddenCodes.insert(code);
-                   o.shownCodes.erase(code);
-               }
-           },
-           "hide these item types, comma-separated")
-        ->type_name("LIST")
-        ->trigger_on_parse();
+    AddVisibilityOption(app, "--show", o.shownCodes, o.hiddenCodes,
+                        "show these item types, comma-separated, e.g. CoolantChannel,ValveGate");
+    AddVisibilityOption(app, "--hide", o.hiddenCodes, o.shownCodes,
+                        "hide these item types, comma-separated");
     app.add_flag("--show-all", o.showAll,
                  "show every item type; by default each item type has its own visibility, and the "
                  "sample shows all");
@@ -282,7 +283,8 @@ void DeclareOptions(CLI::App& app, ViewerOptions& o) {
     app.option_defaults()->group("Picture");
     app.add_option_function<std::string>(
            "--size", [&o](const std::string& size) { ParseSize(size, o); },
-           "picture size in pixels, 16 to " + std::to_string(kMaxImageSide) + " each")
+           "picture size in pixels, " + std::to_string(kMinImageSide) + " to " +
+               std::to_string(kMaxImageSide) + " each")
         ->type_name("WxH")
         ->default_str(SizeName(o))
         ->trigger_on_parse();
@@ -307,7 +309,9 @@ void DeclareOptions(CLI::App& app, ViewerOptions& o) {
         ->default_str(ColorName(o.background))
         ->trigger_on_parse();
     app.add_option("--font", o.fontPath,
-                   "TrueType font of the legend (default DejaVu Sans of fonts-dejavu-core)")
+                   std::string("TrueType font file of the legend and caption; by default the "
+                               "file fontconfig finds for ") +
+                       kDefaultFontFamily)
         ->type_name("FILE");
     app.add_option("-o,--output", o.outputPath, "PNG file to write")
         ->type_name("FILE")

@@ -54,7 +54,7 @@ struct ViewerOptions {
     Rgb background{{232, 236, 242}};
     int bands = 12;
     double featureAngle = 30.0;
-    std::string fontPath;  // empty: DejaVu Sans
+    std::string fontPath;  // empty: the default font (see FontChoice.h)
     bool legend = true;
 
     bool window = false;      // the window mode instead of one picture

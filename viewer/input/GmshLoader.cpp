@@ -92,8 +92,9 @@ void NameGroup(const std::string& groupName, MeshGroup& group) {
     };
     typeName = trim(typeName);
     if (colon != std::string::npos) group.material = trim(groupName.substr(colon + 1));
-    if (typeName.empty()) typeName = "Plastic";
-    const ItemTypeName* type = FindItemTypeByName(typeName);
+    const ItemTypeName* type =
+        typeName.empty() ? FindItemTypeByCode(CorvaneDrawIt::CCorvanePlastic::kItemTypeCode)
+                         : FindItemTypeByName(typeName);
     if (type == nullptr) {
         throw ViewerError(
             kExitInput,
@@ -101,7 +102,6 @@ void NameGroup(const std::string& groupName, MeshGroup& group) {
                 ", tag " + std::to_string(group.physicalTag) +
                 ") does not name an item type; known item types: " + ItemTypeNameList());
     }
-    group.typeName = type->name;
     group.itemTypeCode = type->code;
 }
 

@@ -1,6 +1,7 @@
 #include "run/Viewer.h"
 
 #include "cli/ViewerError.h"
+#include "drawing/FontChoice.h"
 #include "drawing/FrameRenderer.h"
 #include "drawing/Legend.h"
 #include "drawing/SceneSection.h"
@@ -148,10 +149,11 @@ void RunViewer(const ViewerOptions& options, std::ostream& out, std::FILE* progr
 
     std::unique_ptr<TextRenderer> text;
     if (options.legend) {
-        text = std::make_unique<TextRenderer>(options.fontPath.empty() ? kDefaultFontPath
-                                                                       : options.fontPath);
+        text = std::make_unique<TextRenderer>(ChooseFontFile(options.fontPath));
         if (!text->Ready()) {
             std::cerr << "corvane-view: warning: " << text->Problem()
+                      << (options.fontPath.empty() ? " (install fonts-dejavu-core, or give --font)"
+                                                   : "")
                       << "; the picture has no text\n";
         }
     }
