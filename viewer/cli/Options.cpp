@@ -439,5 +439,6 @@ const char* ModelOutlineName(CorvaneDrawIt::eModelOutline outline) {
     return NameOf(outline, kOutlines);
 }
 const char* SolverName(int solverKind) { return NameOf(solverKind, kSolvers); }
+const char* TransparencyName(int alpha) { return NameOf(alpha, kTransparencies); }
 
 }  // namespace corvane_view

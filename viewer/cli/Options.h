@@ -79,6 +79,8 @@ std::string HelpText();
 const char* RepresentationName(CorvaneDrawIt::eRepresentation representation);
 const char* ModelOutlineName(CorvaneDrawIt::eModelOutline outline);
 const char* SolverName(int solverKind);
+// "off" for 255, else the name of the transparency level of that alpha (200, 100, 30).
+const char* TransparencyName(int alpha);
 
 }  // namespace corvane_view
 

@@ -17,17 +17,31 @@ namespace {
 
 using CorvaneDrawIt::CCorvaneDrawIt;
 
-// Names as the command line writes them, in enumeration order.
-constexpr const char* kRepresentationNames[] = {"node",         "wireframe",    "feature-edge",
-                                                "shading",      "shading-node", "shading-wireframe",
-                                                "result",       "result-node",  "result-wireframe",
-                                                "model-outline"};
-constexpr const char* kOutlineNames[] = {"none", "feature-edge", "wireframe", "transparent"};
-constexpr const char* kSolverNames[] = {"shell", "solid", "solid2"};
-constexpr const char* kTransparencyNames[] = {"off", "low", "medium", "high"};
-constexpr CCorvaneDrawIt::eTransparencyLevel kTransparencyLevels[] = {
-    CCorvaneDrawIt::TransparencyLow, CCorvaneDrawIt::TransparencyLow,
-    CCorvaneDrawIt::TransparencyMedium, CCorvaneDrawIt::TransparencyHigh};
+// The choices of the combo boxes, in the order they list them; their names are the command
+// line's.
+constexpr int kRepresentationCount = CorvaneDrawIt::RepresentationModelOutline + 1;
+constexpr int kOutlineCount = CorvaneDrawIt::ModelOutlineTransparent + 1;
+constexpr int kSolverCount = CorvaneDrawIt::DrawItSolverSolid2 + 1;
+// Off (255), then the scene's levels.
+constexpr int kTransparencyAlphas[] = {255, CCorvaneDrawIt::TransparencyLow,
+                                       CCorvaneDrawIt::TransparencyMedium,
+                                       CCorvaneDrawIt::TransparencyHigh};
+
+// A combo box over names that a function gives.
+template <const char* (*Name)(int)>
+bool NameCombo(const char* label, int* current, int count) {
+    return ImGui::Combo(
+        label, current,
+        [](void*, int index, const char** text) {
+            *text = Name(index);
+            return true;
+        },
+        nullptr, count);
+}
+const char* OutlineNameAt(int index) {
+    return ModelOutlineName(static_cast<CorvaneDrawIt::eModelOutline>(index));
+}
+const char* TransparencyNameAt(int index) { return TransparencyName(kTransparencyAlphas[index]); }
 
 void ApplyEdit(WindowState& state, const ViewerOptions& edited) {
     try {
@@ -79,7 +93,7 @@ void ResultPanel(WindowState& state) {
     edit.analysisCode = std::clamp(edit.analysisCode, 0, 8);
     edit.resultCode = std::clamp(edit.resultCode, 0, 9999);
     int solver = std::clamp(edit.solverKind, 0, 2);
-    if (ImGui::Combo("solver", &solver, kSolverNames, 3)) {
+    if (NameCombo<SolverName>("solver", &solver, kSolverCount)) {
         edit.solverKind = solver;
         changed = true;
     }
@@ -96,14 +110,17 @@ void DisplayPanel(WindowState& state) {
     bool changed = false;
     int representation = edit.representationGiven ? static_cast<int>(edit.representation) + 1 : 0;
     const char* shown =
-        representation == 0 ? "scene's choice" : kRepresentationNames[representation - 1];
+        representation == 0
+            ? "scene's choice"
+            : RepresentationName(static_cast<CorvaneDrawIt::eRepresentation>(representation - 1));
     if (ImGui::BeginCombo("representation", shown)) {
         if (ImGui::Selectable("scene's choice", representation == 0)) {
             edit.representationGiven = false;
             changed = true;
         }
-        for (int r = 0; r < 10; ++r) {
-            if (ImGui::Selectable(kRepresentationNames[r], representation == r + 1)) {
+        for (int r = 0; r < kRepresentationCount; ++r) {
+            const auto name = RepresentationName(static_cast<CorvaneDrawIt::eRepresentation>(r));
+            if (ImGui::Selectable(name, representation == r + 1)) {
                 edit.representationGiven = true;
                 edit.representation = static_cast<CorvaneDrawIt::eRepresentation>(r);
                 changed = true;
@@ -112,7 +129,7 @@ void DisplayPanel(WindowState& state) {
         ImGui::EndCombo();
     }
     int outline = static_cast<int>(edit.outline);
-    if (ImGui::Combo("outline", &outline, kOutlineNames, 4)) {
+    if (NameCombo<OutlineNameAt>("outline", &outline, kOutlineCount)) {
         edit.outline = static_cast<CorvaneDrawIt::eModelOutline>(outline);
         changed = true;
     }
@@ -120,9 +137,12 @@ void DisplayPanel(WindowState& state) {
                 : edit.transparencyLevel == CCorvaneDrawIt::TransparencyHigh   ? 3
                 : edit.transparencyLevel == CCorvaneDrawIt::TransparencyMedium ? 2
                                                                                : 1;
-    if (ImGui::Combo("transparency", &level, kTransparencyNames, 4)) {
+    if (NameCombo<TransparencyNameAt>("transparency", &level, 4)) {
         edit.transparency = level != 0;
-        edit.transparencyLevel = kTransparencyLevels[level];
+        if (edit.transparency) {
+            edit.transparencyLevel =
+                static_cast<CCorvaneDrawIt::eTransparencyLevel>(kTransparencyAlphas[level]);
+        }
         changed = true;
     }
     if (edit.transparency && ImGui::TreeNode("transparent item types")) {
@@ -253,9 +273,8 @@ void SectionPanel(WindowState& state) {
     scene.SetActiveTool(0);  // what the result allows, whatever tool is in use
     const bool slicing = scene.IsSupportSlicing(), isoSurface = scene.IsSupportIsoSurface();
     scene.SetActiveTool(tool);
-    ImGui::TextDisabled("Slicing: %s; iso-surfaces: %s (neither is built here).",
-                        slicing ? "allowed" : "not allowed",
-                        isoSurface ? "allowed" : "not allowed");
+    ImGui::TextWrapped("Slicing: %s; iso-surfaces: %s (neither is built here).",
+                       slicing ? "allowed" : "not allowed", isoSurface ? "allowed" : "not allowed");
     if (!state.section.active) return;
     const BoundingBox& box = state.session.box;
     static const char* kAxes[] = {"x", "y", "z", "free"};

@@ -487,7 +487,9 @@ private:
                     fail(error.what());
                 }
                 ApplyLiveSettings(session, m_state.options, edited);
-                // Window-side settings that the scene does not hold.
+                // The next "set" starts from this one.
+                m_state.commandLine.push_back("--" + args[0]);
+                m_state.commandLine.insert(m_state.commandLine.end(), values.begin(), values.end());
                 m_state.options = edited;
                 m_state.AfterSceneChange();
                 break;

@@ -96,7 +96,11 @@ protected:
                                  "show Plastic\n"
                                  "animate on\n"
                                  "time 50%\n"
-                                 "screenshot window-half.png\n";
+                                 "screenshot window-half.png\n"
+                                 "animate off\n"
+                                 "set representation wireframe\n"
+                                 "set no-legend\n"
+                                 "screenshot window-wire.png\n";
         s_run = new RunResult(RunViewerOnVirtualDisplay(
             {ModelPath("block-views.msh"), "--script", script, "--size", "1280x960", "-q"}));
     }
@@ -164,6 +168,22 @@ TEST_F(ScriptedWindow, AnimationShowsOnlyWhatTheMeltHasReached) {
     EXPECT_EQ(CountPixels(Shot("window-half.png"), region, isRed), 0);
     EXPECT_GT(MeasureCoverage(Crop(Shot("window-half.png"), region)).pixels, 1000)
         << "the filled lower half is drawn";
+}
+
+TEST_F(ScriptedWindow, SettingsSetOneAfterAnotherAllHold) {
+    // The wireframe set first still holds after the legend is turned off.
+    const Image wire = Shot("window-wire.png");
+    const Region region;
+    EXPECT_LT(MeasureCoverage(Crop(wire, region)).pixels,
+              MeasureCoverage(Crop(Shot("window-base.png"), region)).pixels / 3);
+    // The legend's top band, red, is nowhere: the legend is gone.
+    static Rgb top;
+    top = ColorMap(12).Band(11);
+    auto isTop = [](const unsigned char* p) { return NearColor(p, top, 3); };
+    Region right;
+    right.x0 = 1100, right.x1 = 1280;
+    EXPECT_GT(CountPixels(Shot("window-base.png"), right, isTop), 100);
+    EXPECT_EQ(CountPixels(wire, right, isTop), 0);
 }
 
 TEST(WindowScript, BadScriptStopsBeforeAnyWindowOpens) {
