@@ -69,6 +69,7 @@ ResultChoice ViewerSession::ChooseResult(const ViewerOptions& options) {
         }
         const MeshView& view = model.views[index];
         choice.values = ReadNodeView(session, model, view, options.resultStep);
+        choice.viewIndex = index;
         choice.title = view.name.empty() ? "View " + std::to_string(index) : view.name;
         choice.source =
             "view " + std::to_string(index) + ", step " + std::to_string(options.resultStep);
@@ -100,8 +101,12 @@ ViewerSession::ViewerSession(const ViewerOptions& options, std::FILE* progressSt
     model = LoadModel(gmsh, request, progress);
     result = ChooseResult(options);
 
+    // The database takes the coordinates over; the model keeps a copy, since reading another
+    // view later (the window's result and step) checks the view against the model's nodes.
+    std::vector<double> coordinates = model.coordinates;
     database =
         std::make_unique<HostMeshDatabase>(model, options.solverKind, options.resultThreshold);
+    model.coordinates = std::move(coordinates);
     if (result.active && result.values.empty()) result = ChooseResult(options);
 
     context.database = database.get();

@@ -330,12 +330,31 @@ void SectionPanel(WindowState& state) {
     if (changed) state.SetSectionPlane(plane);
 }
 
+// The time steps of a transient view, played one after another.
+void StepsControls(WindowState& state) {
+    const int steps = state.ResultSteps();
+    if (steps < 2) return;
+    FillingAnimation& animation = state.animation;
+    ImGui::Text("Steps of the view (%d of %d)", state.options.resultStep + 1, steps);
+    if (ImGui::Button(animation.stepsPlaying ? "pause steps" : "play steps")) {
+        animation.stepsPlaying = !animation.stepsPlaying;
+        animation.sinceStep = 0.0;
+    }
+    ImGui::SameLine();
+    if (ImGui::Button("<##step")) state.ShowResultStep(state.options.resultStep - 1);
+    ImGui::SameLine();
+    if (ImGui::Button(">##step")) state.ShowResultStep(state.options.resultStep + 1);
+    float rate = static_cast<float>(animation.stepsPerSecond);
+    if (ImGui::SliderFloat("steps/s", &rate, 0.2f, 20.0f, "%.1f")) animation.stepsPerSecond = rate;
+}
+
 void AnimationPanel(WindowState& state) {
-    if (!ImGui::CollapsingHeader("Filling animation", ImGuiTreeNodeFlags_DefaultOpen)) return;
+    if (!ImGui::CollapsingHeader("Animation", ImGuiTreeNodeFlags_DefaultOpen)) return;
+    StepsControls(state);
     const std::string reason = state.AnimationUnavailableReason();
     bool on = state.animation.on;
     ImGui::BeginDisabled(!reason.empty() && !on);
-    if (ImGui::Checkbox("animate", &on)) state.SetAnimation(on);
+    if (ImGui::Checkbox("melt front", &on)) state.SetAnimation(on);
     ImGui::EndDisabled();
     if (!reason.empty()) ImGui::TextWrapped("No animation: %s.", reason.c_str());
     if (!state.animation.on) return;
@@ -359,6 +378,11 @@ void AnimationPanel(WindowState& state) {
     if (ImGui::SliderFloat("speed", &speed, 0.01f, 2.0f, "%.2f of the range/s")) {
         state.animation.speed = speed;
     }
+}
+
+void ReportPanel(WindowState& state) {
+    if (!ImGui::CollapsingHeader("Scene report")) return;
+    ImGui::TextUnformatted(state.ReportText().c_str());
 }
 
 void ViewPanel(WindowState& state, double aspect) {
@@ -435,6 +459,7 @@ void BuildPanels(WindowState& state, int windowWidth, int windowHeight, double f
     AnimationPanel(state);
     ItemsPanel(state);
     ViewPanel(state, double(windowWidth - kPanelWidth) / std::max(1, windowHeight));
+    ReportPanel(state);
     ImGui::PopItemWidth();
     ImGui::End();
 

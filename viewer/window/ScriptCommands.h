@@ -22,7 +22,7 @@ enum class ScriptVerb {
     Clip,        // clip AXIS:POSITION | clip X,Y,Z:NX,NY,NZ | clip off
     Animate,     // animate on|off
     Time,        // time VALUE | time P%: the filling time shown by the animation
-    Step,        // step [N]: advance the animation by N of its steps
+    Step,        // step [N]: the melt front N of its steps on, or the view's time step N on
     Screenshot,  // screenshot FILE.png: write the window's picture
     Benchmark,   // benchmark FRAMES [anew] | benchmark changes: print where the frame time goes
 };

@@ -111,7 +111,8 @@ public:
         auto last = std::chrono::steady_clock::now();
         int quietFrames = 0;
         while (!glfwWindowShouldClose(m_window)) {
-            if (quietFrames > kSettleFrames && !m_state.animation.playing) {
+            if (quietFrames > kSettleFrames && !m_state.animation.playing &&
+                !m_state.animation.stepsPlaying) {
                 glfwWaitEvents();
                 quietFrames = 0;
             } else {
@@ -169,6 +170,13 @@ private:
 
     void Advance(double seconds) {
         FillingAnimation& animation = m_state.animation;
+        if (animation.stepsPlaying) {
+            animation.sinceStep += seconds;
+            if (animation.sinceStep * animation.stepsPerSecond >= 1.0) {
+                animation.sinceStep = 0.0;
+                animation.stepsPlaying = m_state.ShowResultStep(m_state.options.resultStep + 1);
+            }
+        }
         if (!animation.on || !animation.playing) return;
         const double span = m_state.session.rangeMax - m_state.session.rangeMin;
         m_state.SetAnimationTime(animation.time + seconds * animation.speed * span);
@@ -562,8 +570,18 @@ private:
                 break;
             }
             case ScriptVerb::Step: {
-                if (!m_state.animation.on) fail("the animation is off; write 'animate on' first");
                 const double steps = args.empty() ? 1.0 : number(0);
+                if (!m_state.animation.on) {
+                    // Without the melt front, the time steps of a transient view.
+                    if (m_state.ResultSteps() < 2) {
+                        fail("nothing to step: the animation is off and the result has no steps");
+                    }
+                    if (!m_state.ShowResultStep(m_state.options.resultStep +
+                                                static_cast<int>(steps))) {
+                        fail(m_state.status);
+                    }
+                    break;
+                }
                 m_state.SetAnimationTime(m_state.animation.time +
                                          steps * (session.rangeMax - session.rangeMin) /
                                              m_state.animation.steps);

@@ -1,5 +1,11 @@
 #include "window/WindowState.h"
 
+#include "cli/ViewerError.h"
+#include "output/SceneReport.h"
+#include "window/LiveSettings.h"
+
+#include <sstream>
+
 #include <algorithm>
 
 namespace corvane_view {
@@ -44,6 +50,40 @@ void WindowState::SetSectionPlane(const SectionPlane& plane) {
     sectionAxis = axis < 0 ? 3 : axis;
     sectionDirty = true;
     SceneChanged();
+}
+
+int WindowState::ResultSteps() const {
+    const int view = session.result.viewIndex;
+    if (!session.result.active || view < 0) return 0;
+    return session.model.views[view].stepCount;
+}
+
+bool WindowState::ShowResultStep(int step) {
+    const int steps = ResultSteps();
+    if (steps < 2) return false;
+    ViewerOptions edited = options;
+    edited.resultSource = ResultSource::View;  // the view shown, also when chosen automatically
+    edited.resultView = session.result.viewIndex;
+    edited.resultStep = ((step % steps) + steps) % steps;
+    try {
+        ApplyLiveSettings(session, options, edited);
+    } catch (const ViewerError& error) {
+        status = std::string("cannot show the step: ") + error.what();
+        return false;
+    }
+    options = edited;
+    AfterSceneChange();
+    return true;
+}
+
+const std::string& WindowState::ReportText() {
+    if (reportGeneration != sceneGeneration) {
+        std::ostringstream text;
+        WriteSceneReport(text, session.Report(options.gpu));
+        reportText = text.str();
+        reportGeneration = sceneGeneration;
+    }
+    return reportText;
 }
 
 }  // namespace corvane_view

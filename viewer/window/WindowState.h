@@ -20,6 +20,10 @@ struct FillingAnimation {
     double time = 0.0;   // in the result's unit, from the range's minimum to its maximum
     double speed = 0.2;  // of the whole range per second
     int steps = 50;      // how far one step goes: the range divided by steps
+    // A view with time steps: its steps played one after another.
+    bool stepsPlaying = false;
+    double stepsPerSecond = 2.0;
+    double sinceStep = 0.0;  // seconds since the last step
 };
 
 struct WindowState {
@@ -57,6 +61,17 @@ struct WindowState {
     // The section plane on or off; the scene's active tool follows.
     void SetSection(bool on);
     void SetSectionPlane(const SectionPlane& plane);
+    // The time steps of the view the result comes from; 0 or 1 for a result without steps.
+    int ResultSteps() const;
+    // Shows another time step of the view (wrapping round); false when the result has no steps
+    // or the step cannot be read (the status says why).
+    bool ShowResultStep(int step);
+    // The scene report as text, made again when the scene changed.
+    const std::string& ReportText();
+
+    std::string reportText;
+    int reportGeneration = -1;
+
     std::string SectionUnavailableReason() { return session.ClippingUnavailableReason(); }
     std::string AnimationUnavailableReason() const { return session.AnimationUnavailableReason(); }
 };

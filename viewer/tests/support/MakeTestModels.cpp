@@ -4,6 +4,8 @@
 //                       that covers only some nodes
 //   block-results.msh   the "Height" view alone, to be merged after block-plain.msh
 //   block-plain.msh     the block without views
+//   block-steps.msh     the block with a node-based view "Growing" of three time steps: at step
+//                       s each node's value is (s + 1) z
 //   no-groups.msh       a meshed block without physical groups
 //   unknown-group.msh   a block whose physical group is named "Banana"
 //   shell-quads.msh     a quadrangle shell surface, physical group "Plastic"
@@ -47,6 +49,22 @@ int AddNodeView(const char* name, std::size_t everyNth) {
     return view;
 }
 
+int AddSteppedView(const char* name, int steps) {
+    std::vector<std::size_t> tags;
+    std::vector<double> coordinates, parametric;
+    gmsh::model::mesh::getNodes(tags, coordinates, parametric, -1, -1, false, false);
+    const int view = gmsh::view::add(name);
+    for (int step = 0; step < steps; ++step) {
+        std::vector<double> values;
+        for (std::size_t i = 0; i < tags.size(); ++i) {
+            values.push_back((step + 1) * coordinates[3 * i + 2]);
+        }
+        gmsh::view::addHomogeneousModelData(view, step, "block", "NodeData", tags, values,
+                                            double(step), 1);
+    }
+    return view;
+}
+
 int AddElementView(const char* name) {
     std::vector<int> types;
     std::vector<std::vector<std::size_t>> elementTags, nodeTags;
@@ -83,6 +101,8 @@ int main(int argc, char** argv) {
         gmsh::view::write(element, dir + "block-views.msh", true);
         gmsh::view::write(partial, dir + "block-views.msh", true);
         gmsh::view::write(height, dir + "block-results.msh");
+        gmsh::write(dir + "block-steps.msh");
+        gmsh::view::write(AddSteppedView("Growing", 3), dir + "block-steps.msh", true);
 
         MakeBlock(nullptr);
         gmsh::write(dir + "no-groups.msh");

@@ -186,6 +186,23 @@ TEST_F(ScriptedWindow, SettingsSetOneAfterAnotherAllHold) {
     EXPECT_EQ(CountPixels(wire, right, isTop), 0);
 }
 
+TEST(WindowScript, StepShowsTheNextTimeStepOfATransientView) {
+    if (!HasVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed";
+    const std::string script = OutputPath("window-steps.txt");
+    std::ofstream(script) << "pick 720 480\nstep\npick 720 480\nstep 2\npick 720 480\n";
+    const RunResult run =
+        RunViewerOnVirtualDisplay({ModelPath("block-steps.msh"), "--script", script, "-q"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // At step s the value is (s + 1) z; two steps on from the last of three is the first again.
+    const double factors[] = {1.0, 2.0, 1.0};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const Pick pick = FindPick(run.output, i);
+        ASSERT_TRUE(pick.found) << run.output;
+        EXPECT_NEAR(pick.value, factors[i] * pick.z, 0.02);
+    }
+}
+
 TEST(WindowScript, BadScriptStopsBeforeAnyWindowOpens) {
     const std::string script = OutputPath("window-bad.txt");
     std::ofstream(script) << "orbit 10 10\nfly away\n";
