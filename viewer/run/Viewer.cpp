@@ -65,16 +65,10 @@ Image RenderPicture(ViewerSession& session, const ViewerOptions& options,
     return frame.image;
 }
 
-// The section the --clip option asks for; throws ViewerError(kExitUsage) when the text is no
-// plane or the scene does not allow clipping for the result.
+// The section the --clip option asks for, its caps cut.
 SceneSection ClipSection(ViewerSession& session, const std::string& text) {
     SceneSection section;
-    std::string problem;
-    if (!ParseSectionPlane(text, session.box, section.plane, problem)) {
-        throw ViewerError(kExitUsage, "--clip: " + problem);
-    }
-    const std::string reason = session.ClippingUnavailableReason();
-    if (!reason.empty()) throw ViewerError(kExitUsage, "--clip: " + reason);
+    section.plane = session.ClipOptionPlane(text);
     section.active = true;
     session.scene->SetActiveTool(1);
     BuildSceneSection(*session.scene, session.context, section);

@@ -205,4 +205,17 @@ std::string ViewerSession::ClippingUnavailableReason() {
     return "the scene does not allow clipping for the current result under this solver";
 }
 
+bool ViewerSession::ClipPlane(const std::string& text, SectionPlane& plane, std::string& problem) {
+    if (!ParseSectionPlane(text, box, plane, problem)) return false;
+    problem = ClippingUnavailableReason();
+    return problem.empty();
+}
+
+SectionPlane ViewerSession::ClipOptionPlane(const std::string& text) {
+    SectionPlane plane;
+    std::string problem;
+    if (!ClipPlane(text, plane, problem)) throw ViewerError(kExitUsage, "--clip: " + problem);
+    return plane;
+}
+
 }  // namespace corvane_view

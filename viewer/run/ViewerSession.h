@@ -8,6 +8,7 @@
 #include "cli/Options.h"
 #include "drawing/Camera.h"
 #include "drawing/DrawContext.h"
+#include "drawing/SectionPlane.h"
 #include "host/HostMeshDatabase.h"
 #include "host/ViewerScene.h"
 #include "input/FillingTime.h"
@@ -53,6 +54,11 @@ public:
     std::string AnimationUnavailableReason() const;
     // Why the scene does not allow a clipping plane now; empty when it does.
     std::string ClippingUnavailableReason();
+    // A clipping plane as the user writes it (--clip, the script's clip). False, and why in
+    // problem, when the text is no plane or the scene does not allow clipping for the result.
+    bool ClipPlane(const std::string& text, SectionPlane& plane, std::string& problem);
+    // The --clip option's plane; a ViewerError(kExitUsage) naming the option when it is none.
+    SectionPlane ClipOptionPlane(const std::string& text);
 
     bool sample = false;
     GmshSession gmsh;

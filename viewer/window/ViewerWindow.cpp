@@ -99,6 +99,10 @@ public:
         m_state.camera.SetView(*FindViewPreset(m_state.options.view), m_state.session.box,
                                VisiblePoints(), Aspect());
         m_initialView = m_state.camera;
+        if (!m_state.options.clip.empty()) {  // --clip: the window opens with the plane on
+            m_state.SetSectionPlane(m_state.session.ClipOptionPlane(m_state.options.clip));
+            m_state.SetSection(true);
+        }
     }
     ~WindowApp() {
         m_state.session.context.immediate = nullptr;
@@ -540,9 +544,7 @@ private:
                 }
                 SectionPlane plane;
                 std::string problem;
-                if (!ParseSectionPlane(args[0], session.box, plane, problem)) fail(problem);
-                const std::string reason = m_state.SectionUnavailableReason();
-                if (!reason.empty()) fail("cannot clip: " + reason);
+                if (!session.ClipPlane(args[0], plane, problem)) fail("cannot clip: " + problem);
                 m_state.SetSectionPlane(plane);
                 m_state.SetSection(true);
                 break;
@@ -624,6 +626,11 @@ private:
 
 void RunWindow(const ViewerOptions& options, const std::vector<std::string>& commandLine,
                std::ostream& out, std::FILE* progress) {
+    if (!options.animatePath.empty()) {
+        throw ViewerError(kExitUsage,
+                          "--animate writes the animation offscreen; leave out --window and "
+                          "--script (the window plays it in its Animation panel)");
+    }
     // The script is read first, so that a bad one stops before the model loads.
     std::vector<ScriptCommand> script;
     if (!options.scriptPath.empty()) script = ReadScript(options.scriptPath);
