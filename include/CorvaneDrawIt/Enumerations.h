@@ -45,6 +45,7 @@
     X(CorvaneDrawIt::FunctionWireframeOverlay, "wireframe-overlay")      \
     X(CorvaneDrawIt::FunctionColorMapping, "color-mapping")
 
+/// The library: the scene, the meshset base, the item-type classes and their vocabulary.
 namespace CorvaneDrawIt {
 
 /// \defgroup vocabulary Vocabulary

@@ -531,6 +531,7 @@ public:
     /// false for every other pair; the three with a solver type answer true only for
     /// DrawItSolverShell. They depend on nothing but their arguments.
     ///@{
+
     /// Air traps and weld lines: (1, 1), (1, 2), (2, 1), (2, 2).
     static bool IsAirtrapWeldline(int analysisCode, int resultCode);
     /// Gate contribution: (1, 3), (2, 3).
