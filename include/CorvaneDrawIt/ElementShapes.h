@@ -12,8 +12,9 @@
 /// (CCorvaneMeshsetBasic::GetConnectivityPtr gives the list of a type). Elements of any other
 /// type are never collected.
 /// \code
-/// #define PRINT_COUNT(Shape, type, corners) printf(#Shape " %zu\n", m.GetConnectivityPtr(type)->size());
-/// CORVANE_DRAWIT_ELEMENT_SHAPES(PRINT_COUNT)
+/// // Prints "Tri 2", "Quad 0", ...: the number of elements of each shape of meshset m.
+/// #define PRINT(Shape, type, n) printf(#Shape " %zu\n", m.GetConnectivityPtr(type)->size());
+/// CORVANE_DRAWIT_ELEMENT_SHAPES(PRINT)
 /// \endcode
 #define CORVANE_DRAWIT_ELEMENT_SHAPES(X) \
     X(Tri, moab::MBTRI, 3)               \

@@ -13,23 +13,23 @@
 /// #define NAME_OF(value, name) name,
 /// const char* const kNames[] = {CORVANE_DRAWIT_REPRESENTATIONS(NAME_OF)};  // "node", ...
 /// \endcode
-#define CORVANE_DRAWIT_REPRESENTATIONS(X)                        \
-    X(CorvaneDrawIt::RepresentationNode, "node")                 \
-    X(CorvaneDrawIt::RepresentationWireframe, "wireframe")       \
-    X(CorvaneDrawIt::RepresentationFeatureEdge, "feature-edge")  \
-    X(CorvaneDrawIt::RepresentationShading, "shading")           \
-    X(CorvaneDrawIt::RepresentationShadingNode, "shading-node")  \
+#define CORVANE_DRAWIT_REPRESENTATIONS(X)                                 \
+    X(CorvaneDrawIt::RepresentationNode, "node")                          \
+    X(CorvaneDrawIt::RepresentationWireframe, "wireframe")                \
+    X(CorvaneDrawIt::RepresentationFeatureEdge, "feature-edge")           \
+    X(CorvaneDrawIt::RepresentationShading, "shading")                    \
+    X(CorvaneDrawIt::RepresentationShadingNode, "shading-node")           \
     X(CorvaneDrawIt::RepresentationShadingWireframe, "shading-wireframe") \
-    X(CorvaneDrawIt::RepresentationResult, "result")             \
-    X(CorvaneDrawIt::RepresentationResultNode, "result-node")    \
-    X(CorvaneDrawIt::RepresentationResultWireframe, "result-wireframe") \
+    X(CorvaneDrawIt::RepresentationResult, "result")                      \
+    X(CorvaneDrawIt::RepresentationResultNode, "result-node")             \
+    X(CorvaneDrawIt::RepresentationResultWireframe, "result-wireframe")   \
     X(CorvaneDrawIt::RepresentationModelOutline, "model-outline")
 
 /// Every model outline in value order, each with the name hosts print: `X(enumerator, "name")`.
-#define CORVANE_DRAWIT_MODEL_OUTLINES(X)                       \
-    X(CorvaneDrawIt::ModelOutlineNone, "none")                 \
-    X(CorvaneDrawIt::ModelOutlineFeatureEdge, "feature-edge")  \
-    X(CorvaneDrawIt::ModelOutlineWireframe, "wireframe")       \
+#define CORVANE_DRAWIT_MODEL_OUTLINES(X)                      \
+    X(CorvaneDrawIt::ModelOutlineNone, "none")                \
+    X(CorvaneDrawIt::ModelOutlineFeatureEdge, "feature-edge") \
+    X(CorvaneDrawIt::ModelOutlineWireframe, "wireframe")      \
     X(CorvaneDrawIt::ModelOutlineTransparent, "transparent")
 
 /// Every entry of the function-support table in index order, each with the name hosts print:
@@ -59,8 +59,8 @@ enum eDrawItSolverType : int {
     /// Shell solver: the meshsets' shell rules fill their support tables, the shell-only
     /// classifiers can answer true, and the scene reports clipping as supported.
     DrawItSolverShell = 0,
-    DrawItSolverSolid = 1,   ///< Solid solver: the meshsets' solid rules fill their tables.
-    DrawItSolverSolid2 = 2   ///< A second solid solver kind, treated exactly as DrawItSolverSolid.
+    DrawItSolverSolid = 1,  ///< Solid solver: the meshsets' solid rules fill their tables.
+    DrawItSolverSolid2 = 2  ///< A second solid solver kind, treated exactly as DrawItSolverSolid.
 };
 
 /// How one meshset is drawn. Each value selects a pair of pipelines, one for the immediate-mode
@@ -68,11 +68,11 @@ enum eDrawItSolverType : int {
 /// variants while the meshset's scene alpha is not #kOpaqueAlpha. Any value outside 0 to 9 draws
 /// nothing (both paths hold PipelineNULL).
 enum eRepresentation : int {
-    RepresentationNode = 0,         ///< Nodes, then feature edges.
-    RepresentationWireframe = 1,    ///< The element edges.
-    RepresentationFeatureEdge = 2,  ///< Feature edges only.
-    RepresentationShading = 3,      ///< Shaded faces in the model colour, with feature edges.
-    RepresentationShadingNode = 4,  ///< Shaded faces, feature edges, then nodes.
+    RepresentationNode = 0,              ///< Nodes, then feature edges.
+    RepresentationWireframe = 1,         ///< The element edges.
+    RepresentationFeatureEdge = 2,       ///< Feature edges only.
+    RepresentationShading = 3,           ///< Shaded faces in the model colour, with feature edges.
+    RepresentationShadingNode = 4,       ///< Shaded faces, feature edges, then nodes.
     RepresentationShadingWireframe = 5,  ///< Shaded faces with the wireframe drawn over them.
     RepresentationResult = 6,            ///< The bound result as a contour, with feature edges.
     RepresentationResultNode = 7,        ///< The result contour, feature edges, then nodes.

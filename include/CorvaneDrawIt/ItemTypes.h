@@ -46,34 +46,34 @@ constexpr int kItemTypeCodeCount = 36;
 
 // One item-type class: the main constructor passes the class's code to the base (the air trap
 // then hides its tips); the default constructor stores no code; copying copies the base.
-#define CORVANE_DRAWIT_DECLARE_ITEM_TYPE_(Name, Code)                                            \
-    /** The item-type class of item type code Code. It fixes the code, the default attributes \
-        that SetAttribute writes and the shell and solid support rules; everything else is     \
+#define CORVANE_DRAWIT_DECLARE_ITEM_TYPE_(Name, Code)                                           \
+    /** The item-type class of item type code Code. It fixes the code, the default attributes   \
+        that SetAttribute writes and the shell and solid support rules; everything else is      \
         CCorvaneMeshsetBasic's. Abstract: a host derives from it (see CCorvaneMeshsetBasic). */ \
-    class CORVANE_DRAWIT_API Name : public CCorvaneMeshsetBasic {                                \
-    public:                                                                                      \
-        /** The item type code this class passes to the base and the host. */                    \
-        static constexpr int kItemTypeCode = Code;                                               \
-        /** The main constructor of CCorvaneMeshsetBasic with this class's code: asks the host   \
-            for the handle of (kItemTypeCode, childId) and for the connectivity. */              \
-        Name(Nexil::CCorvaneInterface* pInterface, int childId);                                 \
-        /** Copies the base; calls nothing. */                                                   \
-        Name(const Name& other);                                                                 \
-        /** Copies the base; calls nothing. */                                                   \
-        Name& operator=(const Name& other) = default;                                            \
-        /** As the base's destructor; not virtual. */                                            \
-        ~Name();                                                                                 \
-                                                                                                 \
-    protected:                                                                                   \
-        /** The base's default constructor: no host, no code stored (-1). */                     \
-        Name();                                                                                  \
-        void UpdateFunctionSupportTables() override;                                             \
-        void UpdateFunctionTablesShell() override;                                               \
-        void UpdateFunctionTablesSolid() override;                                               \
-                                                                                                 \
-    public:                                                                                      \
-        void SetAttribute() override;                                                            \
-        bool UpdateBBox() override;                                                              \
+    class CORVANE_DRAWIT_API Name : public CCorvaneMeshsetBasic {                               \
+    public:                                                                                     \
+        /** The item type code this class passes to the base and the host. */                   \
+        static constexpr int kItemTypeCode = Code;                                              \
+        /** The main constructor of CCorvaneMeshsetBasic with this class's code: asks the host  \
+            for the handle of (kItemTypeCode, childId) and for the connectivity. */             \
+        Name(Nexil::CCorvaneInterface* pInterface, int childId);                                \
+        /** Copies the base; calls nothing. */                                                  \
+        Name(const Name& other);                                                                \
+        /** Copies the base; calls nothing. */                                                  \
+        Name& operator=(const Name& other) = default;                                           \
+        /** As the base's destructor; not virtual. */                                           \
+        ~Name();                                                                                \
+                                                                                                \
+    protected:                                                                                  \
+        /** The base's default constructor: no host, no code stored (-1). */                    \
+        Name();                                                                                 \
+        void UpdateFunctionSupportTables() override;                                            \
+        void UpdateFunctionTablesShell() override;                                              \
+        void UpdateFunctionTablesSolid() override;                                              \
+                                                                                                \
+    public:                                                                                     \
+        void SetAttribute() override;                                                           \
+        bool UpdateBBox() override;                                                             \
     };
 
 CORVANE_DRAWIT_ITEM_TYPES(CORVANE_DRAWIT_DECLARE_ITEM_TYPE_)

@@ -16,13 +16,13 @@
 /// The seven colours in colour-index order: `X(Name, member, index)`. `Name` names the
 /// accessors (`Set##Name##Color`, `Get##Name##Color`, `kColor##Name`), `member` the record's
 /// member (`m_##member##Color`), and `index` is the colour index the host's colour store uses.
-#define CORVANE_DRAWIT_COLORS(X)                \
-    X(Model, model, 0)                          \
-    X(Node, node, 1)                            \
-    X(Edge, edge, 2)                            \
-    X(FeatureEdge, featureEdge, 3)              \
-    X(BoundaryEdge, boundaryEdge, 4)            \
-    X(NormalVector, normalVector, 5)            \
+#define CORVANE_DRAWIT_COLORS(X)     \
+    X(Model, model, 0)               \
+    X(Node, node, 1)                 \
+    X(Edge, edge, 2)                 \
+    X(FeatureEdge, featureEdge, 3)   \
+    X(BoundaryEdge, boundaryEdge, 4) \
+    X(NormalVector, normalVector, 5) \
     X(BBox, bbox, 6)
 
 /// \ingroup vocabulary
@@ -74,18 +74,22 @@ namespace CorvaneDrawIt {
 ///
 /// | Representation | Opaque (scene alpha #kOpaqueAlpha) | Any other scene alpha |
 /// |---|---|---|
-/// | 0 Node | PipelineNodeIM, PipelineNodeGPU | the same |
-/// | 1 Wireframe | PipelineWireframeIM, PipelineWireframeGPU | the same |
-/// | 2 FeatureEdge | PipelineFeatureEdgeIM, PipelineFeatureEdgeGPU | the same |
-/// | 3 Shading | PipelineShadingIM, PipelineShadingGPU | PipelineShadingTIM, PipelineShadingTGPU |
-/// | 4 ShadingNode | PipelineShadingNodeIM, PipelineShadingNodeGPU | PipelineShadingNodeTIM, PipelineShadingNodeTGPU |
-/// | 5 ShadingWireframe | PipelineShadingWireframeIM, PipelineShadingWireframeGPU | PipelineShadingWireframeTIM, PipelineShadingWireframeTGPU |
-/// | 6 to 8 Result... | the Result twins of 3 to 5 | the Result twins of 3 to 5 |
-/// | 9 ModelOutline, outline None | PipelineNULL, PipelineNULL | the same |
-/// | 9 ModelOutline, outline FeatureEdge or unknown | PipelineFeatureEdgeIM, PipelineFeatureEdgeGPU | the same |
-/// | 9 ModelOutline, outline Wireframe | PipelineWireframeIM, PipelineWireframeGPU | the same |
-/// | 9 ModelOutline, outline Transparent | PipelineShadingTIM, PipelineShadingTGPU | the same |
-/// | any other value | PipelineNULL, PipelineNULL | the same |
+/// | 0 Node | PipelineNode IM, GPU | the same |
+/// | 1 Wireframe | PipelineWireframe IM, GPU | the same |
+/// | 2 FeatureEdge | PipelineFeatureEdge IM, GPU | the same |
+/// | 3 Shading | PipelineShading IM, GPU | PipelineShading TIM, TGPU |
+/// | 4 ShadingNode | PipelineShadingNode IM, GPU | PipelineShadingNode TIM, TGPU |
+/// | 5 ShadingWireframe | PipelineShadingWireframe IM, GPU | PipelineShadingWireframe TIM, TGPU |
+/// | 6 Result | PipelineResult IM, GPU | PipelineResult TIM, TGPU |
+/// | 7 ResultNode | PipelineResultNode IM, GPU | PipelineResultNode TIM, TGPU |
+/// | 8 ResultWireframe | PipelineResultWireframe IM, GPU | PipelineResultWireframe TIM, TGPU |
+/// | 9 ModelOutline, outline None | PipelineNULL on both paths | the same |
+/// | 9 ModelOutline, outline FeatureEdge or unknown | PipelineFeatureEdge IM, GPU | the same |
+/// | 9 ModelOutline, outline Wireframe | PipelineWireframe IM, GPU | the same |
+/// | 9 ModelOutline, outline Transparent | PipelineShading TIM, TGPU | the same |
+/// | any other value | PipelineNULL on both paths | the same |
+///
+/// (PipelineShading IM, GPU stands for the pair PipelineShadingIM and PipelineShadingGPU.)
 ///
 /// Two facts a GPU host must know:
 /// - CCorvaneMeshsetBasic::DrawShadingGPU serves the opaque and the transparent GPU pipelines
@@ -613,31 +617,31 @@ protected:
     double m_resultMin;              ///< Value range, lower end; 0 when none was found.
     double m_resultMax;              ///< Value range, upper end; 0 when none was found.
     eModelOutline m_modelOutline;    ///< Style under RepresentationModelOutline.
-    eRepresentation m_representation;        ///< How the meshset is drawn.
-    unsigned char m_modelColor[3];           ///< Model colour, red, green, blue (index 0).
-    unsigned char m_nodeColor[3];            ///< Node colour (index 1).
-    unsigned char m_edgeColor[3];            ///< Edge colour (index 2).
-    unsigned char m_featureEdgeColor[3];     ///< Feature-edge colour (index 3).
-    unsigned char m_boundaryEdgeColor[3];    ///< Boundary-edge colour (index 4).
-    unsigned char m_normalVectorColor[3];    ///< Normal-vector colour (index 5).
-    unsigned char m_bboxColor[3];            ///< Bounding-box colour (index 6).
-    unsigned char m_drawItAlpha;     ///< Scene alpha; #kOpaqueAlpha selects opaque pipelines.
-    unsigned char m_meshsetAlpha;    ///< Alpha written with every colour to the host.
-    bool m_visibility;               ///< Shown; the scene's box and range count only these.
-    bool m_drawFeatureEdge;          ///< Host switch: feature edges drawn.
-    bool m_drawAxis;                 ///< Host switch: axis drawn.
-    bool m_drawBBox;                 ///< Host switch: bounding box drawn.
-    double m_averageEdgeLength;      ///< Average edge length; -1.0 when none is available.
-    bool m_showTips;                 ///< Host switch: tips shown.
-    std::string m_materialInfo;      ///< Material text read from the host.
-    std::vector<double>* m_pResultValues;    ///< Bound values, the host's; may be null.
+    eRepresentation m_representation;      ///< How the meshset is drawn.
+    unsigned char m_modelColor[3];         ///< Model colour, red, green, blue (index 0).
+    unsigned char m_nodeColor[3];          ///< Node colour (index 1).
+    unsigned char m_edgeColor[3];          ///< Edge colour (index 2).
+    unsigned char m_featureEdgeColor[3];   ///< Feature-edge colour (index 3).
+    unsigned char m_boundaryEdgeColor[3];  ///< Boundary-edge colour (index 4).
+    unsigned char m_normalVectorColor[3];  ///< Normal-vector colour (index 5).
+    unsigned char m_bboxColor[3];          ///< Bounding-box colour (index 6).
+    unsigned char m_drawItAlpha;           ///< Scene alpha; #kOpaqueAlpha selects opaque pipelines.
+    unsigned char m_meshsetAlpha;          ///< Alpha written with every colour to the host.
+    bool m_visibility;                     ///< Shown; the scene's box and range count only these.
+    bool m_drawFeatureEdge;                ///< Host switch: feature edges drawn.
+    bool m_drawAxis;                       ///< Host switch: axis drawn.
+    bool m_drawBBox;                       ///< Host switch: bounding box drawn.
+    double m_averageEdgeLength;            ///< Average edge length; -1.0 when none is available.
+    bool m_showTips;                       ///< Host switch: tips shown.
+    std::string m_materialInfo;            ///< Material text read from the host.
+    std::vector<double>* m_pResultValues;  ///< Bound values, the host's; may be null.
     bool m_functionSupport[kFunctionSupportCount];  ///< Support table, by eFunctionSupportTable.
-    ConnectivityList m_triConnectivity;      ///< Tri elements.
-    ConnectivityList m_quadConnectivity;     ///< Quad elements.
-    ConnectivityList m_tetConnectivity;      ///< Tet elements.
-    ConnectivityList m_pyramidConnectivity;  ///< Pyramid elements.
-    ConnectivityList m_prismConnectivity;    ///< Prism elements.
-    ConnectivityList m_hexConnectivity;      ///< Hex elements.
+    ConnectivityList m_triConnectivity;             ///< Tri elements.
+    ConnectivityList m_quadConnectivity;            ///< Quad elements.
+    ConnectivityList m_tetConnectivity;             ///< Tet elements.
+    ConnectivityList m_pyramidConnectivity;         ///< Pyramid elements.
+    ConnectivityList m_prismConnectivity;           ///< Prism elements.
+    ConnectivityList m_hexConnectivity;             ///< Hex elements.
     /// Whether the last result binding found a value range (HasResultRange); added after the
     /// fixed record.
     bool m_resultRangeFound;

@@ -17,12 +17,17 @@ namespace CorvaneDrawIt {
 /// CCorvaneDrawIt::SetCurrentAnalysisResult (and from there to every meshset's
 /// CCorvaneMeshsetBasic::SetCurrentAnalysisResult):
 ///
-/// | Number | Meaning |
-/// |---|---|
-/// | result scope | The host's own number. Stored, never interpreted, returned by no getter; 1 in a new meshset and scene. |
-/// | analysis code | The analysis whose result is shown; 0 means none: the model itself is shown (representations Shading, ShadingWireframe or Wireframe). The support rules tell the analysis codes 0 to 8 apart. |
-/// | result code | The result within that analysis. Codes are numbered per analysis, so one kind of result has different codes under different analyses (the melting core is 25 under analyses 1 and 3, 23 under 2). With analysis 0, result 0 selects the shaded model and result 1 the wireframe. |
-/// | result qualifier | The host's own number (a layer, a time step). Stored and returned by GetCurrentAnalysisResult, never interpreted; 0 at the start. |
+/// - **Result scope**: the host's own number. Stored, never interpreted, returned by no getter;
+///   1 in a new meshset and scene.
+/// - **Analysis code**: the analysis whose result is shown; 0 means none, and the model itself is
+///   shown (representation Shading, ShadingWireframe or Wireframe). The support rules tell the
+///   analysis codes 0 to 8 apart.
+/// - **Result code**: the result within that analysis. Codes are numbered per analysis, so one
+///   kind of result has different codes under different analyses (the melting core is 25 under
+///   analyses 1 and 3 and 23 under 2). Under analysis 0, result 0 selects the shaded model and
+///   result 1 the wireframe.
+/// - **Result qualifier**: the host's own number (a layer, a time step). Stored and returned by
+///   GetCurrentAnalysisResult, never interpreted; 0 at the start.
 ///
 /// The (analysis code, result code) pairs the library treats specially are those of the
 /// classifiers of CCorvaneMeshsetBasic (IsMeltingCore, IsOpticsPattern, ...) and two percentage
@@ -77,9 +82,9 @@ class CORVANE_DRAWIT_API CCorvaneDrawIt {
 public:
     /// Scene transparency steps; each value is the alpha itself (0 transparent, 255 opaque).
     enum eTransparencyLevel : int {
-        TransparencyHigh = 30,    ///< Alpha 30.
-        TransparencyMedium = 100, ///< Alpha 100.
-        TransparencyLow = 200     ///< Alpha 200, the scene's starting alpha.
+        TransparencyHigh = 30,     ///< Alpha 30.
+        TransparencyMedium = 100,  ///< Alpha 100.
+        TransparencyLow = 200      ///< Alpha 200, the scene's starting alpha.
     };
 
     /// \name Construction
@@ -402,16 +407,16 @@ protected:
     ///@{
     Nexil::CCorvaneInterface* m_pInterface;  ///< The host's mesh database; not owned; may be null.
     const Nexil::SCorvaneNexilSettings* m_pSettings;  ///< The settings record; may be null.
-    bool m_modified;          ///< Set by the per-meshset representation and colour setters.
-    bool m_reservedFlag1;     ///< The host's; the library never uses it.
-    bool m_reservedFlag2;     ///< The host's; the library never uses it.
-    bool m_reservedFlag3;     ///< The host's; the library never uses it.
-    int m_resultScope;        ///< Selected result scope (starts at 1).
-    int m_analysisCode;       ///< Selected analysis code; 0 means none.
-    int m_resultCode;         ///< Selected result code.
-    int m_resultQualifier;    ///< Selected result qualifier.
+    bool m_modified;                 ///< Set by the per-meshset representation and colour setters.
+    bool m_reservedFlag1;            ///< The host's; the library never uses it.
+    bool m_reservedFlag2;            ///< The host's; the library never uses it.
+    bool m_reservedFlag3;            ///< The host's; the library never uses it.
+    int m_resultScope;               ///< Selected result scope (starts at 1).
+    int m_analysisCode;              ///< Selected analysis code; 0 means none.
+    int m_resultCode;                ///< Selected result code.
+    int m_resultQualifier;           ///< Selected result qualifier.
     eDrawItSolverType m_solverType;  ///< The solver Initialize read.
-    int m_reservedValue;      ///< The host's (3 at the start); the library never uses it.
+    int m_reservedValue;             ///< The host's (3 at the start); the library never uses it.
     /// The host's active section tool: 0 none, 1 clipping, 2 slicing, 3 iso-surface.
     int m_activeTool;
     eModelOutline m_modelOutline;  ///< The host's scene outline, read by SetAnimationOptions.

@@ -81,7 +81,7 @@ void CCorvaneMeshsetBasic::GetColorByIndex(int colorIndex, unsigned char& red, u
 }
 
 // Named setters and getters, one pair per colour of the list.
-#define CORVANE_DRAWIT_COLOR_ACCESSORS(Name, member, index)                                       \
+#define CORVANE_DRAWIT_COLOR_ACCESSORS(Name, member, index)                               \
     void CCorvaneMeshsetBasic::Set##Name##Color(unsigned char red, unsigned char green,   \
                                                 unsigned char blue) {                     \
         StoreColor(index, red, green, blue);                                              \

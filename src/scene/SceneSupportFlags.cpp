@@ -13,8 +13,7 @@ typedef bool (*PairClassifier)(int analysisCode, int resultCode);
 // The scene's own rules hold for every solver type: the shell-only classifiers are asked as
 // under the shell solver, so that their pairs count whatever the solver is.
 bool IsVelocityVectorPair(int analysisCode, int resultCode) {
-    return CCorvaneMeshsetBasic::IsShellVelocityVector(DrawItSolverShell, analysisCode,
-                                                       resultCode);
+    return CCorvaneMeshsetBasic::IsShellVelocityVector(DrawItSolverShell, analysisCode, resultCode);
 }
 bool IsFiberOrientationLayerPair(int analysisCode, int resultCode) {
     return CCorvaneMeshsetBasic::IsShellFiberOrientationLayer(DrawItSolverShell, analysisCode,
