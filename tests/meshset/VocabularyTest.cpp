@@ -14,9 +14,7 @@ using namespace CorvaneDrawIt;
 struct Named {
     int value;
     std::string name;
-    bool operator==(const Named& other) const {
-        return value == other.value && name == other.name;
-    }
+    bool operator==(const Named& other) const { return value == other.value && name == other.name; }
 };
 
 std::ostream& operator<<(std::ostream& os, const Named& n) {
@@ -28,9 +26,10 @@ std::ostream& operator<<(std::ostream& os, const Named& n) {
 TEST(Vocabulary, RepresentationsAreListedInValueOrderWithTheirNames) {
     const std::vector<Named> listed = {CORVANE_DRAWIT_REPRESENTATIONS(CORVANE_TEST_NAMED)};
     const std::vector<Named> expected = {
-        {0, "node"},   {1, "wireframe"},   {2, "feature-edge"},     {3, "shading"},
-        {4, "shading-node"}, {5, "shading-wireframe"}, {6, "result"}, {7, "result-node"},
-        {8, "result-wireframe"}, {9, "model-outline"}};
+        {0, "node"},         {1, "wireframe"},    {2, "feature-edge"},
+        {3, "shading"},      {4, "shading-node"}, {5, "shading-wireframe"},
+        {6, "result"},       {7, "result-node"},  {8, "result-wireframe"},
+        {9, "model-outline"}};
     EXPECT_EQ(listed, expected);
 }
 
@@ -44,8 +43,8 @@ TEST(Vocabulary, ModelOutlinesAreListedInValueOrderWithTheirNames) {
 TEST(Vocabulary, SupportEntriesAreListedInIndexOrderWithTheirNames) {
     const std::vector<Named> listed = {CORVANE_DRAWIT_SUPPORT_ENTRIES(CORVANE_TEST_NAMED)};
     const std::vector<Named> expected = {
-        {0, "result-valid"}, {1, "analysis-item"},  {2, "analysis-item-mirror"},
-        {3, "clipping"},     {4, "slicing"},        {5, "iso-surface"},
+        {0, "result-valid"},   {1, "analysis-item"},     {2, "analysis-item-mirror"},
+        {3, "clipping"},       {4, "slicing"},           {5, "iso-surface"},
         {6, "result-display"}, {7, "wireframe-overlay"}, {8, "color-mapping"}};
     EXPECT_EQ(listed, expected);
     EXPECT_EQ(kFunctionSupportCount, 9);
@@ -68,8 +67,8 @@ TEST(Vocabulary, ElementShapesCarryTheirMoabTypeAndCornerCount) {
     ASSERT_EQ(listed.size(), expected.size());
     for (size_t i = 0; i < listed.size(); ++i) {
         SCOPED_TRACE(expected[i].name);
-        EXPECT_TRUE(listed[i] == expected[i]) << listed[i].name << " " << listed[i].type << " "
-                                              << listed[i].corners;
+        EXPECT_TRUE(listed[i] == expected[i])
+            << listed[i].name << " " << listed[i].type << " " << listed[i].corners;
     }
 }
 
