@@ -117,6 +117,10 @@ namespace CorvaneDrawIt {
 /// CCorvaneMeshsetBasic pointer): GCC's undefined-behaviour sanitizer reports a false
 /// "invalid vptr" when it is invoked through a class with a second polymorphic base.
 
+/// \defgroup accessors Meshset accessors
+/// The meshset's non-virtual operations: its identity, colours, alphas, switches, material text,
+/// box, connectivity, bound result and support table.
+
 /// \defgroup host_slots Host slots
 /// Pure virtual operations that the library declares for the host and never calls. They keep
 /// their places in the virtual table; a host fills them all with empty bodies through
@@ -292,9 +296,13 @@ protected:
     /// Fixed sequences of primitives (each documented below with its calls); #m_pipelineIM and
     /// #m_pipelineGPU designate one each. Protected and virtual: a host may override any.
     ///@{
+
+    /// \addtogroup pipelines
+    ///@{
 #define CORVANE_DRAWIT_DECLARE_PIPELINE_(name) virtual void name();
     CORVANE_DRAWIT_PIPELINES(CORVANE_DRAWIT_DECLARE_PIPELINE_)
 #undef CORVANE_DRAWIT_DECLARE_PIPELINE_
+    ///@}
     ///@}
 
 public:
@@ -334,8 +342,10 @@ public:
     ///@}
 
     /// \name Host operations
-    /// \ingroup host_slots
     /// Twenty-three places the library declares for the host and never calls.
+    ///@{
+
+    /// \addtogroup host_slots
     ///@{
     virtual void HostMeshsetOperation1() = 0;   ///< Host place 1; never called.
     virtual void HostMeshsetOperation2() = 0;   ///< Host place 2; never called.
@@ -360,6 +370,7 @@ public:
     virtual void HostMeshsetOperation21() = 0;  ///< Host place 21; never called.
     virtual void HostMeshsetOperation22() = 0;  ///< Host place 22; never called.
     virtual void HostMeshsetOperation23() = 0;  ///< Host place 23; never called.
+    ///@}
     ///@}
 
     /// \name Result binding and display settings
@@ -413,6 +424,9 @@ public:
     // ---- Non-virtual operations ----
 
     /// \name Accessors
+    ///@{
+
+    /// \addtogroup accessors
     ///@{
 
     /// Reconciles the colours and the material text with the host. Host calls, in order:
@@ -528,6 +542,7 @@ public:
 
     /// One entry of the support table as last computed; false for an index outside 0 to 8.
     bool IsFunctionSupportable(eFunctionSupportTable entry) const;
+    ///@}
     ///@}
 
     /// \name Result classifiers

@@ -129,11 +129,14 @@ public:
     virtual void OnSceneChanged() = 0;
     ///@}
     /// \name Host operations
-    /// \ingroup host_slots
+    ///@{
+
+    /// \addtogroup host_slots
     ///@{
     virtual void HostSceneOperation5() = 0;  ///< Host place 5; never called.
     virtual void HostSceneOperation6() = 0;  ///< Host place 6; never called.
     virtual void HostSceneOperation7() = 0;  ///< Host place 7; never called.
+    ///@}
     ///@}
 
     /// \name Scene-wide operations
@@ -191,11 +194,14 @@ public:
     virtual bool SetVisibility(int itemTypeCode, int index, bool visible);
     ///@}
     /// \name Host operations
-    /// \ingroup host_slots
+    ///@{
+
+    /// \addtogroup host_slots
     ///@{
     virtual void HostSceneOperation16() = 0;  ///< Host place 16; never called.
     virtual void HostSceneOperation17() = 0;  ///< Host place 17; never called.
     virtual void HostSceneOperation18() = 0;  ///< Host place 18; never called.
+    ///@}
     ///@}
     /// Stores the animation option; a change passes the colour mapping to every meshset. On,
     /// with the scene's outline ModelOutlineTransparent: UpdateColorMapping(true, 255 under the
@@ -203,7 +209,9 @@ public:
     /// UpdateColorMapping(false, 255). The same value again does nothing.
     virtual void SetAnimationOptions(bool on);
     /// \name Host operations
-    /// \ingroup host_slots
+    ///@{
+
+    /// \addtogroup host_slots
     ///@{
     virtual void HostSceneOperation20() = 0;  ///< Host place 20; never called.
     virtual void HostSceneOperation21() = 0;  ///< Host place 21; never called.
@@ -234,6 +242,7 @@ public:
     virtual void HostSceneOperation46() = 0;  ///< Host place 46; never called.
     virtual void HostSceneOperation47() = 0;  ///< Host place 47; never called.
     virtual void HostSceneOperation48() = 0;  ///< Host place 48; never called.
+    ///@}
     ///@}
 
     // ---- Non-virtual operations ----
@@ -291,7 +300,9 @@ public:
     ///@}
 
     /// \name Per-meshset forwarding
-    /// \ingroup scene_forwarding
+    ///@{
+
+    /// \addtogroup scene_forwarding
     ///@{
 
     /// The meshset's binding (its GetCurrentAnalysisResult); outputs untouched without one.
@@ -361,6 +372,7 @@ public:
     /// The tips switch of the code's meshset at index 0, asked without the count; false when
     /// there is none.
     bool GetShowTips(int itemTypeCode);
+    ///@}
     ///@}
 
     /// \name Scene transparency
