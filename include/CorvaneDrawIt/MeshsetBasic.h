@@ -104,14 +104,12 @@ namespace CorvaneDrawIt {
 /// primitives a host tells a contour from the model colour by the representation
 /// (CCorvaneMeshsetBasic::GetRepresentation, 6 to 8), or it overrides the Result pipelines.
 ///
-/// Drawing a meshset from the host's own code:
+/// Drawing a meshset, from inside the host's meshset class (the pointers are protected):
 /// \code
-/// void DrawOne(CorvaneDrawIt::CCorvaneMeshsetBasic& meshset, bool gpu) {
-///     if (!meshset.GetVisibility()) return;  // the library leaves visibility to the host
-///     meshset.Draw(gpu);                      // a host's own public member, see below
+/// void Draw(bool gpu) {
+///     if (!GetVisibility()) return;  // the library leaves visibility to the host
+///     (this->*(gpu ? m_pipelineGPU : m_pipelineIM))();
 /// }
-/// // Inside the host's meshset class, which derives from an item-type class:
-/// void Draw(bool gpu) { (this->*(gpu ? m_pipelineGPU : m_pipelineIM))(); }
 /// \endcode
 /// Invoke the pointer through the meshset class (inside it, or through a
 /// CCorvaneMeshsetBasic pointer): GCC's undefined-behaviour sanitizer reports a false
