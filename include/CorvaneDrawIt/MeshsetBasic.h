@@ -408,8 +408,9 @@ public:
     /// Stores the edge colour and writes it to the host, as SetModelColor (index kColorEdge).
     virtual void SetEdgeColor(unsigned char red, unsigned char green, unsigned char blue);
     /// Stores the meshset's scene alpha; a changed value chooses the pipelines again
-    /// (#kOpaqueAlpha the opaque ones, any other the transparent ones). The scene never calls
-    /// it: a host passes its scene alpha on from CCorvaneDrawIt::ApplyDrawItAlpha.
+    /// (#kOpaqueAlpha the opaque ones, any other the transparent ones), the same value does
+    /// nothing. The support table is left as it was. The scene never calls it: a host passes its
+    /// scene alpha on from CCorvaneDrawIt::ApplyDrawItAlpha.
     virtual void SetDrawItAlpha(unsigned char alpha);
     /// Stores the alpha that travels with the next colour written to the host; writes nothing
     /// and leaves the pipelines as they are.
