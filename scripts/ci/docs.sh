@@ -2,18 +2,11 @@
 # CI check of the documentation: builds the API reference (the docs target: Doxygen over the
 # public headers, every warning an error, an undocumented public member included), then checks
 # that every code excerpt of docs/host-guide.md still stands, line for line, in the example file
-# its "from:" marker names. Installs its Debian packages first when run as root or with CI=true.
+# its "from:" marker names. Needs the packages of scripts/install-debian-packages.sh (doxygen).
 #
 # Usage: scripts/ci/docs.sh [BUILD_DIR]   (default build/docs-ci)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
-
-if [[ ${CI:-} == true || $(id -u) -eq 0 ]]; then
-    if [[ $(id -u) -eq 0 ]]; then sudo=(); else sudo=(sudo); fi
-    export DEBIAN_FRONTEND=noninteractive
-    "${sudo[@]}" apt-get update
-    "${sudo[@]}" apt-get install -y --no-install-recommends cmake make g++ doxygen
-fi
 
 build_dir=${1:-build/docs-ci}
 cmake -S . -B "$build_dir" -DCORVANE_DRAWIT_BUILD_TESTS=OFF -DCORVANE_DRAWIT_BUILD_EXAMPLES=OFF \
