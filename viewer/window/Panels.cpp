@@ -222,7 +222,7 @@ std::string MaterialOf(const ViewerScene& scene, int code, int index) {
 void ItemsPanel(WindowState& state) {
     if (!ImGui::CollapsingHeader("Item types and meshsets")) return;
     ViewerScene& scene = *state.session.scene;
-    for (int code = 0; code < kItemTypeCodeCount; ++code) {
+    for (int code = 0; code < CorvaneDrawIt::kItemTypeCodeCount; ++code) {
         const int count = scene.GetMeshsetCount(code);
         if (count <= 0) continue;
         ImGui::PushID(code);
