@@ -56,7 +56,9 @@ frame a few more. Keeping the batches in buffer objects removes the painter and 
 every frame that only turns the view; what remains is the geometry stage. Drawing the kept
 batches by index, each vertex once, was tried and gained nothing, so that stage costs per
 triangle, not per vertex. A change builds the batches once, so it costs about one frame built
-anew.
+anew: the goal for a change of result or visibility on the large model is 100 ms. More frames a
+second would take fewer triangles to set up (culling the back faces of closed skins, a coarser
+surface while the view turns).
 
 - Sample mould ($sample_tets tetrahedra):
 $(sed 's/^/  - /' <<<"$sample_out")
