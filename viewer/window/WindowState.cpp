@@ -4,9 +4,8 @@
 #include "output/SceneReport.h"
 #include "window/LiveSettings.h"
 
-#include <sstream>
-
 #include <algorithm>
+#include <sstream>
 
 namespace corvane_view {
 
@@ -14,6 +13,7 @@ void WindowState::AfterSceneChange() {
     session.Refresh();
     session.context.animating = animation.on && session.rangeFound;
     if (animation.on && !session.rangeFound) SetAnimation(false);
+    if (animation.on) SetAnimationTime(animation.time);  // within the new range
     sectionDirty = true;
     colorMapDirty = true;
     SceneChanged();
