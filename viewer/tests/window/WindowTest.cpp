@@ -8,6 +8,7 @@
 
 #include <gif_lib.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -80,27 +81,41 @@ class ScriptedWindow : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         if (!HasVirtualDisplay()) return;
-        const std::string script = OutputPath("window-session.txt");
+        // ctest runs each test in a process of its own, in parallel: each session writes files
+        // of its own.
+        s_prefix = "window-" + std::to_string(getpid()) + "-";
+        const std::string script = OutputPath(s_prefix + "session.txt");
         std::ofstream(script) << "# the block from the iso view\n"
-                                 "screenshot window-base.png\n"
-                                 "pick 720 480\n"
-                                 "orbit 40 0\n"
-                                 "screenshot window-orbit.png\n"
-                                 "orbit -40 0\n"
-                                 "clip z:45%\n"
-                                 "screenshot window-clip.png\n"
-                                 "pick 720 480\n"
-                                 "clip off\n"
-                                 "hide Plastic\n"
-                                 "screenshot window-hidden.png\n"
-                                 "show Plastic\n"
-                                 "animate on\n"
-                                 "time 50%\n"
-                                 "screenshot window-half.png\n"
-                                 "animate off\n"
-                                 "set representation wireframe\n"
-                                 "set no-legend\n"
-                                 "screenshot window-wire.png\n";
+                                 "screenshot " +
+                                     s_prefix +
+                                     "base.png\n"
+                                     "pick 720 480\n"
+                                     "orbit 40 0\n"
+                                     "screenshot " +
+                                     s_prefix +
+                                     "orbit.png\n"
+                                     "orbit -40 0\n"
+                                     "clip z:45%\n"
+                                     "screenshot " +
+                                     s_prefix +
+                                     "clip.png\n"
+                                     "pick 720 480\n"
+                                     "clip off\n"
+                                     "hide Plastic\n"
+                                     "screenshot " +
+                                     s_prefix +
+                                     "hidden.png\n"
+                                     "show Plastic\n"
+                                     "animate on\n"
+                                     "time 50%\n"
+                                     "screenshot " +
+                                     s_prefix +
+                                     "half.png\n"
+                                     "animate off\n"
+                                     "set representation wireframe\n"
+                                     "set no-legend\n"
+                                     "screenshot " +
+                                     s_prefix + "wire.png\n";
         s_run = new RunResult(RunViewerOnVirtualDisplay(
             {ModelPath("block-views.msh"), "--script", script, "--size", "1280x960", "-q"}));
     }
@@ -112,11 +127,16 @@ protected:
         if (s_run == nullptr) GTEST_SKIP() << "xvfb-run is not installed";
         ASSERT_EQ(s_run->exitCode, 0) << s_run->output;
     }
-    static Image Shot(const std::string& name) { return ReadPng(OutputPath(name)); }
+    // A screenshot of the session by the name the script gave after its prefix: "base.png".
+    static Image Shot(const std::string& name) {
+        return ReadPng(OutputPath(s_prefix + name.substr(std::string("window-").size())));
+    }
 
     static RunResult* s_run;
+    static std::string s_prefix;
 };
 RunResult* ScriptedWindow::s_run = nullptr;
+std::string ScriptedWindow::s_prefix;
 
 TEST_F(ScriptedWindow, DrawsTheModelAndRedrawsWhereTheViewTurned) {
     const Image base = Shot("window-base.png");
