@@ -1,6 +1,7 @@
 #include "support/ViewerRun.h"
 
 #include <sys/wait.h>
+#include <unistd.h>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -40,9 +41,13 @@ RunResult RunViewerOnVirtualDisplay(const std::vector<std::string>& arguments) {
     // is off for the window: GLFW unloads the OpenGL driver when it terminates, and what the
     // driver keeps can then no longer be told from a leak (its frames have no module left).
     // Memory errors are still reported.
+    // Test processes run in parallel: each looks for a free display from a number of its own,
+    // so that two do not take the same one at once.
+    const std::string firstDisplay = std::to_string(100 + getpid() % 800);
     return RunCommand(
         "ASAN_OPTIONS=\"${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0\" "
-        "xvfb-run -a -s '-screen 0 1600x1200x24' ",
+        "xvfb-run -a -n " +
+            firstDisplay + " -s '-screen 0 1600x1200x24' ",
         arguments, "");
 }
 
