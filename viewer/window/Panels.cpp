@@ -194,19 +194,37 @@ void DisplayPanel(WindowState& state) {
     }
 }
 
-void ColorControl(WindowState& state, const char* label, int code, int index, int count) {
-    unsigned char rgb[3] = {0, 0, 0};
-    state.session.scene->GetModelColor(code, index, rgb[0], rgb[1], rgb[2]);
-    float color[3] = {rgb[0] / 255.0f, rgb[1] / 255.0f, rgb[2] / 255.0f};
-    if (ImGui::ColorEdit3(label, color, ImGuiColorEditFlags_NoInputs)) {
-        for (int k = 0; k < 3; ++k) {
-            rgb[k] =
-                static_cast<unsigned char>(std::lround(std::clamp(color[k], 0.0f, 1.0f) * 255));
+// The seven colours as the scene forwards them, from the library's list.
+struct SceneColor {
+    const char* name;
+    void (CCorvaneDrawIt::*get)(int, int, unsigned char&, unsigned char&, unsigned char&);
+    void (CCorvaneDrawIt::*set)(int, int, unsigned char, unsigned char, unsigned char);
+};
+#define CORVANE_VIEW_SCENE_COLOR(Name, member, index) \
+    {#Name, &CCorvaneDrawIt::Get##Name##Color, &CCorvaneDrawIt::Set##Name##Color},
+const SceneColor kSceneColors[] = {CORVANE_DRAWIT_COLORS(CORVANE_VIEW_SCENE_COLOR)};
+#undef CORVANE_VIEW_SCENE_COLOR
+
+// One colour button per colour; a change goes to count meshsets of the code from index.
+void ColorControls(WindowState& state, int code, int index, int count) {
+    ViewerScene& scene = *state.session.scene;
+    for (const SceneColor& entry : kSceneColors) {
+        unsigned char rgb[3] = {0, 0, 0};
+        (scene.*entry.get)(code, index, rgb[0], rgb[1], rgb[2]);
+        float color[3] = {rgb[0] / 255.0f, rgb[1] / 255.0f, rgb[2] / 255.0f};
+        ImGui::SameLine();
+        if (ImGui::ColorEdit3(entry.name, color,
+                              ImGuiColorEditFlags_NoInputs | ImGuiColorEditFlags_NoLabel)) {
+            for (int k = 0; k < 3; ++k) {
+                rgb[k] =
+                    static_cast<unsigned char>(std::lround(std::clamp(color[k], 0.0f, 1.0f) * 255));
+            }
+            for (int i = index; i < index + count; ++i) {
+                (scene.*entry.set)(code, i, rgb[0], rgb[1], rgb[2]);
+            }
+            state.SceneChanged();
         }
-        for (int i = index; i < index + count; ++i) {
-            state.session.scene->SetModelColor(code, i, rgb[0], rgb[1], rgb[2]);
-        }
-        state.SceneChanged();
+        if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s colour", entry.name);
     }
 }
 
@@ -220,7 +238,7 @@ std::string MaterialOf(const ViewerScene& scene, int code, int index) {
 }
 
 void ItemsPanel(WindowState& state) {
-    if (!ImGui::CollapsingHeader("Item types and meshsets")) return;
+    if (!ImGui::CollapsingHeader("Item types and meshsets", ImGuiTreeNodeFlags_DefaultOpen)) return;
     ViewerScene& scene = *state.session.scene;
     for (int code = 0; code < CorvaneDrawIt::kItemTypeCodeCount; ++code) {
         const int count = scene.GetMeshsetCount(code);
@@ -236,8 +254,7 @@ void ItemsPanel(WindowState& state) {
             scene.SetTypeVisibility(code, visible);
             state.AfterSceneChange();
         }
-        ImGui::SameLine();
-        ColorControl(state, "##typecolor", code, 0, count);
+        ColorControls(state, code, 0, count);
         ImGui::SameLine();
         if (ImGui::TreeNode("type", "%s (%d)", ItemTypeNameOfCode(code), count)) {
             for (int i = 0; i < count; ++i) {
@@ -248,8 +265,7 @@ void ItemsPanel(WindowState& state) {
                     scene.SetVisibility(code, i, one);
                     state.AfterSceneChange();
                 }
-                ImGui::SameLine();
-                ColorControl(state, "##color", code, i, 1);
+                ColorControls(state, code, i, 1);
                 ImGui::SameLine();
                 ImGui::Text("%d %s", i, MaterialOf(scene, code, i).c_str());
                 ImGui::PopID();
