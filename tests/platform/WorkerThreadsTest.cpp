@@ -11,7 +11,8 @@ using namespace CorvaneDrawIt;
 
 void SetEnvironment(const char* value) {
 #if defined(_WIN32)
-    _putenv_s("CORVANE_DRAWIT_THREADS", value ? value : "");
+    // "NAME=" with nothing after it removes the variable.
+    _putenv((std::string("CORVANE_DRAWIT_THREADS=") + (value ? value : "")).c_str());
 #else
     if (value) {
         setenv("CORVANE_DRAWIT_THREADS", value, 1);
