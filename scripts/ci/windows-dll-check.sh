@@ -76,7 +76,7 @@ paste "$work/exports.txt" "$work/demangled.txt" | awk -F'\t' '
         name = $2
         sub(/^(vtable|typeinfo|typeinfo name|VTT|construction vtable) for /, "", name)
         sub(/^(non-virtual|virtual|covariant return) thunk to /, "", name)
-        if (name !~ /^CorvaneDrawIt::[A-Za-z_][A-Za-z_0-9]*(::|$)/) {
+        if (name !~ /^CorvaneDrawIt::[A-Za-z_][A-Za-z_0-9]*(::|\(|$)/) {
             print "STRAY\t" $1 "\t" $2
             next
         }
@@ -127,8 +127,8 @@ for program in "$@"; do
     check_imports "$program" "$system_dll_pattern|^CorvaneDrawIt\.dll$"
 done
 
-echo "CorvaneDrawIt.dll: $(wc -l <"$work/exports.txt") exports from $(wc -l <"$work/declared.txt")" \
-    "classes; imports $(imported_dlls "$dll" | sort -u | paste -sd' ')"
+echo "CorvaneDrawIt.dll: $(wc -l <"$work/exports.txt") exports of $(wc -l <"$work/declared.txt")" \
+    "classes and functions; imports $(imported_dlls "$dll" | sort -u | paste -sd' ')"
 if ((failures > 0)); then
     echo "windows-dll-check: $failures failure(s)" >&2
     exit 1
