@@ -1,5 +1,5 @@
-// The meshset cases: connectivity extraction, value-range walk and bounding box of one meshset
-// holding every element of the model, each beside its floor.
+// The meshset cases: connectivity extraction and bounding box of one meshset holding every
+// element of the model, each beside its floor (the value range has cases of its own).
 #include <algorithm>
 #include <memory>
 
@@ -85,32 +85,6 @@ void ConnectivityConstruct(benchmark::State& state, Shape shape, std::size_t n) 
     if (!ListMatches(*kept, *model.mesh)) state.SkipWithError("wrong connectivity");
 }
 
-void RangeAgainstFloor(benchmark::State& state, Shape shape, std::size_t n) {
-    Model& model = ModelFor(shape, n);
-    RangeMeshset& meshset = WholeMeshset(model);
-    std::vector<double>* values = &model.mesh->nodeValues;
-    const PointerList& list = *meshset.GetConnectivityPtr(EntityTypeOf(shape));
-    const unsigned int corners = CornerCount(shape);
-    double floorLo = 0.0, floorHi = 0.0;
-    bool valid = true;
-    auto floor = [&] {
-        RangeFloor(list, corners, *values, floorLo, floorHi);
-        benchmark::DoNotOptimize(floorLo);
-        benchmark::DoNotOptimize(floorHi);
-    };
-    auto library = [&] {
-        valid &= meshset.SetCurrentAnalysisResult(1, kAcceptedAnalysis, kAcceptedResult, 0, values);
-    };
-    RunAgainstFloor(state, floor, library);
-    ReportElements(state, n);
-    ReportAllocations(state, AllocationsOfOneCall(model.mesh->database, library));
-    double lo, hi;
-    meshset.GetResultRange(lo, hi);
-    if (!valid || !meshset.HasResultRange() || lo != floorLo || hi != floorHi) {
-        state.SkipWithError("the library's range is not the floor's");
-    }
-}
-
 void BBoxAgainstFloor(benchmark::State& state, Shape shape, std::size_t n) {
     Model& model = ModelFor(shape, n);
     RangeMeshset& meshset = WholeMeshset(model);
@@ -148,7 +122,6 @@ struct MeshsetCase {
 const MeshsetCase kMeshsetCases[] = {
     {"Connectivity", "VsFloor", ConnectivityAgainstFloor, true},
     {"Connectivity", "Construct", ConnectivityConstruct, false},
-    {"Range", "VsFloor", RangeAgainstFloor, true},
     {"BBox", "VsFloor", BBoxAgainstFloor, true},
 };
 

@@ -37,6 +37,8 @@ public:
     moab::EntityHandle AddNode(double x, double y, double z);
     std::size_t NodeCount() const { return m_coordinates.size() / 3; }
     void ReserveNodes(std::size_t count) { m_coordinates.reserve(3 * count); }
+    // x, y, z of node h at index 3 * (h - 1).
+    const std::vector<double>& Coordinates() const { return m_coordinates; }
 
     // Appends an element of a shape with nodesPerElement node handles; every element of one
     // shape has the same count. Returns its handle.

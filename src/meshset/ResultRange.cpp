@@ -18,7 +18,7 @@ const double kUsableRangeLimit = 1e19;
 
 // Corners a part of a split walk reads at the least: below about this, starting and joining a
 // thread costs more than the part's walk saves (bench/ measures where threads pay).
-const std::size_t kMinCornersPerPart = std::size_t(1) << 17;
+const std::size_t kMinCornersPerPart = std::size_t(1) << 18;
 
 typedef void (*WidenFn)(meshset::ElementIterator, meshset::ElementIterator, const double*,
                         std::size_t, double&, double&);
