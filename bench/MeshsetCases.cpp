@@ -6,6 +6,9 @@
 #include "Cases.h"
 #include "Floors.h"
 #include "Models.h"
+#if defined(CORVANE_BENCH_WITH_VTK)
+#include "VtkFloors.h"
+#endif
 
 namespace corvane_bench {
 
@@ -98,7 +101,18 @@ void BBoxAgainstFloor(benchmark::State& state, Shape shape, std::size_t n) {
         benchmark::DoNotOptimize(hi);
     };
     auto library = [&] { found &= meshset.UpdateBBox(); };
-    RunAgainstFloor(state, floor, library);
+    std::vector<NamedFloor> floors = {{"floor", floor}};
+#if defined(CORVANE_BENCH_WITH_VTK)
+    // VTK's bounds of the same coordinates, read from its own array without a host call.
+    VtkArrays vtk(model.mesh->nodeValues, model.mesh->database.Coordinates());
+    VtkArrays::SetThreads(1);
+    floors.push_back({"vtk_bounds", [&] {
+                          double bounds[6];
+                          vtk.Bounds(bounds);
+                          benchmark::DoNotOptimize(bounds);
+                      }});
+#endif
+    RunAgainstFloors(state, library, floors);
     ReportElements(state, n);
     ReportAllocations(state, AllocationsOfOneCall(model.mesh->database, library));
     state.counters["nodes"] = double(model.mesh->database.NodeCount());
