@@ -5,6 +5,7 @@
 // thread and VTK's range on as many threads.
 #include <CorvaneDrawIt/Threads.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "Cases.h"
@@ -91,9 +92,23 @@ void RangeCase(benchmark::State& state, Shape shape, std::size_t n, RangeVariant
                               library();
                               CorvaneDrawIt::SetWorkerThreadCount(variant.threads);
                           }});
-        floors.push_back({"stream", [&] {
+        // On as many threads as the walk starts: one per 2^18 corners, at most the count.
+        const std::size_t worthwhile = n * corners / (std::size_t(1) << 18);
+        const int streamThreads = int(std::max<std::size_t>(
+            1, std::min<std::size_t>(std::size_t(variant.threads), worthwhile)));
+        floors.push_back({"stream", [&, streamThreads] {
                               sink += double(StreamFloorOnThreads(spans.data(), int(spans.size()),
-                                                                  variant.threads));
+                                                                  streamThreads));
+                          }});
+    }
+    if (variant.input == RangeInput::Capped) {
+        // The same walk over the clean values: what capped and NaN values cost.
+        floors.push_back({"clean", [&] {
+                              for (auto& meshset : data.meshsets) {
+                                  meshset->SetCurrentAnalysisResult(1, kAcceptedAnalysis,
+                                                                    kAcceptedResult, 0,
+                                                                    &data.mesh->nodeValues);
+                              }
                           }});
     }
 #if defined(CORVANE_BENCH_WITH_VTK)
@@ -131,9 +146,9 @@ void RangeCase(benchmark::State& state, Shape shape, std::size_t n, RangeVariant
 // Realistic inputs on tetrahedra; threads on every shape.
 const RangeVariant kIdeal = {"Ideal", RangeInput::Ideal, 1};
 const RangeVariant kTetVariants[] = {
-    {"Renumbered", RangeInput::Renumbered, 1}, {"Gmsh", RangeInput::Gmsh, 1},
-    {"Capped", RangeInput::Capped, 1},         {"Shared", RangeInput::Shared, 1},
-    {"CappedThreads4", RangeInput::Capped, 4}, {"RenumberedThreads4", RangeInput::Renumbered, 4},
+    {"Renumbered", RangeInput::Renumbered, 1}, {"RenumberedThreads4", RangeInput::Renumbered, 4},
+    {"Gmsh", RangeInput::Gmsh, 1},             {"Capped", RangeInput::Capped, 1},
+    {"CappedThreads4", RangeInput::Capped, 4}, {"Shared", RangeInput::Shared, 1},
 };
 const RangeVariant kThreadVariants[] = {{"Threads2", RangeInput::Ideal, 2},
                                         {"Threads4", RangeInput::Ideal, 4}};
