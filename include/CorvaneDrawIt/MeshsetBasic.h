@@ -99,7 +99,9 @@ protected:
     virtual void UpdateFunctionTablesSolid() = 0;
     // Recomputes the value range over the corner nodes of the meshset's elements; false when
     // no value was taken (range (0, 0)). Null elements and node handles of 0 or past the end
-    // of the values vector are skipped.
+    // of the values vector are skipped. A long walk may read the lists, the host's corner
+    // arrays and the values on worker threads while this call waits (Threads.h); the result
+    // is that of the walk on one thread, and the host is called from no other thread.
     virtual bool UpdateResultRange();
 
     // Drawing primitives, implemented by the host. Places 3 and 13 to 16 are never called.
