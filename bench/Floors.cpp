@@ -62,8 +62,8 @@ void Gather(const PointerList& list, const double* values, double& lo, double& h
     }
     const double* base = values - 1;
     auto pair = [&](const unsigned int* nodes, unsigned int c, int a) {
-        const __m128d v = _mm_loadh_pd(_mm_load_sd(base + nodes[c]),
-                                       base + nodes[c + 1 < Corners ? c + 1 : c]);
+        const __m128d v =
+            _mm_loadh_pd(_mm_load_sd(base + nodes[c]), base + nodes[c + 1 < Corners ? c + 1 : c]);
         l[a] = _mm_min_pd(v, l[a]);
         h[a] = _mm_max_pd(v, h[a]);
     };
@@ -161,9 +161,8 @@ std::uint64_t StreamFloorOnThreads(const ByteSpan* spans, int count, int threads
     std::vector<std::uint64_t> digests(threads, 0);
     std::vector<std::thread> workers;
     for (int t = 1; t < threads; ++t) {
-        workers.emplace_back([&, t] {
-            digests[t] = StreamFloor(parts[t].data(), int(parts[t].size()));
-        });
+        workers.emplace_back(
+            [&, t] { digests[t] = StreamFloor(parts[t].data(), int(parts[t].size())); });
     }
     digests[0] = StreamFloor(parts[0].data(), int(parts[0].size()));
     for (std::thread& worker : workers) worker.join();

@@ -54,8 +54,8 @@ void RangeCase(benchmark::State& state, Shape shape, std::size_t n, RangeVariant
     bool valid = true;
     auto library = [&] {
         for (auto& meshset : data.meshsets) {
-            valid &= meshset->SetCurrentAnalysisResult(1, kAcceptedAnalysis, kAcceptedResult, 0,
-                                                       values);
+            valid &=
+                meshset->SetCurrentAnalysisResult(1, kAcceptedAnalysis, kAcceptedResult, 0, values);
         }
     };
     std::vector<NamedFloor> floors;
@@ -83,9 +83,8 @@ void RangeCase(benchmark::State& state, Shape shape, std::size_t n, RangeVariant
                                   sink += lo + hi;
                               }
                           }});
-        floors.push_back({"stream", [&] {
-                              sink += double(StreamFloor(spans.data(), int(spans.size())));
-                          }});
+        floors.push_back(
+            {"stream", [&] { sink += double(StreamFloor(spans.data(), int(spans.size()))); }});
     } else {
         floors.push_back({"serial", [&] {
                               CorvaneDrawIt::SetWorkerThreadCount(1);
@@ -137,8 +136,8 @@ void RangeCase(benchmark::State& state, Shape shape, std::size_t n, RangeVariant
         double lo = 1e20, hi = -1e20, foundLo, foundHi;
         ExactRange(*lists[m], corners, *values, lo, hi);
         data.meshsets[m]->GetResultRange(foundLo, foundHi);
-        valid &= data.meshsets[m]->HasResultRange() && SameBits(lo, foundLo) &&
-                 SameBits(hi, foundHi);
+        valid &=
+            data.meshsets[m]->HasResultRange() && SameBits(lo, foundLo) && SameBits(hi, foundHi);
     }
     if (!valid) state.SkipWithError("the library's range is not the exact walk's");
 }
@@ -146,18 +145,20 @@ void RangeCase(benchmark::State& state, Shape shape, std::size_t n, RangeVariant
 // Realistic inputs on tetrahedra; threads on every shape.
 const RangeVariant kIdeal = {"Ideal", RangeInput::Ideal, 1};
 const RangeVariant kTetVariants[] = {
-    {"Renumbered", RangeInput::Renumbered, 1}, {"RenumberedThreads4", RangeInput::Renumbered, 4},
-    {"Gmsh", RangeInput::Gmsh, 1},             {"Capped", RangeInput::Capped, 1},
-    {"CappedThreads4", RangeInput::Capped, 4}, {"Shared", RangeInput::Shared, 1},
+    {"Renumbered", RangeInput::Renumbered, 1},
+    {"RenumberedThreads4", RangeInput::Renumbered, 4},
+    {"Gmsh", RangeInput::Gmsh, 1},
+    {"Capped", RangeInput::Capped, 1},
+    {"CappedThreads4", RangeInput::Capped, 4},
+    {"Shared", RangeInput::Shared, 1},
 };
 const RangeVariant kThreadVariants[] = {{"Threads2", RangeInput::Ideal, 2},
                                         {"Threads4", RangeInput::Ideal, 4}};
 
 void Register(Shape shape, std::size_t n, const RangeVariant& variant) {
-    benchmark::RegisterBenchmark(CaseName("Range", variant.name, shape, n).c_str(),
-                                 [shape, n, variant](benchmark::State& state) {
-                                     RangeCase(state, shape, n, variant);
-                                 })
+    benchmark::RegisterBenchmark(
+        CaseName("Range", variant.name, shape, n).c_str(),
+        [shape, n, variant](benchmark::State& state) { RangeCase(state, shape, n, variant); })
         ->Unit(benchmark::kMicrosecond)
         ->UseManualTime();
 }

@@ -122,7 +122,8 @@ std::unique_ptr<StructuredMesh> RenumberedMesh(const StructuredMesh& mesh,
     std::copy(mesh.nodeGrid, mesh.nodeGrid + 3, renumbered->nodeGrid);
     const std::size_t nodes = newHandles.size();
     std::vector<unsigned int> oldHandles(nodes);
-    for (std::size_t old = 0; old < nodes; ++old) oldHandles[newHandles[old] - 1] = unsigned(old + 1);
+    for (std::size_t old = 0; old < nodes; ++old)
+        oldHandles[newHandles[old] - 1] = unsigned(old + 1);
     MeshDatabase& db = renumbered->database;
     MeshDatabase& source = const_cast<MeshDatabase&>(mesh.database);
     db.ReserveNodes(nodes);

@@ -55,8 +55,7 @@ struct SplitWalk {
     double hi[kMaxWorkerThreadCount];
 
     void Widen(WalkPosition from, WalkPosition to, double& l, double& h) const {
-        for (int list = from.list; list <= to.list && list < meshset::kElementShapeCount;
-             ++list) {
+        for (int list = from.list; list <= to.list && list < meshset::kElementShapeCount; ++list) {
             const std::size_t first = list == from.list ? from.element : 0;
             const std::size_t last = list == to.list ? to.element : counts[list];
             if (first < last) {
@@ -74,7 +73,8 @@ struct SplitWalk {
             std::size_t target = corners / std::size_t(parts) * std::size_t(p);
             starts[p] = end;
             for (int list = 0; list < meshset::kElementShapeCount; ++list) {
-                const std::size_t perElement = std::size_t(meshset::kElementShapes[list].cornerNodes);
+                const std::size_t perElement =
+                    std::size_t(meshset::kElementShapes[list].cornerNodes);
                 const std::size_t listCorners = counts[list] * perElement;
                 if (target < listCorners) {
                     const std::size_t element = target / perElement;

@@ -45,7 +45,9 @@ protected:
             // Random node handles, with now and then a handle of 0 or one past the values.
             for (unsigned int& node : nodes.back()) {
                 const unsigned int pick = random() % 5000;
-                node = pick == 0 ? 0u : pick == 1 ? kValues + 1 : 1 + random() % (kValues - kPlaced);
+                node = pick == 0   ? 0u
+                       : pick == 1 ? kValues + 1
+                                   : 1 + random() % (kValues - kPlaced);
             }
             std::vector<const unsigned int*>& list = *meshset.GetConnectivityPtr(shape.type);
             list.resize(shape.elements);
@@ -132,10 +134,8 @@ TEST_F(SplitRangeWalk, AmongZerosOfBothSignsTheFirstInListOrderStays) {
         unsigned int firstCorner;
     };
     const ZeroCase cases[] = {
-        {"inside an early block", 0, 500, 1},
-        {"last element of a block", 0, 1023, 2},
-        {"first element of a block", 1, 1024, 0},
-        {"last element of a list", 0, 119999, 2},
+        {"inside an early block", 0, 500, 1},     {"last element of a block", 0, 1023, 2},
+        {"first element of a block", 1, 1024, 0}, {"last element of a list", 0, 119999, 2},
         {"late, in the last list", 2, 35000, 7},
     };
     unsigned int nextNode = 1;
@@ -153,12 +153,12 @@ TEST_F(SplitRangeWalk, AmongZerosOfBothSignsTheFirstInListOrderStays) {
                 Node(c.firstShape, c.firstElement, c.firstCorner) = first;
                 // Zeros of both signs right after it, in the next corners, in the next block
                 // and far behind.
-                for (std::size_t later : {std::size_t(1), std::size_t(2), std::size_t(1025),
-                                          std::size_t(20000)}) {
+                for (std::size_t later :
+                     {std::size_t(1), std::size_t(2), std::size_t(1025), std::size_t(20000)}) {
                     const unsigned int other = kValues - nextNode++;
                     values[other - 1] = later % 2 ? -firstZero : firstZero;
-                    const std::size_t at = c.firstElement * kShapes[c.firstShape].corners +
-                                           c.firstCorner + later;
+                    const std::size_t at =
+                        c.firstElement * kShapes[c.firstShape].corners + c.firstCorner + later;
                     std::vector<unsigned int>& list = nodes[c.firstShape];
                     if (at < list.size()) list[at] = other;
                 }

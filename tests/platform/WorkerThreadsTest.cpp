@@ -50,9 +50,12 @@ TEST_F(WorkerThreads, CountIsSetCappedAndRestoredToTheStartingCount) {
     struct Case {
         int set, expected;
     };
-    const Case cases[] = {{1, 1}, {3, 3}, {kMaxWorkerThreadCount, kMaxWorkerThreadCount},
+    const Case cases[] = {{1, 1},
+                          {3, 3},
+                          {kMaxWorkerThreadCount, kMaxWorkerThreadCount},
                           {kMaxWorkerThreadCount + 1, kMaxWorkerThreadCount},
-                          {1 << 30, kMaxWorkerThreadCount}, {0, fromHardware},
+                          {1 << 30, kMaxWorkerThreadCount},
+                          {0, fromHardware},
                           {-5, fromHardware}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.set);
@@ -70,10 +73,18 @@ TEST_F(WorkerThreads, EnvironmentGivesTheStartingCountOnlyAsAWholeNumber) {
         int expected;
     };
     const Case cases[] = {
-        {"1", 1},           {"5", 5},           {"0005", 5},
-        {"64", 64},         {"65", 64},         {"99999999999999999999", 64},
-        {"", fromHardware}, {"0", fromHardware}, {"-2", fromHardware},
-        {"+2", fromHardware}, {"2x", fromHardware}, {" 2", fromHardware},
+        {"1", 1},
+        {"5", 5},
+        {"0005", 5},
+        {"64", 64},
+        {"65", 64},
+        {"99999999999999999999", 64},
+        {"", fromHardware},
+        {"0", fromHardware},
+        {"-2", fromHardware},
+        {"+2", fromHardware},
+        {"2x", fromHardware},
+        {" 2", fromHardware},
         {"two", fromHardware},
     };
     for (const Case& c : cases) {
