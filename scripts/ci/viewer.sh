@@ -24,4 +24,4 @@ cmake -S . -B "$build" -DCORVANE_DRAWIT_BUILD_VIEWER=ON -DCORVANE_DRAWIT_WARNING
 cmake --build "$build" -j2 --target corvane-view test_viewer_host test_viewer_cli \
   corvane_view_make_test_models
 ctest --test-dir "$build" -L viewer --output-on-failure -j2
-"$build/examples/viewer/corvane-view" -o "$build/corvane-view.png"
+"$build/viewer/corvane-view" -o "$build/corvane-view.png"
