@@ -72,9 +72,11 @@ struct NamedFloor {
 
 // Times a library operation and its floors alternately, iteration by iteration: each iteration
 // runs all of them once, starting with the next one in turn, so that none always finds the
-// caches warmed by another. The benchmark time is the library's; counters give the medians of
-// all and the median of the per-iteration ratios library / floor, so that a slow phase of a
-// shared machine hits both sides of a ratio alike. Register the benchmark with UseManualTime().
+// caches warmed by another. Counters give the medians of the library's time and of each
+// floor's, and the median of the per-iteration ratios library / floor, so that a slow phase of a
+// shared machine hits both sides of a ratio alike. Register the benchmark with UseRealTime():
+// the benchmark's own time is then that of the library and its floors together, which sets the
+// number of iterations.
 template <class Library>
 void RunAgainstFloors(benchmark::State& state, Library library, std::vector<NamedFloor> floors) {
     const std::size_t expected = static_cast<std::size_t>(state.max_iterations);
@@ -95,7 +97,6 @@ void RunAgainstFloors(benchmark::State& state, Library library, std::vector<Name
             seconds[which] = which == 0 ? SecondsOf(library) : SecondsOf(floors[which - 1].run);
         }
         first = (first + 1) % entries;
-        state.SetIterationTime(seconds[0]);
         librarySeconds.push_back(seconds[0]);
         for (std::size_t f = 0; f < floors.size(); ++f) {
             times[f].seconds.push_back(seconds[f + 1]);

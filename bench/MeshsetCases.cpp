@@ -130,7 +130,7 @@ struct MeshsetCase {
     const char* kase;
     const char* variant;
     CaseFn run;
-    bool againstFloor;  // timed with RunAgainstFloor
+    bool againstFloor;  // timed with RunAgainstFloors
 };
 
 const MeshsetCase kMeshsetCases[] = {
@@ -150,7 +150,7 @@ void RegisterMeshsetCases(Shape shape, std::size_t elementCount) {
                                              run(state, shape, elementCount);
                                          });
         registered->Unit(benchmark::kMicrosecond);
-        if (c.againstFloor) registered->UseManualTime();
+        if (c.againstFloor) registered->UseRealTime();
     }
 }
 

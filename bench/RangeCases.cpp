@@ -160,7 +160,7 @@ void Register(Shape shape, std::size_t n, const RangeVariant& variant) {
         CaseName("Range", variant.name, shape, n).c_str(),
         [shape, n, variant](benchmark::State& state) { RangeCase(state, shape, n, variant); })
         ->Unit(benchmark::kMicrosecond)
-        ->UseManualTime();
+        ->UseRealTime();
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ def load(path):
         data = json.load(f)
     table = {}
     for entry in data.get("benchmarks", []):
-        name = entry["run_name"].replace("/manual_time", "")
+        name = entry["run_name"].replace("/manual_time", "").replace("/real_time", "")
         parts = name.split("/")
         if len(parts) != 4:
             continue

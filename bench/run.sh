@@ -48,7 +48,7 @@ fi
 repetitions=5
 out=$build_dir/bench-results.json
 "${run[@]}" --benchmark_repetitions=$repetitions --benchmark_display_aggregates_only=true \
-    --benchmark_min_time=0.2 --benchmark_format=console \
+    --benchmark_min_time=0.3 --benchmark_format=console \
     --benchmark_filter="${CORVANE_BENCH_FILTER:-.}" \
     --benchmark_out="$out" --benchmark_out_format=json
 if grep -q '"error_occurred": true' "$out"; then
