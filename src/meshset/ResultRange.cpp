@@ -65,8 +65,8 @@ struct SplitWalk {
         }
     }
 
-    // Part p begins at the element where a p-th of all corners have been read, moved back to
-    // the start of its block.
+    // Part p begins at the element where p / parts of all corners have been read, moved back
+    // to the start of its block.
     void SplitEvenly(std::size_t corners) {
         const WalkPosition end{meshset::kElementShapeCount, 0};
         for (int p = 0; p < parts; ++p) {
