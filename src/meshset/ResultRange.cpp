@@ -2,6 +2,7 @@
 #include <CorvaneDrawIt/MeshsetBasic.h>
 #include <CorvaneDrawIt/Threads.h>
 
+#include <atomic>
 #include <cstddef>
 #include <utility>  // std::index_sequence
 
@@ -16,9 +17,14 @@ namespace {
 // A lower end above this, or an upper end below its negative, means no usable value was taken.
 const double kUsableRangeLimit = 1e19;
 
-// Corners a part of a split walk reads at the least: below about this, starting and joining a
-// thread costs more than the part's walk saves (bench/ measures where threads pay).
-const std::size_t kMinCornersPerPart = std::size_t(1) << 18;
+// Corners per worker thread at the least: below about this, starting and joining a thread
+// costs more than its share of the walk saves (bench/ measures where threads pay).
+const std::size_t kMinCornersPerWorker = std::size_t(1) << 18;
+// A split walk is cut into pieces that the threads take one after the other as they come, so
+// that a thread that starts late or runs slowly leaves its share to the others: at most this
+// many pieces, of at least kMinCornersPerPiece corners each.
+const int kMaxPieces = 256;
+const std::size_t kMinCornersPerPiece = std::size_t(1) << 16;
 
 typedef void (*WidenFn)(meshset::ElementIterator, meshset::ElementIterator, const double*,
                         std::size_t, double&, double&);
@@ -42,17 +48,19 @@ struct WalkPosition {
     std::size_t element;
 };
 
-// The walk over the six lists, split into parts of consecutive elements. Workers read the
-// lists, the node arrays and the values, and write only their own part's bounds.
+// The walk over the six lists, split into pieces of consecutive elements. Threads read the
+// lists, the node arrays and the values, claim pieces through one counter and write only the
+// bounds of the pieces they claimed.
 struct SplitWalk {
     meshset::ElementIterator elements[meshset::kElementShapeCount];
     std::size_t counts[meshset::kElementShapeCount];
     const double* values;
     std::size_t valueCount;
-    int parts;
-    WalkPosition starts[kMaxWorkerThreadCount + 1];  // part p is [starts[p], starts[p + 1])
-    double lo[kMaxWorkerThreadCount];
-    double hi[kMaxWorkerThreadCount];
+    int pieces;
+    WalkPosition starts[kMaxPieces + 1];  // piece p is [starts[p], starts[p + 1])
+    double lo[kMaxPieces];
+    double hi[kMaxPieces];
+    std::atomic<int> nextPiece{0};
 
     void Widen(WalkPosition from, WalkPosition to, double& l, double& h) const {
         for (int list = from.list; list <= to.list && list < meshset::kElementShapeCount; ++list) {
@@ -65,12 +73,12 @@ struct SplitWalk {
         }
     }
 
-    // Part p begins at the element where p / parts of all corners have been read, moved back
+    // Piece p begins at the element where p / pieces of all corners have been read, moved back
     // to the start of its block.
     void SplitEvenly(std::size_t corners) {
         const WalkPosition end{meshset::kElementShapeCount, 0};
-        for (int p = 0; p < parts; ++p) {
-            std::size_t target = corners / std::size_t(parts) * std::size_t(p);
+        for (int p = 0; p < pieces; ++p) {
+            std::size_t target = corners / std::size_t(pieces) * std::size_t(p);
             starts[p] = end;
             for (int list = 0; list < meshset::kElementShapeCount; ++list) {
                 const std::size_t perElement =
@@ -84,15 +92,19 @@ struct SplitWalk {
                 target -= listCorners;
             }
         }
-        starts[parts] = end;
+        starts[pieces] = end;
     }
 
-    static void WalkPart(void* context, int part) {
+    // What every thread runs: walks the pieces it claims until none is left.
+    static void WalkPieces(void* context, int /*thread*/) {
         SplitWalk& walk = *static_cast<SplitWalk*>(context);
-        double l = meshset::kRangeSearchMin, h = meshset::kRangeSearchMax;
-        walk.Widen(walk.starts[part], walk.starts[part + 1], l, h);
-        walk.lo[part] = l;
-        walk.hi[part] = h;
+        for (int p = walk.nextPiece.fetch_add(1, std::memory_order_relaxed); p < walk.pieces;
+             p = walk.nextPiece.fetch_add(1, std::memory_order_relaxed)) {
+            double l = meshset::kRangeSearchMin, h = meshset::kRangeSearchMax;
+            walk.Widen(walk.starts[p], walk.starts[p + 1], l, h);
+            walk.lo[p] = l;
+            walk.hi[p] = h;
+        }
     }
 };
 
@@ -134,15 +146,18 @@ bool CCorvaneMeshsetBasic::UpdateResultRange() {
         corners += list.size() * std::size_t(meshset::kElementShapes[shape].cornerNodes);
     }
     const std::size_t threads = static_cast<std::size_t>(GetWorkerThreadCount());
-    const std::size_t worthwhile = corners / kMinCornersPerPart;
-    walk.parts = static_cast<int>(threads < worthwhile ? threads : worthwhile);
-    if (walk.parts <= 1) {
+    const std::size_t worthwhile = corners / kMinCornersPerWorker;
+    const int workers = static_cast<int>(threads < worthwhile ? threads : worthwhile);
+    if (workers <= 1) {
         walk.Widen(WalkPosition{0, 0}, WalkPosition{meshset::kElementShapeCount, 0}, lo, hi);
     } else {
+        const std::size_t pieces = corners / kMinCornersPerPiece;
+        walk.pieces = pieces < std::size_t(kMaxPieces) ? static_cast<int>(pieces) : kMaxPieces;
         walk.SplitEvenly(corners);
-        platform::RunParts(walk.parts, &SplitWalk::WalkPart, &walk);
+        // Joining the threads orders their writes before the reads below.
+        platform::RunParts(workers, &SplitWalk::WalkPieces, &walk);
         // In list order, with the walk's own strict comparisons.
-        for (int p = 0; p < walk.parts; ++p) {
+        for (int p = 0; p < walk.pieces; ++p) {
             if (walk.lo[p] < lo) lo = walk.lo[p];
             if (walk.hi[p] > hi) hi = walk.hi[p];
         }
