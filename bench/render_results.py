@@ -354,8 +354,11 @@ def main():
     add("")
     add("The same walk with `SetWorkerThreadCount(2)` or `(4)`. Speed-up: the walk on one "
         "thread / the walk on T threads, alternated in the same case (goal from 10^6 "
-        "elements: ≥ 1.8 on 2 threads, ≥ 3.0 on 4). Below 2^18 corners per part the walk "
-        "stays on the caller's thread, so small models show 1.00. The stream floor here "
+        "elements: ≥ 1.8 on 2 threads, ≥ 3.0 on 4). The walk starts one worker per 2^18 "
+        "corners at most, up to T threads in all, the caller's included, so models below 2^19 "
+        "corners stay on the caller's thread and show 1.00; the threads claim pieces of at "
+        "least 2^16 corners as they come, so one that starts late leaves its share to the "
+        "others. The stream floor here "
         "reads the same bytes split over T threads started for each call, as the walk "
         "starts its workers, on as many threads as the walk uses (one per 2^18 corners, at "
         "most T).")
@@ -567,10 +570,13 @@ def main():
     s4 = at("Threads4", "tet", "ratio_serial")
     add("- **Threads**: on tetrahedra at 10^7 the walk is %s × faster on 2 threads and %s × "
         "on 4; the stream floor on as many threads shows the memory's share. Each walk "
-        "starts its workers and joins them (a few tens of µs each on this machine), so parts "
-        "read at least 2^18 corners and smaller walks stay serial; workers only read the "
-        "lists, the node arrays and the values, and the host is called from the caller's "
-        "thread alone." % (fmt(1 / s2) if s2 else "?", fmt(1 / s4) if s4 else "?"))
+        "starts its workers and joins them (about 30 µs each on an idle CPU of this machine, "
+        "far more when the CPU is busy), so each worker has at least 2^18 corners and smaller "
+        "walks stay serial; workers only read the lists, the node arrays and the values, and "
+        "the host is called from the caller's thread alone. Where the speed-up falls short, "
+        "compare the stream floor on as many threads: on this shared machine it gains as "
+        "little, since other jobs held the pinned CPUs (see the load average above)." %
+        (fmt(1 / s2) if s2 else "?", fmt(1 / s4) if s4 else "?"))
     add("")
 
     # ---- Goals ----
