@@ -1,8 +1,14 @@
 #include "Floors.h"
 
+#if defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64)
 #include <emmintrin.h>
+#define CORVANE_BENCH_SSE2 1
+#else
+#define CORVANE_BENCH_SSE2 0
+#endif
 
 #include <algorithm>
+#include <cstring>
 #include <thread>
 
 namespace corvane_bench {
@@ -51,6 +57,8 @@ bool BBoxFloor(Nexil::CCorvaneInterface* host, unsigned int meshset, double mini
 
 namespace {
 
+#if CORVANE_BENCH_SSE2
+
 // Two elements per step, a pair of corners per load: for a tetrahedron four chains of minima
 // and four of maxima, each pair in its own register.
 template <unsigned int Corners>
@@ -88,6 +96,26 @@ void Gather(const PointerList& list, const double* values, double& lo, double& h
     hi = std::max(hs[0], hs[1]);
 }
 
+#else
+
+// Without SSE2: the same four chains, one value each.
+template <unsigned int Corners>
+void Gather(const PointerList& list, const double* values, double& lo, double& hi) {
+    double l[4] = {lo, lo, lo, lo}, h[4] = {hi, hi, hi, hi};
+    const double* base = values - 1;
+    for (const unsigned int* nodes : list) {
+        for (unsigned int c = 0; c < Corners; ++c) {
+            const double v = base[nodes[c]];
+            l[c % 4] = std::min(l[c % 4], v);
+            h[c % 4] = std::max(h[c % 4], v);
+        }
+    }
+    lo = std::min(std::min(l[0], l[1]), std::min(l[2], l[3]));
+    hi = std::max(std::max(h[0], h[1]), std::max(h[2], h[3]));
+}
+
+#endif
+
 }  // namespace
 
 void RangeGatherFloor(const PointerList& list, unsigned int corners,
@@ -108,6 +136,8 @@ void RangeGatherFloor(const PointerList& list, unsigned int corners,
             break;
     }
 }
+
+#if CORVANE_BENCH_SSE2
 
 std::uint64_t StreamFloor(const ByteSpan* spans, int count) {
     __m128i acc[4] = {_mm_setzero_si128(), _mm_setzero_si128(), _mm_setzero_si128(),
@@ -139,6 +169,31 @@ std::uint64_t StreamFloor(const ByteSpan* spans, int count) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(lanes), sum);
     return lanes[0] + lanes[1] + tail;
 }
+
+#else
+
+std::uint64_t StreamFloor(const ByteSpan* spans, int count) {
+    std::uint64_t acc[4] = {0, 0, 0, 0};
+    std::uint64_t tail = 0;
+    for (int s = 0; s < count; ++s) {
+        const unsigned char* bytes = static_cast<const unsigned char*>(spans[s].data);
+        std::size_t left = spans[s].bytes;
+        for (; left >= 32; left -= 32, bytes += 32) {
+            for (int a = 0; a < 4; ++a) {
+                std::uint64_t word;
+                std::memcpy(&word, bytes + 8 * a, sizeof word);
+                acc[a] += word;
+            }
+        }
+        while (left > 0) {
+            tail += *bytes++;
+            --left;
+        }
+    }
+    return acc[0] + acc[1] + acc[2] + acc[3] + tail;
+}
+
+#endif
 
 std::uint64_t StreamFloorOnThreads(const ByteSpan* spans, int count, int threads) {
     // Part t reads bytes [total * t / threads, total * (t + 1) / threads) of the spans laid end
