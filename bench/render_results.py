@@ -375,6 +375,20 @@ def main():
             ratio_row(table, goals, goal, "Range", variant, shape, "ratio_serial", limit,
                       lines, invert=True, from_size=THREADS_FROM)
     add("")
+    add("What the threads gain on the memory alone: the stream floor on one thread / the "
+        "stream floor on T threads, both alternated with the walk in the same case:")
+    add("")
+    header(lines, ["Case", "Shape"])
+    for variant, threads, shapes in THREAD_CASES:
+        for shape in shapes:
+            cells = []
+            for n in SIZES:
+                key = ("Range", variant, shape, n)
+                one = median(table, key, "stream_one_thread_us")
+                many = median(table, key, "stream_us")
+                cells.append("–" if not one or not many else fmt(one / many, 3))
+            lines.append("| %s | %s | %s |" % (variant, shape, " | ".join(cells)))
+    add("")
     add("Library on T threads / stream floor on T threads:")
     add("")
     header(lines, ["Case", "Shape"])
