@@ -100,9 +100,8 @@ void RangeCase(benchmark::State& state, Shape shape, std::size_t n, RangeVariant
                                                                   streamThreads));
                           }});
         // The same read on one thread: how much the threads gain on the memory alone.
-        floors.push_back({"stream_one_thread", [&] {
-                              sink += double(StreamFloor(spans.data(), int(spans.size())));
-                          }});
+        floors.push_back({"stream_one_thread",
+                          [&] { sink += double(StreamFloor(spans.data(), int(spans.size()))); }});
     }
     if (variant.input == RangeInput::Capped) {
         // The same walk over the clean values: what capped and NaN values cost.

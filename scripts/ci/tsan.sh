@@ -5,25 +5,16 @@
 # so reports carry file and line); any report fails the run.
 #
 #   scripts/ci/tsan.sh            from the repository root
-#   BUILD_DIR=... JOBS=... scripts/ci/tsan.sh
+#   CORVANE_BUILD_DIR=... CORVANE_BUILD_JOBS=... scripts/ci/tsan.sh
 #
-# Under CI=true, or when run as root, missing Debian packages are installed with apt-get.
+# Run as root, it installs its missing Debian packages first.
 set -euo pipefail
 
 cd "$(dirname "$0")/../.."
-BUILD_DIR=${BUILD_DIR:-build/tsan}
-JOBS=${JOBS:-2}
+BUILD_DIR=${CORVANE_BUILD_DIR:-build/tsan}
+JOBS=${CORVANE_BUILD_JOBS:-$(nproc)}
 
-if [ "${CI:-}" = "true" ] || [ "$(id -u)" = "0" ]; then
-    missing=()
-    command -v cmake >/dev/null || missing+=(cmake)
-    command -v g++ >/dev/null || missing+=(g++)
-    [ -e /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
-    if [ ${#missing[@]} -gt 0 ]; then
-        apt-get update -qq
-        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
-    fi
-fi
+scripts/install-packages.sh cmake g++ libgtest-dev
 
 tsan="-fsanitize=thread -fno-omit-frame-pointer"
 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS="$tsan" \

@@ -23,6 +23,8 @@
 #include <cstddef>
 #include <cstring>
 
+#include "Sentinels.h"
+
 #if defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64) || \
     (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
 #include <emmintrin.h>
@@ -40,8 +42,6 @@
 namespace CorvaneDrawIt {
 namespace meshset {
 
-const double kRangeSearchMin = 1e20;
-const double kRangeSearchMax = -1e20;
 // Values at or above the cap are placeholders for "no value" and stay out of the range.
 const double kResultValueCap = 999999999999.99;
 
@@ -136,8 +136,8 @@ inline LaneBounds WidenBlock(ElementIterator element, ElementIterator end, const
     const __m128i limit = _mm_set1_epi32(
         static_cast<int>((static_cast<unsigned int>(valueCount) - 1u) ^ 0x80000000u));
     const __m128d cap = _mm_set1_pd(kResultValueCap);
-    __m128d lo0 = _mm_set1_pd(kRangeSearchMin), lo1 = lo0;
-    __m128d hi0 = _mm_set1_pd(kRangeSearchMax), hi1 = hi0;
+    __m128d lo0 = _mm_set1_pd(kSearchStartMin), lo1 = lo0;
+    __m128d hi0 = _mm_set1_pd(kSearchStartMax), hi1 = hi0;
 
     // Lanes set where a grouped corner's handle names no value.
     auto outsideOfGroups = [&](const unsigned int* nodes) {
@@ -222,7 +222,7 @@ inline bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof(dou
 
 // A lane's minimum at or above the cap was taken from capped values only: the lane met no
 // value below the cap, which is below every capped one.
-inline double LaneMinimum(double lane) { return lane < kResultValueCap ? lane : kRangeSearchMin; }
+inline double LaneMinimum(double lane) { return lane < kResultValueCap ? lane : kSearchStartMin; }
 
 // The block's extreme from its four lanes, or false when lanes that reach it hold it with
 // different bits (zeros of both signs), so that the first in list order cannot be told.
@@ -256,8 +256,8 @@ void WidenByCorners(ElementIterator element, ElementIterator end, const double* 
         for (double& lane : l) lane = LaneMinimum(lane);
         double blockLo, blockHi;
         if (!ExtremeOfLanes<true>(l, blockLo) || !ExtremeOfLanes<false>(h, blockHi)) {
-            blockLo = kRangeSearchMin;
-            blockHi = kRangeSearchMax;
+            blockLo = kSearchStartMin;
+            blockHi = kSearchStartMax;
             WidenByCornersExact<Corners>(element, blockEnd, values, valueCount, blockLo, blockHi);
         }
         if (blockLo < lo) lo = blockLo;

@@ -100,7 +100,7 @@ struct SplitWalk {
         SplitWalk& walk = *static_cast<SplitWalk*>(context);
         for (int p = walk.nextPiece.fetch_add(1, std::memory_order_relaxed); p < walk.pieces;
              p = walk.nextPiece.fetch_add(1, std::memory_order_relaxed)) {
-            double l = meshset::kRangeSearchMin, h = meshset::kRangeSearchMax;
+            double l = meshset::kSearchStartMin, h = meshset::kSearchStartMax;
             walk.Widen(walk.starts[p], walk.starts[p + 1], l, h);
             walk.lo[p] = l;
             walk.hi[p] = h;
@@ -131,8 +131,8 @@ bool CCorvaneMeshsetBasic::SetCurrentAnalysisResult(int resultScope, int analysi
 bool CCorvaneMeshsetBasic::UpdateResultRange() {
     m_resultMin = m_resultMax = 0.0;
     if (!m_pInterface || !m_pResultValues) return false;
-    double lo = meshset::kRangeSearchMin;
-    double hi = meshset::kRangeSearchMax;
+    double lo = meshset::kSearchStartMin;
+    double hi = meshset::kSearchStartMax;
     // The lists are read through a copy of their bounds: the walk calls nothing that could
     // change them.
     SplitWalk walk;
