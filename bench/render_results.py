@@ -544,7 +544,9 @@ def main():
 
     add("- **Connectivity and box** make one virtual host call per element or node, which "
         "costs more than the memory they touch: both stay within a few per cent of the "
-        "host-call floor at every size, and their time per element is flat.")
+        "host-call floor at every size. Where their time per element is not flat, the "
+        "floor's, measured in the same iterations, moves as much (the floor's max/min beside "
+        "it): the machine's speed changed between cases, not the loops.")
     g = at("Ideal", "tet", "ratio_gather")
     add("- **Value range, ideal input, one thread**: %s × the check-free gather on tetrahedra "
         "at 10^7 (%s on hexahedra, %s on triangles). What the library adds is its contract: "
