@@ -10,6 +10,7 @@ packages=(
     clang-format git                     # format check (over the tracked files)
     doxygen                              # API reference (the docs target)
     libgmsh-dev libosmesa6-dev libpng-dev libfreetype-dev fonts-dejavu-core  # corvane-view
+    libcli11-dev libglm-dev libfontconfig-dev  # corvane-view
 )
 
 "$(dirname "${BASH_SOURCE[0]}")/install-packages.sh" --sudo "${packages[@]}"

@@ -5,10 +5,11 @@
 #include "input/NodeTagIndex.h"
 
 #include <gmsh.h>
+#include <glm/geometric.hpp>
+#include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -91,8 +92,9 @@ void NameGroup(const std::string& groupName, MeshGroup& group) {
     };
     typeName = trim(typeName);
     if (colon != std::string::npos) group.material = trim(groupName.substr(colon + 1));
-    if (typeName.empty()) typeName = "Plastic";
-    const ItemTypeName* type = FindItemTypeByName(typeName);
+    const ItemTypeName* type =
+        typeName.empty() ? FindItemTypeByCode(CorvaneDrawIt::CCorvanePlastic::kItemTypeCode)
+                         : FindItemTypeByName(typeName);
     if (type == nullptr) {
         throw ViewerError(
             kExitInput,
@@ -100,7 +102,6 @@ void NameGroup(const std::string& groupName, MeshGroup& group) {
                 ", tag " + std::to_string(group.physicalTag) +
                 ") does not name an item type; known item types: " + ItemTypeNameList());
     }
-    group.typeName = type->name;
     group.itemTypeCode = type->code;
 }
 
@@ -279,8 +280,7 @@ std::vector<double> ReadNodeView(GmshSession& session, const MeshModel& model, c
         }
         seen[handle - 1] = true;
         const double* v = &data[i * components];
-        values[handle - 1] =
-            components == 1 ? v[0] : std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+        values[handle - 1] = components == 1 ? v[0] : glm::length(glm::make_vec3(v));
     }
     return values;
 }

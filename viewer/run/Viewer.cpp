@@ -1,6 +1,7 @@
 #include "run/Viewer.h"
 
 #include "cli/ViewerError.h"
+#include "drawing/FontChoice.h"
 #include "drawing/FrameRenderer.h"
 #include "drawing/Legend.h"
 #include "drawing/TextRenderer.h"
@@ -191,9 +192,11 @@ void RunViewer(const ViewerOptions& options, std::ostream& out, std::FILE* progr
     RenderedFrame frame = RenderScene(scene, context, report.box, settings);
 
     if (options.legend) {
-        TextRenderer text(options.fontPath.empty() ? kDefaultFontPath : options.fontPath);
+        TextRenderer text(ChooseFontFile(options.fontPath));
         if (!text.Ready()) {
             std::cerr << "corvane-view: warning: " << text.Problem()
+                      << (options.fontPath.empty() ? " (install fonts-dejavu-core, or give --font)"
+                                                   : "")
                       << "; the picture has no text\n";
         }
         if (legend) {
