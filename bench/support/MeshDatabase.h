@@ -11,6 +11,7 @@
 #define CORVANE_BENCH_MESH_DATABASE_H
 
 #include <CorvaneDrawIt/HostInterface.h>
+#include <CorvaneDrawIt/MeshsetBasic.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -85,7 +86,7 @@ public:
 
 private:
     static const int kTypeSlots = 1 << (32 - kTypeShift);
-    static const int kColorCount = 7;
+    static const int kColorCount = CorvaneDrawIt::CCorvaneMeshsetBasic::kColorCount;
 
     struct ShapeStorage {
         std::vector<unsigned int> nodes;

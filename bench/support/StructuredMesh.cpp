@@ -1,5 +1,7 @@
 #include "StructuredMesh.h"
 
+#include <CorvaneDrawIt/ItemTypes.h>
+
 #include <algorithm>
 #include <cmath>
 #include <random>
@@ -193,7 +195,7 @@ std::vector<unsigned int> GmshNodeNumbers(const StructuredMesh& mesh) {
 }
 
 void AddSceneMeshsets(StructuredMesh& mesh, int meshsetsPerCode) {
-    const int codes = 36;
+    const int codes = CorvaneDrawIt::kItemTypeCodeCount;
     const std::size_t meshsets = std::size_t(codes) * meshsetsPerCode;
     const std::size_t slabs = 2 * meshsets;
     const moab::EntityType type = EntityTypeOf(mesh.shape);
