@@ -13,6 +13,10 @@ using CorvaneDrawIt::CCorvaneMeshsetBasic;
 namespace {
 
 const float kNoNormal[3] = {0.0f, 0.0f, 1.0f};
+// Line elements (beams, channels) and point elements (entrances, sensors) stand out from the
+// element edges and nodes: their widths in multiples of the context's line width and point size.
+constexpr float kLineElementScale = 3.0f;
+constexpr float kPointElementScale = 2.5f;
 constexpr float kShellFaceOffset = 1.0f;
 constexpr float kVolumeFaceOffset = 2.5f;
 
@@ -56,17 +60,54 @@ std::vector<std::size_t> TriangleOrder(const SurfaceGeometry& surface,
 }
 
 void DrawLines(const std::vector<unsigned int>& nodes, const unsigned char rgb[3],
-               const DrawContext& context, DrawBackend& backend) {
+               const DrawContext& context, DrawBackend& backend, float width = 0.0f) {
     DrawBatch batch;
     batch.mode = BatchMode::Lines;
     batch.lit = false;
-    batch.size = context.lineWidth;
+    batch.size = width > 0.0f ? width : context.lineWidth;
     batch.vertices.reserve(nodes.size());
     for (unsigned int node : nodes) {
         batch.vertices.push_back(
             MakeVertex(context.database->NodeCoordinates(node), kNoNormal, rgb, 255, 0.0f));
     }
     backend.Draw(batch);
+}
+
+// Line segments coloured like the faces: by the result where both nodes have a value, in the
+// no-value colour where one has none, in the model colour without a result.
+void PaintLineElements(const std::vector<unsigned int>& lines, bool result,
+                       const std::vector<double>* values, const unsigned char model[3],
+                       const DrawContext& context, DrawBackend& backend) {
+    DrawBatch valued, unvalued;
+    for (DrawBatch* batch : {&valued, &unvalued}) {
+        batch->mode = BatchMode::Lines;
+        batch->lit = false;
+        batch->size = kLineElementScale * context.lineWidth;
+    }
+    valued.textured = result;
+    const Rgb noValue = ColorMap::NoValueColor();
+    const unsigned char white[3] = {255, 255, 255};
+    for (std::size_t s = 0; s + 1 < lines.size(); s += 2) {
+        const unsigned int nodes[2] = {lines[s], lines[s + 1]};
+        bool showable = true;
+        float texCoord[2] = {0.0f, 0.0f};
+        if (result) {
+            for (int c = 0; c < 2; ++c) {
+                const double value = NodeValue(values, nodes[c]);
+                showable = showable && IsShowableValue(value);
+                texCoord[c] = static_cast<float>(
+                    ColorMap::Position(value, context.rangeMin, context.rangeMax));
+            }
+        }
+        DrawBatch& target = showable ? valued : unvalued;
+        const unsigned char* rgb = !result ? model : showable ? white : noValue.data();
+        for (int c = 0; c < 2; ++c) {
+            target.vertices.push_back(MakeVertex(context.database->NodeCoordinates(nodes[c]),
+                                                 kNoNormal, rgb, 255, texCoord[c]));
+        }
+    }
+    if (!valued.vertices.empty()) backend.Draw(valued);
+    if (!unvalued.vertices.empty()) backend.Draw(unvalued);
 }
 
 }  // namespace
@@ -81,6 +122,11 @@ void BuildDrawData(CCorvaneMeshsetBasic& meshset, const DrawContext& context,
     data.surface = BuildSurfaceGeometry(
         lists, [database](unsigned int node) { return database->NodeCoordinates(node); },
         context.featureAngle);
+    if (const HostMeshDatabase::Meshset* record =
+            database->FindMeshset(meshset.GetMeshsetHandel())) {
+        data.points = &record->points;
+        data.lines = &record->lines;
+    }
 }
 
 unsigned char ShadingAlpha(const CCorvaneMeshsetBasic& meshset, const DrawContext& context) {
@@ -154,6 +200,9 @@ void PaintShading(CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,
     }
     backend.Draw(faces);
     backend.Draw(unvalued);
+    if (data.lines != nullptr && !data.lines->empty()) {
+        PaintLineElements(*data.lines, result, values, model, context, backend);
+    }
 }
 
 void PaintEdges(CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,
@@ -161,21 +210,31 @@ void PaintEdges(CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,
     unsigned char rgb[3];
     meshset.GetEdgeColor(rgb[0], rgb[1], rgb[2]);
     DrawLines(data.surface.edgeNodes, rgb, context, backend);
+    if (data.lines != nullptr && !data.lines->empty()) {
+        DrawLines(*data.lines, rgb, context, backend, kLineElementScale * context.lineWidth);
+    }
 }
 
 void PaintNodes(CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,
                 const DrawContext& context, DrawBackend& backend) {
     unsigned char rgb[3];
     meshset.GetNodeColor(rgb[0], rgb[1], rgb[2]);
-    DrawBatch batch;
-    batch.mode = BatchMode::Points;
-    batch.lit = false;
-    batch.size = context.pointSize;
-    for (unsigned int node : data.surface.surfaceNodes) {
-        batch.vertices.push_back(
-            MakeVertex(context.database->NodeCoordinates(node), kNoNormal, rgb, 255, 0.0f));
-    }
-    backend.Draw(batch);
+    auto draw = [&](const std::vector<unsigned int>& nodes, float size) {
+        if (nodes.empty()) return;
+        DrawBatch batch;
+        batch.mode = BatchMode::Points;
+        batch.lit = false;
+        batch.size = size;
+        batch.vertices.reserve(nodes.size());
+        for (unsigned int node : nodes) {
+            batch.vertices.push_back(
+                MakeVertex(context.database->NodeCoordinates(node), kNoNormal, rgb, 255, 0.0f));
+        }
+        backend.Draw(batch);
+    };
+    draw(data.surface.surfaceNodes, context.pointSize);
+    if (data.lines != nullptr) draw(*data.lines, context.pointSize);
+    if (data.points != nullptr) draw(*data.points, kPointElementScale * context.pointSize);
 }
 
 void PaintFeatureEdges(CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,

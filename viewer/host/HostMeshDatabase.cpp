@@ -59,6 +59,11 @@ HostMeshDatabase::HostMeshDatabase(MeshModel& model, int solverKind, double resu
                                     group.corners[shape].end());
             std::vector<unsigned int>().swap(group.corners[shape]);
         }
+        meshset.points = std::move(group.points);
+        meshset.lines = std::move(group.lines);
+        meshset.vertices.insert(meshset.vertices.end(), meshset.points.begin(),
+                                meshset.points.end());
+        meshset.vertices.insert(meshset.vertices.end(), meshset.lines.begin(), meshset.lines.end());
         std::sort(meshset.vertices.begin(), meshset.vertices.end());
         meshset.vertices.erase(std::unique(meshset.vertices.begin(), meshset.vertices.end()),
                                meshset.vertices.end());

@@ -10,6 +10,7 @@
 #include "input/FillingTime.h"
 #include "input/GmshLoader.h"
 #include "input/ResultChoice.h"
+#include "input/ViewValues.h"
 #include "output/PngFile.h"
 #include "output/ProgressBar.h"
 #include "output/SceneReport.h"
@@ -35,17 +36,17 @@ constexpr unsigned char kTextColor[3] = {24, 28, 36};
 // What the result options ask for, resolved against the loaded files. View values are read
 // here, while the model still holds its node tags.
 ResultChoice ChooseResult(const ViewerOptions& options, bool sample, GmshSession& session,
-                          const MeshModel& model) {
+                          const MeshModel& model, std::vector<std::string>& warnings) {
     ResultChoice choice;
     choice.analysisCode = options.analysisCode;
     choice.resultCode = options.resultCode;
-    // Automatic: the computed field for the sample, else the first node-based view, if any.
+    // Automatic: the computed field for the sample, else the first view on the mesh, if any.
     ResultSource source = options.resultSource;
     int index = options.resultView;
     if (source == ResultSource::Automatic) {
         source = sample ? ResultSource::Computed : ResultSource::None;
         for (const MeshView& view : model.views) {
-            if (!sample && view.NodeBased()) {
+            if (!sample && view.ModelBased()) {
                 source = ResultSource::View;
                 index = view.index;
                 break;
@@ -60,10 +61,22 @@ ResultChoice ChooseResult(const ViewerOptions& options, bool sample, GmshSession
                                   std::to_string(model.views.size()) + " post-processing view(s)");
         }
         const MeshView& view = model.views[index];
-        choice.values = ReadNodeView(session, model, view, options.resultStep);
+        ViewValues read = ReadViewValues(session, model, view, options.resultStep);
+        choice.values = std::move(read.values);
         choice.title = view.name.empty() ? "View " + std::to_string(index) : view.name;
-        choice.source =
-            "view " + std::to_string(index) + ", step " + std::to_string(options.resultStep);
+        choice.source = "view " + std::to_string(index) + ", step " +
+                        std::to_string(options.resultStep) + ", " + read.how + ", " +
+                        std::to_string(read.valuedNodes) + " of " +
+                        std::to_string(model.NodeCount()) + " nodes with a value";
+        if (view.stepCount > 1 || read.time != 0.0) {
+            choice.step = "step " + std::to_string(options.resultStep + 1) + " of " +
+                          std::to_string(view.stepCount) + ", time " + FormatValue(read.time);
+        }
+        if (read.nonFinite != 0) {
+            warnings.push_back(std::to_string(read.nonFinite) + " value(s) of view " +
+                               std::to_string(index) +
+                               " are not finite numbers; those nodes are drawn as no value");
+        }
         choice.active = true;
     }
     if (source == ResultSource::Computed) {
@@ -81,6 +94,17 @@ void ApplyVisibility(const ViewerOptions& options, bool sample, ViewerScene& sce
     }
     for (int code : options.shownCodes) scene.SetTypeVisibility(code, true);
     for (int code : options.hiddenCodes) scene.SetTypeVisibility(code, false);
+}
+
+// Meshsets of points alone are drawn through the node pipelines, whatever representation the
+// scene chose for the others: a point has no face to shade.
+void DrawPointMeshsetsAsNodes(ViewerScene& scene) {
+    for (const ViewerScene::Entry& entry : scene.Entries()) {
+        const HostMeshDatabase::Meshset& record = *entry.record;
+        if (!record.points.empty() && record.ElementCount() == 0 && record.lines.empty()) {
+            entry.meshset->SetRepresentation(CorvaneDrawIt::RepresentationNode, false);
+        }
+    }
 }
 
 BoundingBox SceneBox(ViewerScene& scene, bool& found) {
@@ -124,7 +148,10 @@ void RunViewer(const ViewerOptions& options, std::ostream& out, std::FILE* progr
 
     GmshSession session;
     MeshModel model = LoadModel(session, request, progress);
-    ResultChoice result = ChooseResult(options, sample, session, model);
+    ResultChoice result = ChooseResult(options, sample, session, model, model.warnings);
+    for (const std::string& warning : model.warnings) {
+        std::cerr << "corvane-view: warning: " << warning << "\n";
+    }
 
     HostMeshDatabase database(model, options.solverKind, options.resultThreshold);
     if (result.active && result.values.empty()) {
@@ -160,6 +187,7 @@ void RunViewer(const ViewerOptions& options, std::ostream& out, std::FILE* progr
                                        false);
     }
     if (options.representationGiven) scene.SetAllMeshsetRepresentation(options.representation);
+    DrawPointMeshsetsAsNodes(scene);
 
     ReportInput report;
     report.model = &model;
