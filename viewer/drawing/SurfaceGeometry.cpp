@@ -72,16 +72,6 @@ Vec3 Centre(const unsigned int* corners, int count, const NodeLookup& nodes) {
     return c * (1.0 / count);
 }
 
-// A face's node set, sorted, as the key that finds faces shared by two volume elements.
-struct FaceKey {
-    unsigned int node[4];
-    std::size_t face;
-    bool operator<(const FaceKey& other) const {
-        return std::lexicographical_compare(node, node + 4, other.node, other.node + 4);
-    }
-    bool SameNodes(const FaceKey& other) const { return std::equal(node, node + 4, other.node); }
-};
-
 bool AllNodesKnown(const unsigned int* corners, int count, const NodeLookup& nodes) {
     for (int i = 0; i < count; ++i) {
         if (nodes(corners[i]) == nullptr) return false;
@@ -89,48 +79,119 @@ bool AllNodesKnown(const unsigned int* corners, int count, const NodeLookup& nod
     return true;
 }
 
+// One face of a volume element, filed under its lowest node: the face's other nodes, sorted
+// (0 for the missing fourth of a triangle), and where it came from. Faces shared by two
+// elements have equal entries in the same bucket.
+struct FaceEntry {
+    unsigned int other[3];
+    std::uint32_t element;  // index in the shape's connectivity list
+    std::uint8_t shape;
+    std::uint8_t face;
+    bool operator<(const FaceEntry& b) const {
+        return std::lexicographical_compare(other, other + 3, b.other, b.other + 3);
+    }
+    bool SameNodes(const FaceEntry& b) const { return std::equal(other, other + 3, b.other); }
+};
+
+// The sorted node set of a face of an element: lowest node first.
+void SortedFaceNodes(const unsigned int* element, const FaceDef& def, unsigned int sorted[4]) {
+    sorted[3] = 0;
+    for (int i = 0; i < def.cornerCount; ++i) sorted[i] = element[def.corner[i]];
+    std::sort(sorted, sorted + def.cornerCount);
+}
+
+// Calls visit(shape, elementIndex, faceIndex, sortedNodes) for every face of every usable
+// volume element.
+template <class Visit>
+void ForEachVolumeFace(const ShapeLists& lists, const NodeLookup& nodes, Visit visit) {
+    for (int shape = kShapeTet; shape < kShapeCount; ++shape) {
+        if (lists[shape] == nullptr) continue;
+        const int corners = kShapes[shape].cornerCount;
+        const std::vector<const unsigned int*>& list = *lists[shape];
+        for (std::size_t e = 0; e < list.size(); ++e) {
+            const unsigned int* element = list[e];
+            if (element == nullptr || !AllNodesKnown(element, corners, nodes)) continue;
+            for (int f = 0; f < kShapeFaces[shape].faceCount; ++f) {
+                unsigned int sorted[4];
+                SortedFaceNodes(element, kShapeFaces[shape].face[f], sorted);
+                visit(shape, e, f, sorted);
+            }
+        }
+    }
+}
+
+// The face of an element with its corners in outward order: the normal points away from the
+// element's centre.
+Face OutwardFace(const unsigned int* element, int shape, int f, const NodeLookup& nodes) {
+    const FaceDef& def = kShapeFaces[shape].face[f];
+    Face face{{0, 0, 0, 0}, def.cornerCount};
+    for (int i = 0; i < def.cornerCount; ++i) face.node[i] = element[def.corner[i]];
+    const Vec3 toFace = Centre(face.node, face.cornerCount, nodes) -
+                        Centre(element, kShapes[shape].cornerCount, nodes);
+    if (Dot(AreaNormal(face, nodes), toFace) < 0.0) {
+        std::reverse(face.node, face.node + face.cornerCount);
+    }
+    return face;
+}
+
+// Appends the faces of volume elements that no other element shares. The faces are filed in
+// buckets by their lowest node (a counting sort in two passes over the elements), so that
+// matching sorts only the few faces around each node, and only the faces that remain on the
+// surface are oriented.
+void AppendVolumeSkin(const ShapeLists& lists, const NodeLookup& nodes, std::vector<Face>& faces,
+                      bool& fromVolumes) {
+    std::vector<std::uint32_t> start;  // bucket of node n: start[n] .. start[n + 1]
+    std::size_t total = 0;
+    ForEachVolumeFace(lists, nodes, [&](int, std::size_t, int, const unsigned int* sorted) {
+        if (sorted[0] + 2 > start.size()) start.resize(sorted[0] + 2, 0);
+        ++start[sorted[0] + 1];
+        ++total;
+    });
+    fromVolumes = total != 0;
+    if (total == 0) return;
+    for (std::size_t n = 1; n < start.size(); ++n) start[n] += start[n - 1];
+    std::vector<FaceEntry> entries(total);
+    std::vector<std::uint32_t> fill(start.begin(), start.end() - 1);
+    ForEachVolumeFace(lists, nodes,
+                      [&](int shape, std::size_t e, int f, const unsigned int* sorted) {
+                          FaceEntry& entry = entries[fill[sorted[0]]++];
+                          std::copy(sorted + 1, sorted + 4, entry.other);
+                          entry.element = static_cast<std::uint32_t>(e);
+                          entry.shape = static_cast<std::uint8_t>(shape);
+                          entry.face = static_cast<std::uint8_t>(f);
+                      });
+    std::vector<std::uint32_t>().swap(fill);
+    for (std::size_t n = 0; n + 1 < start.size(); ++n) {
+        FaceEntry* first = entries.data() + start[n];
+        FaceEntry* last = entries.data() + start[n + 1];
+        std::sort(first, last);
+        for (FaceEntry* it = first; it != last;) {
+            FaceEntry* next = it + 1;
+            while (next != last && next->SameNodes(*it)) ++next;
+            if (next - it == 1) {
+                faces.push_back(
+                    OutwardFace((*lists[it->shape])[it->element], it->shape, it->face, nodes));
+            }
+            it = next;
+        }
+    }
+}
+
 // Collects the shell faces and the faces of volume elements that occur once.
 std::vector<Face> CollectSurfaceFaces(const ShapeLists& lists, const NodeLookup& nodes,
                                       bool& fromVolumes) {
     std::vector<Face> faces;
-    std::vector<Face> solidFaces;
-    std::vector<FaceKey> keys;
-    for (int shape = 0; shape < kShapeCount; ++shape) {
+    for (int shape = 0; shape < kShapeTet; ++shape) {
         if (lists[shape] == nullptr) continue;
         const int corners = kShapes[shape].cornerCount;
-        const bool solid = shape >= kShapeTet;
         for (const unsigned int* element : *lists[shape]) {
             if (element == nullptr || !AllNodesKnown(element, corners, nodes)) continue;
-            const Vec3 centre = Centre(element, corners, nodes);
-            for (int f = 0; f < kShapeFaces[shape].faceCount; ++f) {
-                const FaceDef& def = kShapeFaces[shape].face[f];
-                Face face{{0, 0, 0, 0}, def.cornerCount};
-                for (int i = 0; i < def.cornerCount; ++i) face.node[i] = element[def.corner[i]];
-                if (!solid) {
-                    faces.push_back(face);
-                    continue;
-                }
-                // Outward: the normal points away from the element's centre.
-                const Vec3 toFace = Centre(face.node, face.cornerCount, nodes) - centre;
-                if (Dot(AreaNormal(face, nodes), toFace) < 0.0) {
-                    std::reverse(face.node, face.node + face.cornerCount);
-                }
-                FaceKey key{{0, 0, 0, 0}, solidFaces.size()};
-                std::copy(face.node, face.node + face.cornerCount, key.node);
-                std::sort(key.node, key.node + 4);
-                keys.push_back(key);
-                solidFaces.push_back(face);
-            }
+            Face face{{0, 0, 0, 0}, corners};
+            std::copy(element, element + corners, face.node);
+            faces.push_back(face);
         }
     }
-    fromVolumes = !keys.empty();
-    std::sort(keys.begin(), keys.end());
-    for (std::size_t i = 0; i < keys.size();) {
-        std::size_t j = i + 1;
-        while (j < keys.size() && keys[j].SameNodes(keys[i])) ++j;
-        if (j - i == 1) faces.push_back(solidFaces[keys[i].face]);
-        i = j;
-    }
+    AppendVolumeSkin(lists, nodes, faces, fromVolumes);
     return faces;
 }
 

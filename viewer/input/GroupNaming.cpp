@@ -37,9 +37,9 @@ void AddGroupMapping(GroupNaming& naming, const std::string& text, const std::st
     const std::string typeName = Trim(text.substr(equals + 1));
     const ItemTypeName* type = FindItemTypeByName(typeName);
     if (type == nullptr) {
-        throw ViewerError(kExitUsage, origin + ": '" + typeName +
-                                          "' is not an item type; known item types: " +
-                                          ItemTypeNameList());
+        throw ViewerError(kExitUsage,
+                          origin + ": '" + typeName +
+                              "' is not an item type; known item types: " + ItemTypeNameList());
     }
     naming.mapped[GroupNameKey(name)] = type;
 }

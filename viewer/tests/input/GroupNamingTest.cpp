@@ -62,8 +62,7 @@ TEST(GroupNaming, BadMappingsAreRefusedNamingWhereTheyCameFrom) {
             ADD_FAILURE() << "accepted";
         } catch (const ViewerError& error) {
             EXPECT_EQ(error.Code(), kExitUsage);
-            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos)
-                << error.what();
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
         }
     }
     GroupNaming naming;

@@ -26,13 +26,15 @@ RunResult RunModel(const std::string& model, std::vector<std::string> extra = {}
 TEST(ModelInput, FreeGroupNamesArePlasticWithOneWarningAndPointsAndLinesAreDrawn) {
     const RunResult run = RunModel("features.msh", {"--show-all"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_TRUE(Says(run, "warning: physical groups that name no item type: 'My part'; drawn as "
-                          "Plastic"))
+    EXPECT_TRUE(Says(run,
+                     "warning: physical groups that name no item type: 'My part'; drawn as "
+                     "Plastic"))
         << run.output;
     // "melt entrance", "Sensor Node" and "Cold Runner:beam" are item type names.
-    EXPECT_TRUE(Says(run, "MeltEntrance (item type 0)\n    #0 'melt entrance'  visible, no "
-                          "elements\n        nodes         1 point(s), drawn through the "
-                          "library's node pipelines\n        drawn as      node"))
+    EXPECT_TRUE(Says(run,
+                     "MeltEntrance (item type 0)\n    #0 'melt entrance'  visible, no "
+                     "elements\n        nodes         1 point(s), drawn through the "
+                     "library's node pipelines\n        drawn as      node"))
         << run.output;
     EXPECT_TRUE(Says(run, "SensorNode (item type 25)")) << run.output;
     EXPECT_TRUE(Says(run, "material      beam\n        lines         ")) << run.output;
@@ -51,8 +53,9 @@ TEST(ModelInput, ModelsWithoutGroupsDrawWhatHoldsElements) {
     // The block's skin triangles only bound its volume: one meshset of tetrahedra.
     const RunResult block = RunModel("no-groups.msh");
     ASSERT_EQ(block.exitCode, 0) << block.output;
-    EXPECT_TRUE(Says(block, "1 meshset(s) (no physical groups: one Plastic meshset per "
-                            "dimension)"))
+    EXPECT_TRUE(Says(block,
+                     "1 meshset(s) (no physical groups: one Plastic meshset per "
+                     "dimension)"))
         << block.output;
     EXPECT_FALSE(Says(block, "Tri ")) << block.output;
     // A wire of second-order lines alone: drawn as lines, two segments per element.
