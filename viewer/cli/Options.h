@@ -1,5 +1,5 @@
-// The command line of corvane-view. Every option is one row of a table that both the parser
-// and --help read, so that --help lists every option there is.
+// The command line of corvane-view. Each option is declared once, with its default, the values
+// it takes and its help; the parser and --help both read those declarations.
 #ifndef CORVANE_VIEW_OPTIONS_H
 #define CORVANE_VIEW_OPTIONS_H
 
@@ -63,7 +63,7 @@ struct ViewerOptions {
 };
 
 // Parses argv. Throws ViewerError(kExitUsage) naming the option for an unknown option, a missing
-// value or a value out of range.
+// value or a value out of range, and for a second model file. --help sets help and ends parsing.
 ViewerOptions ParseOptions(int argc, const char* const* argv);
 
 // The usage text with every option.
