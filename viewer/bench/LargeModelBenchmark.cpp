@@ -32,7 +32,8 @@ void MakeModel(const std::string& path, int cells) {
     gmsh::model::getEntities(curves, 1);
     gmsh::model::getEntities(surfaces, 2);
     gmsh::model::getEntities(volumes, 3);
-    for (const auto& curve : curves) gmsh::model::mesh::setTransfiniteCurve(curve.second, cells + 1);
+    for (const auto& curve : curves)
+        gmsh::model::mesh::setTransfiniteCurve(curve.second, cells + 1);
     for (const auto& surface : surfaces) gmsh::model::mesh::setTransfiniteSurface(surface.second);
     for (const auto& volume : volumes) gmsh::model::mesh::setTransfiniteVolume(volume.second);
     const int group = gmsh::model::addPhysicalGroup(3, {volumes.front().second});

@@ -2,6 +2,7 @@
 
 #include "cli/HelpFormatter.h"
 #include "cli/OptionChecks.h"
+#include "cli/OptionCombinations.h"
 #include "cli/ViewerError.h"
 #include "drawing/Camera.h"
 #include "host/ItemTypeNames.h"
@@ -84,6 +85,13 @@ std::set<int> ParseItemTypes(const char* option, const std::string& text) {
     return codes;
 }
 
+// An item type both shown and hidden: the user meant one of the two.
+void RejectShownAndHidden(const std::set<int>& other, int code) {
+    if (other.count(code) == 0) return;
+    throw ViewerError(kExitUsage, std::string("--show and --hide both name ") +
+                                      ItemTypeNameOfCode(code) + "; name it in one of them");
+}
+
 void ParseSize(const std::string& text, ViewerOptions& options) {
     const std::size_t x = text.find('x');
     if (x == std::string::npos) {
@@ -162,12 +170,26 @@ void DeclareOptions(CLI::App& app, ViewerOptions& o) {
         ->allow_extra_args(false)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
 
+    app.add_option("--group", o.groupMappings,
+                   "draw the physical group NAME as ItemType, e.g. 'Runner system=ColdRunner'; "
+                   "repeatable. Groups that name no item type and have no mapping are Plastic")
+        ->type_name("NAME=TYPE")
+        ->allow_extra_args(false)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    app.add_option("--group-file", o.groupFile,
+                   "read group mappings from FILE, one NAME=ItemType per line ('#' comments)")
+        ->type_name("FILE")
+        ->check(NonEmpty("the file name is empty"));
+    app.add_flag("--strict-groups", o.strictGroups,
+                 "refuse groups that name no item type and have no mapping");
+
     app.option_defaults()->group("Result");
     app.add_option_function<int>(
            "--result-view",
            [&o](int view) {
                o.resultView = view;
                o.resultSource = ResultSource::View;
+               o.resultOptions.push_back("--result-view");
            },
            "show post-processing view N of the files, 0 the first, as the report lists them")
         ->type_name("N")
@@ -188,11 +210,19 @@ void DeclareOptions(CLI::App& app, ViewerOptions& o) {
         ->transform(WholeNumber(0, kMaxResultCode))
         ->capture_default_str();
     app.add_flag_callback(
-           "--computed-result", [&o] { o.resultSource = ResultSource::Computed; },
+           "--computed-result",
+           [&o] {
+               o.resultSource = ResultSource::Computed;
+               o.resultOptions.push_back("--computed-result");
+           },
            "show the filling-time-like field the viewer computes from the melt entrance (or gate)")
         ->trigger_on_parse();
     app.add_flag_callback(
-           "--no-result", [&o] { o.resultSource = ResultSource::None; },
+           "--no-result",
+           [&o] {
+               o.resultSource = ResultSource::None;
+               o.resultOptions.push_back("--no-result");
+           },
            "show the model without a result")
         ->trigger_on_parse();
     app.add_option("--solver", o.solverKind, "solver kind of the settings record")
@@ -244,8 +274,8 @@ void DeclareOptions(CLI::App& app, ViewerOptions& o) {
            "--show",
            [&o](const std::string& list) {
                for (int code : ParseItemTypes("--show", list)) {
+                   RejectShownAndHidden(o.hiddenCodes, code);
                    o.shownCodes.insert(code);
-                   o.hiddenCodes.erase(code);
                }
            },
            "show these item types, comma-separated, e.g. CoolantChannel,ValveGate")
@@ -255,8 +285,8 @@ void DeclareOptions(CLI::App& app, ViewerOptions& o) {
            "--hide",
            [&o](const std::string& list) {
                for (int code : ParseItemTypes("--hide", list)) {
+                   RejectShownAndHidden(o.shownCodes, code);
                    o.hiddenCodes.insert(code);
-                   o.shownCodes.erase(code);
                }
            },
            "hide these item types, comma-separated")
@@ -314,6 +344,7 @@ void DeclareOptions(CLI::App& app, ViewerOptions& o) {
 
     app.option_defaults()->group("Terminal");
     app.add_flag("-q,--quiet", o.quiet, "no progress bars and no scene report");
+    app.add_flag("--timings", o.timings, "print the seconds each step took");
     app.add_flag_callback(
         "--no-report", [&o] { o.report = false; }, "no scene report");
     app.set_help_flag("-h,--help", "show this help and exit");
@@ -377,6 +408,13 @@ ViewerOptions ParseOptions(int argc, const char* const* argv) {
         throw ViewerError(kExitUsage, error.what());
     }
     RejectLeftOvers(app.remaining(), options.modelPath);
+    std::set<std::string> given;
+    for (const CLI::Option* option : app.get_options()) {
+        if (option->count() > 0 && !option->get_lnames().empty()) {
+            given.insert("--" + option->get_lnames().front());
+        }
+    }
+    CheckCombinations(given, options);
     const long frameWidth = long(options.width) * options.supersample;
     const long frameHeight = long(options.height) * options.supersample;
     if (frameWidth > kMaxFrameSide || frameHeight > kMaxFrameSide) {

@@ -24,8 +24,12 @@ enum class ResultSource {
 struct ViewerOptions {
     std::string modelPath;  // empty: the sample model
     std::vector<std::string> merges;
+    std::vector<std::string> groupMappings;  // "NAME=ItemType", in the order given
+    std::string groupFile;                   // a file of such lines; empty for none
+    bool strictGroups = false;               // refuse groups that name no item type
 
     ResultSource resultSource = ResultSource::Automatic;
+    std::vector<std::string> resultOptions;  // the result options given, in order
     int resultView = 0;
     int resultStep = 0;
     int analysisCode = 1;  // filling; the default result code is valid for the
@@ -59,11 +63,17 @@ struct ViewerOptions {
 
     bool quiet = false;  // no progress bars, no report
     bool report = true;
+    bool timings = false;  // print the seconds each step took
     bool help = false;
+
+    // Options given that do nothing in this combination, one sentence each.
+    std::vector<std::string> warnings;
 };
 
 // Parses argv. Throws ViewerError(kExitUsage) naming the option for an unknown option, a missing
-// value or a value out of range, and for a second model file. --help sets help and ends parsing.
+// value or a value out of range, a second model file, and options that contradict each other
+// (--no-result with another result, an item type both shown and hidden); options that do nothing
+// together go to warnings. --help sets help and ends parsing.
 ViewerOptions ParseOptions(int argc, const char* const* argv);
 
 // The usage text with every option.

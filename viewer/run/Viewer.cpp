@@ -14,10 +14,15 @@
 #include "output/PngFile.h"
 #include "output/ProgressBar.h"
 #include "output/SceneReport.h"
+#include "output/StepTimes.h"
 
 #include <filesystem>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <iostream>
 #include <memory>
+#include <thread>
 
 #ifndef CORVANE_VIEW_SAMPLE_SOURCE_PATH
 #define CORVANE_VIEW_SAMPLE_SOURCE_PATH ""
@@ -107,6 +112,32 @@ void DrawPointMeshsetsAsNodes(ViewerScene& scene) {
     }
 }
 
+void Warn(const std::string& warning) { std::cerr << "corvane-view: warning: " << warning << "\n"; }
+
+// Hands the heap that gmsh's model held back to the system, so that it does not count twice in
+// the peak memory of a large model.
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+// A task on a thread of its own, waited for at the latest when the object goes.
+class BackgroundTask {
+public:
+    template <class Task>
+    explicit BackgroundTask(Task task) : m_thread(std::move(task)) {}
+    ~BackgroundTask() { Wait(); }
+    BackgroundTask(const BackgroundTask&) = delete;
+    BackgroundTask& operator=(const BackgroundTask&) = delete;
+    void Wait() {
+        if (m_thread.joinable()) m_thread.join();
+    }
+
+private:
+    std::thread m_thread;
+};
+
 BoundingBox SceneBox(ViewerScene& scene, bool& found) {
     scene.UpdateBBox();
     BoundingBox box;
@@ -141,24 +172,38 @@ void RunViewer(const ViewerOptions& options, std::ostream& out, std::FILE* progr
     LoadRequest request;
     request.path = sample ? SampleModelPath() : options.modelPath;
     request.merges = options.merges;
+    // The command line's mappings win over the file's.
+    if (!options.groupFile.empty()) ReadGroupMappingFile(request.naming, options.groupFile);
+    for (const std::string& mapping : options.groupMappings) {
+        AddGroupMapping(request.naming, mapping, "--group");
+    }
+    request.naming.strict = options.strictGroups;
 
     ProgressBar bar(progressStream);
     SilentProgress silent;
-    ProgressSink& progress = progressStream != nullptr ? static_cast<ProgressSink&>(bar) : silent;
+    StepTimes progress(progressStream != nullptr ? static_cast<ProgressSink&>(bar) : silent);
+    for (const std::string& warning : options.warnings) Warn(warning);
 
-    GmshSession session;
-    MeshModel model = LoadModel(session, request, progress);
-    ResultChoice result = ChooseResult(options, sample, session, model, model.warnings);
-    for (const std::string& warning : model.warnings) {
-        std::cerr << "corvane-view: warning: " << warning << "\n";
-    }
+    auto session = std::make_unique<GmshSession>();
+    MeshModel model = LoadModel(*session, request, progress);
+    ResultChoice result = ChooseResult(options, sample, *session, model, model.warnings);
+    // gmsh's own copy of the model is not needed any more: it is released on a thread of its
+    // own while the database and the scene are built, and its memory handed back.
+    BackgroundTask release([released = std::move(session)]() mutable {
+        released.reset();
+        ReturnFreedMemory();
+    });
+    for (const std::string& warning : model.warnings) Warn(warning);
 
+    progress.Begin("Building database");
     HostMeshDatabase database(model, options.solverKind, options.resultThreshold);
     if (result.active && result.values.empty()) {
+        progress.Begin("Computing filling");
         const FillingTime filling = ComputeFillingTime(database);
         result.values = filling.values;
         result.source = "computed from " + filling.seeds;
     }
+    progress.End();
 
     DrawContext context;
     context.database = &database;
@@ -182,6 +227,8 @@ void RunViewer(const ViewerOptions& options, std::ostream& out, std::FILE* progr
     ProgressBar::SetLibraryTarget(nullptr);
     progress.End();
 
+    release.Wait();
+    progress.Begin("Selecting result");
     if (result.active) {
         scene.SetCurrentAnalysisResult(1, result.analysisCode, result.resultCode, 0, &result.values,
                                        false);
@@ -200,11 +247,19 @@ void RunViewer(const ViewerOptions& options, std::ostream& out, std::FILE* progr
     context.rangeValid = report.rangeFound;
     context.rangeMin = report.rangeMin;
     context.rangeMax = report.rangeMax;
+    progress.End();
     if (!options.quiet && options.report) WriteSceneReport(out, report);
 
     bool legend = false;
     for (const ViewerScene::Entry& entry : scene.Entries()) {
         legend = legend || (entry.meshset->GetVisibility() && ShowsResult(*entry.meshset, context));
+    }
+    if (result.active && !legend) {
+        Warn("no visible meshset shows analysis " + std::to_string(result.analysisCode) +
+             ", result " + std::to_string(result.resultCode) + " under the " +
+             SolverName(database.Settings().solverKind) +
+             " solver: the picture has no result colours (see --analysis, --result-code, "
+             "--solver, --show)");
     }
     legend = legend && options.legend;
 
@@ -216,6 +271,7 @@ void RunViewer(const ViewerOptions& options, std::ostream& out, std::FILE* progr
     settings.view = FindViewPreset(options.view);
     settings.background = options.background;
     settings.reservedRight = legend ? LegendWidth(options.width, options.height) : 0;
+    progress.Begin("Rendering");
     RenderedFrame frame = RenderScene(scene, context, report.box, settings);
 
     if (options.legend) {
@@ -235,7 +291,10 @@ void RunViewer(const ViewerOptions& options, std::ostream& out, std::FILE* progr
         }
         DrawCaption(frame.image, Caption(options, model), text, kTextColor);
     }
+    progress.Begin("Writing picture");
     WritePng(frame.image, options.outputPath);
+    progress.End();
+    if (options.timings) progress.Write(out);
     if (!options.quiet) {
         out << "Wrote " << options.outputPath << " (" << frame.image.width << " x "
             << frame.image.height << ", " << (options.gpu ? "GPU" : "immediate-mode")
