@@ -19,8 +19,10 @@ bool HasResult(const ViewerOptions& o) {
 }
 
 const Dependency kDependencies[] = {
-    {"--step", [](const ViewerOptions& o) { return o.resultSource != ResultSource::Computed &&
-                                                   o.resultSource != ResultSource::None; },
+    {"--step",
+     [](const ViewerOptions& o) {
+         return o.resultSource != ResultSource::Computed && o.resultSource != ResultSource::None;
+     },
      "--step selects a time step of a post-processing view; this result has no steps"},
     {"--threshold",
      [](const ViewerOptions& o) {
@@ -57,8 +59,7 @@ void CheckCombinations(const std::set<std::string>& given, ViewerOptions& option
     }
     if (given.count("--analysis") != 0 && options.analysisCode == 0 &&
         options.resultSource != ResultSource::None && !results.empty()) {
-        options.warnings.push_back("--analysis 0 shows no result; " + results[0] +
-                                   " does nothing");
+        options.warnings.push_back("--analysis 0 shows no result; " + results[0] + " does nothing");
     }
     for (const Dependency& dependency : kDependencies) {
         if (given.count(dependency.option) != 0 && !dependency.acts(options)) {

@@ -33,8 +33,10 @@ public:
     // Writes one line per step with its seconds, then the total since construction.
     void Write(std::ostream& out) {
         Close();
-        for (const auto& step : m_steps) out << "Time       " << Seconds(step.second) << "  " << step.first << "\n";
-        out << "Time       " << Seconds(std::chrono::duration<double>(Clock::now() - m_start).count())
+        for (const auto& step : m_steps)
+            out << "Time       " << Seconds(step.second) << "  " << step.first << "\n";
+        out << "Time       "
+            << Seconds(std::chrono::duration<double>(Clock::now() - m_start).count())
             << "  in all\n";
     }
 

@@ -42,6 +42,13 @@ TEST(ModelInput, FreeGroupNamesArePlasticWithOneWarningAndPointsAndLinesAreDrawn
     EXPECT_TRUE(Says(run, "pipelines IM PipelineNodeIM, GPU PipelineNodeGPU")) << run.output;
 }
 
+TEST(ModelInput, MappedGroupNamesTakeTheirItemTypeWithoutWarning) {
+    const RunResult run = RunModel("features.msh", {"--group", "my PART = MoldInsert"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_FALSE(Says(run, "warning")) << run.output;
+    EXPECT_TRUE(Says(run, "MoldInsert (item type 13)\n    #0 'My part'")) << run.output;
+}
+
 TEST(ModelInput, MeltEntrancePointStartsTheComputedFilling) {
     const RunResult run = RunModel("features.msh", {"--computed-result"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
