@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(cmake g++ pkg-config libgtest-dev libgmsh-dev libosmesa6-dev libpng-dev
-          libfreetype-dev fonts-dejavu-core libcli11-dev)
+          libfreetype-dev fonts-dejavu-core libcli11-dev libglm-dev)
 if [[ "${CI:-}" == "true" || "$(id -u)" -eq 0 ]]; then
   missing=()
   for package in "${packages[@]}"; do

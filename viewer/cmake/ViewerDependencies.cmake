@@ -1,10 +1,11 @@
 # Finds what corvane-view needs: the gmsh C++ API, OSMesa (with the OpenGL it renders), libpng,
-# FreeType and CLI11. Sets CORVANE_DRAWIT_VIEWER_DEPS_FOUND and lists whatever is missing in
+# FreeType, CLI11 and GLM. Sets CORVANE_DRAWIT_VIEWER_DEPS_FOUND and lists whatever is missing in
 # CORVANE_DRAWIT_VIEWER_DEPS_MISSING, so that the library and its tests still configure without them.
 find_package(PkgConfig QUIET)
 find_package(PNG QUIET)
 find_package(Freetype QUIET)
 find_package(CLI11 CONFIG QUIET)
+find_package(glm CONFIG QUIET)
 find_path(CORVANE_VIEWER_GMSH_INCLUDE_DIR gmsh.h)
 find_library(CORVANE_VIEWER_GMSH_LIBRARY gmsh)
 if(PkgConfig_FOUND)
@@ -26,6 +27,9 @@ if(NOT Freetype_FOUND)
 endif()
 if(NOT CLI11_FOUND)
   list(APPEND CORVANE_DRAWIT_VIEWER_DEPS_MISSING "CLI11 (libcli11-dev)")
+endif()
+if(NOT glm_FOUND)
+  list(APPEND CORVANE_DRAWIT_VIEWER_DEPS_MISSING "GLM (libglm-dev)")
 endif()
 if(CORVANE_DRAWIT_VIEWER_DEPS_MISSING)
   set(CORVANE_DRAWIT_VIEWER_DEPS_FOUND OFF)

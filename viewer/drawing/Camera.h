@@ -3,21 +3,25 @@
 #ifndef CORVANE_VIEW_CAMERA_H
 #define CORVANE_VIEW_CAMERA_H
 
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
 #include <string>
 #include <vector>
 
 namespace corvane_view {
 
 struct BoundingBox {
-    double min[3] = {0.0, 0.0, 0.0};
-    double max[3] = {1.0, 1.0, 1.0};
+    glm::dvec3 min{0.0};
+    glm::dvec3 max{1.0};
 };
 
-// Column-major matrices for glLoadMatrixd, and the direction the camera looks in.
+// The matrices for glLoadMatrixd (GLM's are column-major, as OpenGL reads them), and the
+// direction the camera looks in.
 struct CameraMatrices {
-    double projection[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-    double modelView[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-    double viewDirection[3] = {0.0, 0.0, -1.0};  // world space, unit length
+    glm::dmat4 projection{1.0};
+    glm::dmat4 modelView{1.0};
+    glm::dvec3 viewDirection{0.0, 0.0, -1.0};  // world space, unit length
 };
 
 struct ViewPreset {

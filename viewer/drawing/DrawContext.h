@@ -7,6 +7,8 @@
 #include "drawing/ColorMap.h"
 #include "drawing/DrawBatch.h"
 
+#include <glm/vec3.hpp>
+
 namespace corvane_view {
 
 class HostMeshDatabase;
@@ -18,8 +20,8 @@ struct DrawContext {
     ColorMap colorMap;
     bool rangeValid = false;  // the scene's GetResultRange found a range
     double rangeMin = 0.0, rangeMax = 0.0;
-    double viewDirection[3] = {0.0, 0.0, -1.0};
-    unsigned char outlineAlpha = 100;  // alpha of the transparent model outline
+    glm::dvec3 viewDirection{0.0, 0.0, -1.0};  // world space, unit length
+    unsigned char outlineAlpha = 100;          // alpha of the transparent model outline
     float lineWidth = 1.0f;
     float pointSize = 4.0f;
     double featureAngle = 30.0;  // degrees; also the crease angle of smooth normals

@@ -41,7 +41,7 @@ RenderedFrame RenderScene(ViewerScene& scene, DrawContext& context, const Boundi
     VertexBufferBackend buffers(texture);
     context.immediate = &immediate;
     context.gpu = &buffers;
-    for (int k = 0; k < 3; ++k) context.viewDirection[k] = setup.camera.viewDirection[k];
+    context.viewDirection = setup.camera.viewDirection;
     context.lineWidth = kLineWidth * factor;
     context.pointSize = kPointSize * factor;
 

@@ -2,6 +2,8 @@
 
 #include "drawing/GlHeaders.h"
 
+#include <glm/gtc/type_ptr.hpp>
+
 #include <vector>
 
 namespace corvane_view {
@@ -48,9 +50,9 @@ void BeginFrame(const FrameSetup& setup) {
     glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, kMaterialShininess);
 
     glMatrixMode(GL_PROJECTION);
-    glLoadMatrixd(setup.camera.projection);
+    glLoadMatrixd(glm::value_ptr(setup.camera.projection));
     glMatrixMode(GL_MODELVIEW);
-    glLoadMatrixd(setup.camera.modelView);
+    glLoadMatrixd(glm::value_ptr(setup.camera.modelView));
 }
 
 unsigned int CreateColorMapTexture(const ColorMap& map) {

@@ -2,6 +2,9 @@
 
 #include "host/HostMeshDatabase.h"
 
+#include <glm/geometric.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -41,7 +44,7 @@ double NodeValue(const std::vector<double>* values, unsigned int node) {
 
 // Triangle order for drawing: as built, or back to front along the view for blending.
 std::vector<std::size_t> TriangleOrder(const SurfaceGeometry& surface,
-                                       const HostMeshDatabase& database, const double* view,
+                                       const HostMeshDatabase& database, const glm::dvec3& view,
                                        bool backToFront) {
     std::vector<std::size_t> order(surface.TriangleCount());
     std::iota(order.begin(), order.end(), std::size_t(0));
@@ -50,7 +53,7 @@ std::vector<std::size_t> TriangleOrder(const SurfaceGeometry& surface,
     for (std::size_t t = 0; t < order.size(); ++t) {
         for (int c = 0; c < 3; ++c) {
             const double* p = database.NodeCoordinates(surface.triangleNodes[3 * t + c]);
-            depth[t] += p[0] * view[0] + p[1] * view[1] + p[2] * view[2];
+            depth[t] += glm::dot(glm::make_vec3(p), view);
         }
     }
     // Farthest first: the largest distance along the view direction.

@@ -1,5 +1,9 @@
 #include "drawing/SurfaceGeometry.h"
 
+#include <glm/geometric.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/vec3.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -39,15 +43,7 @@ constexpr ShapeFaces kShapeFaces[] = {
 };
 static_assert(sizeof(kShapeFaces) / sizeof(kShapeFaces[0]) == kShapeCount, "one row per shape");
 
-struct Vec3 {
-    double x = 0, y = 0, z = 0;
-};
-Vec3 operator-(const Vec3& a, const Vec3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-Vec3 operator+(const Vec3& a, const Vec3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-Vec3 operator*(const Vec3& a, double s) { return {a.x * s, a.y * s, a.z * s}; }
-double Dot(const Vec3& a, const Vec3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-double Length(const Vec3& a) { return std::sqrt(Dot(a, a)); }
-Vec3 At(const double* p) { return {p[0], p[1], p[2]}; }
+glm::dvec3 At(const double* p) { return glm::make_vec3(p); }
 
 // One face of the surface: its corners in outward order (a triangle repeats no corner).
 struct Face {
@@ -56,11 +52,11 @@ struct Face {
 };
 
 // Newell's normal: its length is twice the polygon's area.
-Vec3 AreaNormal(const Face& face, const NodeLookup& nodes) {
-    Vec3 n;
+glm::dvec3 AreaNormal(const Face& face, const NodeLookup& nodes) {
+    glm::dvec3 n(0.0);
     for (int i = 0; i < face.cornerCount; ++i) {
-        const Vec3 a = At(nodes(face.node[i]));
-        const Vec3 b = At(nodes(face.node[(i + 1) % face.cornerCount]));
+        const glm::dvec3 a = At(nodes(face.node[i]));
+        const glm::dvec3 b = At(nodes(face.node[(i + 1) % face.cornerCount]));
         n.x += (a.y - b.y) * (a.z + b.z);
         n.y += (a.z - b.z) * (a.x + b.x);
         n.z += (a.x - b.x) * (a.y + b.y);
@@ -68,8 +64,8 @@ Vec3 AreaNormal(const Face& face, const NodeLookup& nodes) {
     return n;
 }
 
-Vec3 Centre(const unsigned int* corners, int count, const NodeLookup& nodes) {
-    Vec3 c;
+glm::dvec3 Centre(const unsigned int* corners, int count, const NodeLookup& nodes) {
+    glm::dvec3 c(0.0);
     for (int i = 0; i < count; ++i) c = c + At(nodes(corners[i]));
     return c * (1.0 / count);
 }
@@ -300,9 +296,32 @@ std::vector<Face> CollectSurfaceFaces(const ShapeLists& lists, const NodeLookup&
         const int corners = kShapes[shape].cornerCount;
         for (const unsigned int* element : *lists[shape]) {
             if (element == nullptr || !AllNodesKnown(element, corners, nodes)) continue;
+<<<<<<< HEAD
             Face face{{0, 0, 0, 0}, corners};
             std::copy(element, element + corners, face.node);
             faces.push_back(face);
+=======
+            const glm::dvec3 centre = Centre(element, corners, nodes);
+            for (int f = 0; f < kShapeFaces[shape].faceCount; ++f) {
+                const FaceDef& def = kShapeFaces[shape].face[f];
+                Face face{{0, 0, 0, 0}, def.cornerCount};
+                for (int i = 0; i < def.cornerCount; ++i) face.node[i] = element[def.corner[i]];
+                if (!solid) {
+                    faces.push_back(face);
+                    continue;
+                }
+                // Outward: the normal points away from the element's centre.
+                const glm::dvec3 toFace = Centre(face.node, face.cornerCount, nodes) - centre;
+                if (glm::dot(AreaNormal(face, nodes), toFace) < 0.0) {
+                    std::reverse(face.node, face.node + face.cornerCount);
+                }
+                FaceKey key{{0, 0, 0, 0}, solidFaces.size()};
+                std::copy(face.node, face.node + face.cornerCount, key.node);
+                std::sort(key.node, key.node + 4);
+                keys.push_back(key);
+                solidFaces.push_back(face);
+            }
+>>>>>>> issue-17
         }
     }
     AppendVolumeSkin(lists, nodes, faces, fromVolumes);
@@ -311,8 +330,9 @@ std::vector<Face> CollectSurfaceFaces(const ShapeLists& lists, const NodeLookup&
 
 // Corner normals: the area-weighted mean of the normals of the faces around the corner's node
 // that meet this face at less than the feature angle, so creases stay sharp.
-std::vector<Vec3> CornerNormals(const std::vector<Face>& faces,
-                                const std::vector<Vec3>& areaNormals, double cosFeature) {
+std::vector<glm::dvec3> CornerNormals(const std::vector<Face>& faces,
+                                      const std::vector<glm::dvec3>& areaNormals,
+                                      double cosFeature) {
     std::vector<std::pair<unsigned int, std::uint32_t>> incidence;  // (node, face)
     for (std::size_t f = 0; f < faces.size(); ++f) {
         for (int i = 0; i < faces[f].cornerCount; ++i) {
@@ -320,12 +340,12 @@ std::vector<Vec3> CornerNormals(const std::vector<Face>& faces,
         }
     }
     std::sort(incidence.begin(), incidence.end());
-    std::vector<Vec3> unit(faces.size());
+    std::vector<glm::dvec3> unit(faces.size());
     for (std::size_t f = 0; f < faces.size(); ++f) {
-        const double length = Length(areaNormals[f]);
-        unit[f] = length > 0.0 ? areaNormals[f] * (1.0 / length) : Vec3{0.0, 0.0, 1.0};
+        const double length = glm::length(areaNormals[f]);
+        unit[f] = length > 0.0 ? glm::normalize(areaNormals[f]) : glm::dvec3{0.0, 0.0, 1.0};
     }
-    std::vector<Vec3> result(faces.size() * 4);
+    std::vector<glm::dvec3> result(faces.size() * 4);
     for (std::size_t f = 0; f < faces.size(); ++f) {
         for (int i = 0; i < faces[f].cornerCount; ++i) {
             const unsigned int node = faces[f].node[i];
@@ -333,13 +353,13 @@ std::vector<Vec3> CornerNormals(const std::vector<Face>& faces,
                 incidence.begin(), incidence.end(), std::make_pair(node, std::uint32_t(0)),
                 [](const std::pair<unsigned int, std::uint32_t>& a,
                    const std::pair<unsigned int, std::uint32_t>& b) { return a.first < b.first; });
-            Vec3 sum;
+            glm::dvec3 sum(0.0);
             for (auto it = range.first; it != range.second; ++it) {
-                if (Dot(unit[f], unit[it->second]) >= cosFeature)
+                if (glm::dot(unit[f], unit[it->second]) >= cosFeature)
                     sum = sum + areaNormals[it->second];
             }
-            const double length = Length(sum);
-            result[f * 4 + i] = length > 0.0 ? sum * (1.0 / length) : unit[f];
+            const double length = glm::length(sum);
+            result[f * 4 + i] = length > 0.0 ? glm::normalize(sum) : unit[f];
         }
     }
     return result;
@@ -353,7 +373,7 @@ struct EdgeUse {
     }
 };
 
-void CollectEdges(const std::vector<Face>& faces, const std::vector<Vec3>& areaNormals,
+void CollectEdges(const std::vector<Face>& faces, const std::vector<glm::dvec3>& areaNormals,
                   double cosFeature, SurfaceGeometry& geometry) {
     std::vector<EdgeUse> uses;
     for (std::size_t f = 0; f < faces.size(); ++f) {
@@ -374,10 +394,10 @@ void CollectEdges(const std::vector<Face>& faces, const std::vector<Vec3>& areaN
         const std::size_t faceCount = j - i;
         bool sharp = faceCount > 2;
         if (faceCount == 2) {
-            const Vec3& n0 = areaNormals[uses[i].face];
-            const Vec3& n1 = areaNormals[uses[i + 1].face];
-            const double lengths = Length(n0) * Length(n1);
-            sharp = lengths > 0.0 && Dot(n0, n1) < cosFeature * lengths;
+            const glm::dvec3& n0 = areaNormals[uses[i].face];
+            const glm::dvec3& n1 = areaNormals[uses[i + 1].face];
+            const double lengths = glm::length(n0) * glm::length(n1);
+            sharp = lengths > 0.0 && glm::dot(n0, n1) < cosFeature * lengths;
         }
         if (faceCount == 1)
             geometry.boundaryEdgeNodes.insert(geometry.boundaryEdgeNodes.end(), {a, b});
@@ -394,9 +414,9 @@ SurfaceGeometry BuildSurfaceGeometry(const ShapeLists& lists, const NodeLookup& 
     const double cosFeature = std::cos(featureAngleDegrees * kPi / 180.0);
     SurfaceGeometry geometry;
     const std::vector<Face> faces = CollectSurfaceFaces(lists, nodes, geometry.fromVolumes);
-    std::vector<Vec3> areaNormals(faces.size());
+    std::vector<glm::dvec3> areaNormals(faces.size());
     for (std::size_t f = 0; f < faces.size(); ++f) areaNormals[f] = AreaNormal(faces[f], nodes);
-    const std::vector<Vec3> normals = CornerNormals(faces, areaNormals, cosFeature);
+    const std::vector<glm::dvec3> normals = CornerNormals(faces, areaNormals, cosFeature);
 
     for (std::size_t f = 0; f < faces.size(); ++f) {
         const Face& face = faces[f];
@@ -404,7 +424,7 @@ SurfaceGeometry BuildSurfaceGeometry(const ShapeLists& lists, const NodeLookup& 
             const int corner[3] = {0, t + 1, t + 2};
             for (int c : corner) {
                 geometry.triangleNodes.push_back(face.node[c]);
-                const Vec3& n = normals[f * 4 + c];
+                const glm::dvec3& n = normals[f * 4 + c];
                 geometry.cornerNormals.insert(geometry.cornerNormals.end(),
                                               {float(n.x), float(n.y), float(n.z)});
             }

@@ -2,6 +2,9 @@
 
 #include "host/ItemTypeNames.h"
 
+#include <glm/geometric.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -27,8 +30,7 @@ std::set<int> CodesOf(const char* const* names, std::size_t count) {
 }
 
 double Distance(const double* a, const double* b) {
-    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) +
-                     (a[2] - b[2]) * (a[2] - b[2]));
+    return glm::distance(glm::make_vec3(a), glm::make_vec3(b));
 }
 
 // Node adjacency over every pair of corners of the elements of the chosen meshsets.

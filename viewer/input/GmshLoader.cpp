@@ -5,10 +5,11 @@
 #include "input/NodeTagIndex.h"
 
 #include <gmsh.h>
+#include <glm/geometric.hpp>
+#include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -322,4 +323,55 @@ MeshModel LoadModel(GmshSession& session, const LoadRequest& request, ProgressSi
     return model;
 }
 
+<<<<<<< HEAD
+=======
+std::vector<double> ReadNodeView(GmshSession& session, const MeshModel& model, const MeshView& view,
+                                 int step) {
+    const std::string name = "view " + std::to_string(view.index) + " '" + view.name + "'";
+    if (!view.NodeBased()) {
+        throw ViewerError(kExitInput, name + " holds " + view.dataType +
+                                          ", not one value per node; only NodeData views can "
+                                          "be shown");
+    }
+    if (step < 0 || step >= view.stepCount) {
+        throw ViewerError(kExitUsage, name + " has " + std::to_string(view.stepCount) +
+                                          " step(s); step " + std::to_string(step) +
+                                          " does not exist");
+    }
+    std::string dataType;
+    std::vector<std::size_t> tags;
+    std::vector<double> data;
+    double time = 0.0;
+    int components = 0;
+    session.Run("cannot read " + name, [&] {
+        gmsh::view::getHomogeneousModelData(view.tag, step, dataType, tags, data, time, components);
+    });
+    if (components != 1 && components != 3) {
+        throw ViewerError(kExitInput, name + " holds " + std::to_string(components) +
+                                          " components per node; only scalar and vector views "
+                                          "can be shown");
+    }
+    if (tags.size() != model.NodeCount() || data.size() != tags.size() * components) {
+        throw ViewerError(kExitInput, name + " holds values for " + std::to_string(tags.size()) +
+                                          " nodes, but the mesh has " +
+                                          std::to_string(model.NodeCount()) + " nodes");
+    }
+    const NodeTagIndex index(model.nodeTags);
+    std::vector<double> values(model.NodeCount(), 0.0);
+    std::vector<bool> seen(model.NodeCount(), false);
+    for (std::size_t i = 0; i < tags.size(); ++i) {
+        const unsigned int handle = index.HandleOf(tags[i]);
+        if (handle == 0 || seen[handle - 1]) {
+            throw ViewerError(kExitInput,
+                              name + " holds a value for node " + std::to_string(tags[i]) +
+                                  (handle == 0 ? ", which the mesh does not have" : " twice"));
+        }
+        seen[handle - 1] = true;
+        const double* v = &data[i * components];
+        values[handle - 1] = components == 1 ? v[0] : glm::length(glm::make_vec3(v));
+    }
+    return values;
+}
+
+>>>>>>> issue-17
 }  // namespace corvane_view
