@@ -139,9 +139,9 @@ Face OutwardFace(const unsigned int* element, int shape, int f, const NodeLookup
     const FaceDef& def = kShapeFaces[shape].face[f];
     Face face{{0, 0, 0, 0}, def.cornerCount};
     for (int i = 0; i < def.cornerCount; ++i) face.node[i] = element[def.corner[i]];
-    const Vec3 toFace = Centre(face.node, face.cornerCount, nodes) -
-                        Centre(element, kShapes[shape].cornerCount, nodes);
-    if (Dot(AreaNormal(face, nodes), toFace) < 0.0) {
+    const glm::dvec3 toFace = Centre(face.node, face.cornerCount, nodes) -
+                              Centre(element, kShapes[shape].cornerCount, nodes);
+    if (glm::dot(AreaNormal(face, nodes), toFace) < 0.0) {
         std::reverse(face.node, face.node + face.cornerCount);
     }
     return face;
@@ -296,32 +296,9 @@ std::vector<Face> CollectSurfaceFaces(const ShapeLists& lists, const NodeLookup&
         const int corners = kShapes[shape].cornerCount;
         for (const unsigned int* element : *lists[shape]) {
             if (element == nullptr || !AllNodesKnown(element, corners, nodes)) continue;
-<<<<<<< HEAD
             Face face{{0, 0, 0, 0}, corners};
             std::copy(element, element + corners, face.node);
             faces.push_back(face);
-=======
-            const glm::dvec3 centre = Centre(element, corners, nodes);
-            for (int f = 0; f < kShapeFaces[shape].faceCount; ++f) {
-                const FaceDef& def = kShapeFaces[shape].face[f];
-                Face face{{0, 0, 0, 0}, def.cornerCount};
-                for (int i = 0; i < def.cornerCount; ++i) face.node[i] = element[def.corner[i]];
-                if (!solid) {
-                    faces.push_back(face);
-                    continue;
-                }
-                // Outward: the normal points away from the element's centre.
-                const glm::dvec3 toFace = Centre(face.node, face.cornerCount, nodes) - centre;
-                if (glm::dot(AreaNormal(face, nodes), toFace) < 0.0) {
-                    std::reverse(face.node, face.node + face.cornerCount);
-                }
-                FaceKey key{{0, 0, 0, 0}, solidFaces.size()};
-                std::copy(face.node, face.node + face.cornerCount, key.node);
-                std::sort(key.node, key.node + 4);
-                keys.push_back(key);
-                solidFaces.push_back(face);
-            }
->>>>>>> issue-17
         }
     }
     AppendVolumeSkin(lists, nodes, faces, fromVolumes);
