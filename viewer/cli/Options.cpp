@@ -228,7 +228,7 @@ void DeclareOptions(CLI::App& app, ViewerOptions& o) {
     app.add_option("--solver", o.solverKind, "solver kind of the settings record")
         ->type_name("KIND")
         ->transform(OneOf(kSolvers))
-        ->default_str(NameOf(o.solverKind, kSolvers));
+        ->default_str("solid for a model of volume elements, else shell");
     app.add_option("--threshold", o.resultThreshold,
                    "result threshold of the settings record, the melting-core lower bound")
         ->type_name("VALUE")

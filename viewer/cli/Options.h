@@ -21,6 +21,9 @@ enum class ResultSource {
     Computed    // the filling-time-like field the viewer computes
 };
 
+// The solver kind that fits the model: solid when it holds volume elements, shell otherwise.
+constexpr int kSolverFromModel = -1;
+
 struct ViewerOptions {
     std::string modelPath;  // empty: the sample model
     std::vector<std::string> merges;
@@ -46,7 +49,7 @@ struct ViewerOptions {
     std::set<int> hiddenCodes;
     bool showAll = false;
 
-    int solverKind = 0;
+    int solverKind = kSolverFromModel;
     double resultThreshold = 0.0;
 
     int width = 1280;

@@ -122,6 +122,18 @@ void ReturnFreedMemory() {
 #endif
 }
 
+// The solver kind given, or the one the model's elements call for: a model with volume elements
+// was computed by a solid solver, a surface model by the shell solver.
+int SolverKindFor(int given, const MeshModel& model) {
+    if (given != kSolverFromModel) return given;
+    for (const MeshGroup& group : model.groups) {
+        for (int shape = kShapeTet; shape < kShapeCount; ++shape) {
+            if (group.ElementCount(shape) != 0) return CorvaneDrawIt::DrawItSolverSolid;
+        }
+    }
+    return CorvaneDrawIt::DrawItSolverShell;
+}
+
 // A task on a thread of its own, waited for at the latest when the object goes.
 class BackgroundTask {
 public:
@@ -196,7 +208,8 @@ void RunViewer(const ViewerOptions& options, std::ostream& out, std::FILE* progr
     for (const std::string& warning : model.warnings) Warn(warning);
 
     progress.Begin("Building database");
-    HostMeshDatabase database(model, options.solverKind, options.resultThreshold);
+    HostMeshDatabase database(model, SolverKindFor(options.solverKind, model),
+                              options.resultThreshold);
     if (result.active && result.values.empty()) {
         progress.Begin("Computing filling");
         const FillingTime filling = ComputeFillingTime(database);

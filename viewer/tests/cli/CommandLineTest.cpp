@@ -158,10 +158,10 @@ TEST(CommandLine, SolverAndTransparencyReachTheLibrary) {
 TEST(CommandLine, HiddenItemTypesAreReportedHidden) {
     const RunResult run =
         RunViewer({ModelPath("sample-mould.msh"), "--computed-result", "--hide",
-                   "CoolantChannel,ValveGate", "--size", "64x48", "-o", OutputPath("hidden.png")});
+                   "CoolantChannel,ColdRunner", "--size", "64x48", "-o", OutputPath("hidden.png")});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("'CoolantChannel:water'  hidden"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("'ValveGate'  hidden"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("'ColdRunner:gate'  hidden"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("'Plastic:PP homopolymer'  visible"), std::string::npos)
         << run.output;
 }
