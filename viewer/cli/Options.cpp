@@ -59,6 +59,9 @@ constexpr NamedValue<int> kTransparencies[] = {
     {"high", CCorvaneDrawIt::TransparencyHigh},
 };
 
+constexpr NamedValue<Lighting> kLightings[] = {
+    {"lit", Lighting::Lit}, {"flat", Lighting::Flat}, {"off", Lighting::Off}};
+
 constexpr NamedValue<bool> kPaths[] = {{"im", false}, {"gpu", true}};
 
 constexpr int kMaxImageSide = 8192;  // output pixels
@@ -304,6 +307,15 @@ void DeclareOptions(CLI::App& app, ViewerOptions& o) {
         ->type_name("N")
         ->transform(WholeNumber(ColorMap::kMinBands, ColorMap::kMaxBands))
         ->capture_default_str();
+    app.add_option("--lighting", o.lighting,
+                   "lit: every face lit softly; flat: result faces unlit, in exactly the legend's "
+                   "colours; off: nothing lit")
+        ->type_name("MODE")
+        ->transform(OneOf(kLightings))
+        ->default_str(NameOf(o.lighting, kLightings));
+    app.add_flag("--model-colors", o.keepModelColors,
+                 "with a result shown, keep the model colours of the items that do not carry it "
+                 "(by default they are drawn in neutral greys no band of the map has)");
     app.add_flag_callback(
         "--no-legend", [&o] { o.legend = false; }, "leave out the legend bar and the caption");
 

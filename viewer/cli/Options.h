@@ -4,6 +4,7 @@
 #define CORVANE_VIEW_OPTIONS_H
 
 #include "drawing/ColorMap.h"
+#include "drawing/DrawContext.h"
 
 #include <CorvaneDrawIt/Enumerations.h>
 #include <CorvaneDrawIt/Scene.h>
@@ -60,6 +61,8 @@ struct ViewerOptions {
     std::string outputPath = "corvane-view.png";
     Rgb background{{232, 236, 242}};
     int bands = 12;
+    Lighting lighting = Lighting::Lit;
+    bool keepModelColors = false;  // items without the result keep their model colours
     double featureAngle = 30.0;
     std::string fontPath;  // empty: DejaVu Sans
     bool legend = true;

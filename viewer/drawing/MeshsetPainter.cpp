@@ -113,6 +113,16 @@ void PaintLineElements(const std::vector<unsigned int>& lines, bool result,
     if (!unvalued.vertices.empty()) backend.Draw(unvalued);
 }
 
+// The colour of the meshset's faces and lines without a result: its model colour, or a neutral
+// one when a result is on the picture and this meshset does not show it.
+void ModelColor(const CCorvaneMeshsetBasic& meshset, const DrawContext& context, bool result,
+                unsigned char rgb[3]) {
+    meshset.GetModelColor(rgb[0], rgb[1], rgb[2]);
+    if (result || !context.resultShown || context.keepModelColors) return;
+    const Rgb neutral = ColorMap::Neutral({rgb[0], rgb[1], rgb[2]});
+    std::copy(neutral.begin(), neutral.end(), rgb);
+}
+
 }  // namespace
 
 void BuildDrawData(CCorvaneMeshsetBasic& meshset, const DrawContext& context,
@@ -165,7 +175,7 @@ void PaintShading(CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,
     const bool result = ShowsResult(meshset, context);
     const std::vector<double>* values = meshset.GetResultValuePtr();
     unsigned char model[3];
-    meshset.GetModelColor(model[0], model[1], model[2]);
+    ModelColor(meshset, context, result, model);
     const Rgb noValue = ColorMap::NoValueColor();
     const unsigned char white[3] = {255, 255, 255};
 
@@ -174,6 +184,8 @@ void PaintShading(CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,
     for (DrawBatch* batch : {&faces, &unvalued}) {
         batch->mode = BatchMode::Triangles;
         batch->blended = blended;
+        batch->lit = context.lighting == Lighting::Lit ||
+                     (context.lighting == Lighting::Flat && !result);
         // Skins of volume elements lie further back than shell faces, so that a shell meshset
         // on a volume's face (a melt entrance on the sprue) shows.
         batch->faceOffset = surface.fromVolumes ? kVolumeFaceOffset : kShellFaceOffset;
@@ -222,6 +234,10 @@ void PaintNodes(CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,
                 const DrawContext& context, DrawBackend& backend) {
     unsigned char rgb[3];
     meshset.GetNodeColor(rgb[0], rgb[1], rgb[2]);
+    if (context.resultShown && !context.keepModelColors) {
+        const Rgb marker = ColorMap::NeutralMarker();
+        std::copy(marker.begin(), marker.end(), rgb);
+    }
     auto draw = [&](const std::vector<unsigned int>& nodes, float size) {
         if (nodes.empty()) return;
         DrawBatch batch;

@@ -222,6 +222,8 @@ void RunViewer(const ViewerOptions& options, std::ostream& out, std::FILE* progr
     context.database = &database;
     context.colorMap = ColorMap(options.bands);
     context.featureAngle = options.featureAngle;
+    context.lighting = options.lighting;
+    context.keepModelColors = options.keepModelColors;
     context.outlineAlpha = options.transparency
                                ? static_cast<unsigned char>(options.transparencyLevel)
                                : static_cast<unsigned char>(CCorvaneDrawIt::TransparencyMedium);
@@ -274,6 +276,7 @@ void RunViewer(const ViewerOptions& options, std::ostream& out, std::FILE* progr
              " solver: the picture has no result colours (see --analysis, --result-code, "
              "--solver, --show)");
     }
+    context.resultShown = legend;
     legend = legend && options.legend;
 
     RenderSettings settings;
