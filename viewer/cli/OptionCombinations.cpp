@@ -40,6 +40,7 @@ const Dependency kDependencies[] = {
      },
      "--outline applies to the model-outline representation only"},
     {"--bands", HasResult, "--bands colours a result; there is none to show"},
+    {"--range", HasResult, "--range spans the colours of a result; there is none to show"},
     {"--result-code", HasResult, "--result-code names a result; there is none to show"},
     {"--font", [](const ViewerOptions& o) { return o.legend; },
      "--font is the legend's font; --no-legend draws no text"},

@@ -7,6 +7,7 @@
 #include "drawing/Camera.h"
 #include "host/ItemTypeNames.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -108,6 +109,26 @@ void ParseSize(const std::string& text, ViewerOptions& options) {
     }
     options.width = static_cast<int>(side[0]);
     options.height = static_cast<int>(side[1]);
+}
+
+void ParseRange(const std::string& text, ViewerOptions& options) {
+    const std::size_t colon = text.find(':', 1);  // a leading '-' is a sign
+    double bound[2] = {0.0, 0.0};
+    bool read = colon != std::string::npos;
+    for (int i = 0; i < 2 && read; ++i) {
+        const std::string part = i == 0 ? text.substr(0, colon) : text.substr(colon + 1);
+        char* end = nullptr;
+        bound[i] = std::strtod(part.c_str(), &end);
+        read = !part.empty() && *end == '\0' && std::isfinite(bound[i]);
+    }
+    if (!read || !(bound[1] > bound[0])) {
+        throw ViewerError(kExitUsage, "--range: '" + text +
+                                          "' is not MIN:MAX with finite numbers and MIN below "
+                                          "MAX, e.g. 0:2.5");
+    }
+    options.rangeGiven = true;
+    options.rangeMin = bound[0];
+    options.rangeMax = bound[1];
 }
 
 std::string SizeName(const ViewerOptions& options) {
@@ -307,6 +328,11 @@ void DeclareOptions(CLI::App& app, ViewerOptions& o) {
         ->type_name("N")
         ->transform(WholeNumber(ColorMap::kMinBands, ColorMap::kMaxBands))
         ->capture_default_str();
+    app.add_option_function<std::string>(
+           "--range", [&o](const std::string& range) { ParseRange(range, o); },
+           "fix the colour map's range, e.g. to compare steps; by default the shown values' own")
+        ->type_name("MIN:MAX")
+        ->trigger_on_parse();
     app.add_option("--lighting", o.lighting,
                    "lit: every face lit softly; flat: result faces unlit, in exactly the legend's "
                    "colours; off: nothing lit")

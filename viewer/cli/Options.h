@@ -61,6 +61,8 @@ struct ViewerOptions {
     std::string outputPath = "corvane-view.png";
     Rgb background{{232, 236, 242}};
     int bands = 12;
+    bool rangeGiven = false;  // --range: the colour map spans rangeMin to rangeMax
+    double rangeMin = 0.0, rangeMax = 0.0;
     Lighting lighting = Lighting::Lit;
     bool keepModelColors = false;  // items without the result keep their model colours
     double featureAngle = 30.0;

@@ -184,8 +184,8 @@ void PaintShading(CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,
     for (DrawBatch* batch : {&faces, &unvalued}) {
         batch->mode = BatchMode::Triangles;
         batch->blended = blended;
-        batch->lit = context.lighting == Lighting::Lit ||
-                     (context.lighting == Lighting::Flat && !result);
+        batch->lit =
+            context.lighting == Lighting::Lit || (context.lighting == Lighting::Flat && !result);
         // Skins of volume elements lie further back than shell faces, so that a shell meshset
         // on a volume's face (a melt entrance on the sprue) shows.
         batch->faceOffset = surface.fromVolumes ? kVolumeFaceOffset : kShellFaceOffset;

@@ -36,8 +36,6 @@ namespace {
 
 using CorvaneDrawIt::CCorvaneDrawIt;
 
-constexpr unsigned char kTextColor[3] = {24, 28, 36};
-
 // What the result options ask for, resolved against the loaded files. View values are read
 // here, while the model still holds its node tags.
 ResultChoice ChooseResult(const ViewerOptions& options, bool sample, GmshSession& session,
@@ -157,14 +155,17 @@ BoundingBox SceneBox(ViewerScene& scene, bool& found) {
     return box;
 }
 
-std::string Caption(const ViewerOptions& options, const MeshModel& model) {
-    std::string caption = model.sourceName + "  |  ";
-    caption += options.representationGiven ? RepresentationName(options.representation)
-                                           : "default representation";
-    caption += "  |  ";
-    caption += options.gpu ? "GPU path" : "immediate-mode path";
-    caption += "  |  " + options.view + " view";
-    return caption;
+// The caption: what is shown first, how it is drawn after, so that a narrow picture keeps the
+// model and the result.
+std::vector<std::string> Caption(const ViewerOptions& options, const MeshModel& model,
+                                 const ResultChoice& result, bool shown) {
+    std::vector<std::string> parts = {model.sourceName};
+    if (shown) parts.push_back(result.title + (result.step.empty() ? "" : ", " + result.step));
+    parts.push_back(options.representationGiven ? RepresentationName(options.representation)
+                                                : "default representation");
+    parts.push_back(options.view + " view");
+    parts.push_back(options.gpu ? "GPU path" : "immediate-mode path");
+    return parts;
 }
 
 }  // namespace
@@ -260,8 +261,8 @@ void RunViewer(const ViewerOptions& options, std::ostream& out, std::FILE* progr
     report.box = SceneBox(scene, report.boxFound);
     report.rangeFound = scene.GetResultRange(report.rangeMin, report.rangeMax);
     context.rangeValid = report.rangeFound;
-    context.rangeMin = report.rangeMin;
-    context.rangeMax = report.rangeMax;
+    context.rangeMin = options.rangeGiven ? options.rangeMin : report.rangeMin;
+    context.rangeMax = options.rangeGiven ? options.rangeMax : report.rangeMax;
     progress.End();
     if (!options.quiet && options.report) WriteSceneReport(out, report);
 
@@ -279,6 +280,16 @@ void RunViewer(const ViewerOptions& options, std::ostream& out, std::FILE* progr
     context.resultShown = legend;
     legend = legend && options.legend;
 
+    TextRenderer text(options.fontPath.empty() ? kDefaultFontPath : options.fontPath);
+    if (options.legend && !text.Ready()) Warn(text.Problem() + "; the picture has no text");
+    LegendContent content;
+    content.title = result.title;
+    content.subtitle = result.step;
+    content.min = context.rangeMin;
+    content.max = context.rangeMax;
+    const LegendLayout layout =
+        legend ? LayoutLegend(options.width, options.height, content, text) : LegendLayout();
+
     RenderSettings settings;
     settings.width = options.width;
     settings.height = options.height;
@@ -286,26 +297,15 @@ void RunViewer(const ViewerOptions& options, std::ostream& out, std::FILE* progr
     settings.gpu = options.gpu;
     settings.view = FindViewPreset(options.view);
     settings.background = options.background;
-    settings.reservedRight = legend ? LegendWidth(options.width, options.height) : 0;
+    settings.reservedRight = layout.width;
     progress.Begin("Rendering");
     RenderedFrame frame = RenderScene(scene, context, report.box, settings);
 
     if (options.legend) {
-        TextRenderer text(options.fontPath.empty() ? kDefaultFontPath : options.fontPath);
-        if (!text.Ready()) {
-            std::cerr << "corvane-view: warning: " << text.Problem()
-                      << "; the picture has no text\n";
-        }
-        if (legend) {
-            LegendContent content;
-            content.title = result.title;
-            content.subtitle = "analysis " + std::to_string(result.analysisCode) + ", result " +
-                               std::to_string(result.resultCode);
-            content.min = report.rangeMin;
-            content.max = report.rangeMax;
-            DrawLegend(frame.image, context.colorMap, content, text, kTextColor);
-        }
-        DrawCaption(frame.image, Caption(options, model), text, kTextColor);
+        const Rgb textColor = TextColorFor(options.background);
+        if (legend) DrawLegend(frame.image, context.colorMap, content, layout, text, textColor);
+        DrawCaption(frame.image, Caption(options, model, result, context.resultShown), layout.width,
+                    text, textColor);
     }
     progress.Begin("Writing picture");
     WritePng(frame.image, options.outputPath);
