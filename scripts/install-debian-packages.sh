@@ -9,7 +9,7 @@ packages=(
     libbenchmark-dev                     # benchmarks
     clang-format git                     # format check (over the tracked files)
     libgmsh-dev libosmesa6-dev libpng-dev libfreetype-dev fonts-dejavu-core  # corvane-view
-    libcli11-dev libglm-dev              # corvane-view
+    libcli11-dev libglm-dev libfontconfig-dev  # corvane-view
 )
 
 if [[ $(id -u) -eq 0 ]]; then

@@ -5,7 +5,8 @@
 set -euo pipefail
 
 packages=(cmake g++ pkg-config libgtest-dev libgmsh-dev libosmesa6-dev libpng-dev
-          libfreetype-dev fonts-dejavu-core libcli11-dev libglm-dev)
+          libfreetype-dev fonts-dejavu-core libcli11-dev libglm-dev
+          libfontconfig-dev)
 if [[ "${CI:-}" == "true" || "$(id -u)" -eq 0 ]]; then
   missing=()
   for package in "${packages[@]}"; do

@@ -5,6 +5,7 @@
 #include "cli/OptionCombinations.h"
 #include "cli/ViewerError.h"
 #include "drawing/Camera.h"
+#include "drawing/FontChoice.h"
 #include "host/ItemTypeNames.h"
 
 #include <cmath>
@@ -170,6 +171,23 @@ std::string ExitStatusText() {
     return text;
 }
 
+// --show and --hide: the item types given join one set and leave the other, in the order the
+// options come.
+void AddVisibilityOption(CLI::App& app, const std::string& name, std::set<int>& into,
+                         std::set<int>& from, const std::string& help) {
+    app.add_option_function<std::string>(
+           name,
+           [name, &into, &from](const std::string& list) {
+               for (int code : ParseItemTypes(name.c_str(), list)) {
+                   RejectShownAndHidden(from, code);
+                   into.insert(code);
+               }
+           },
+           help)
+        ->type_name("LIST")
+        ->trigger_on_parse();
+}
+
 // Every option of corvane-view, each with its variable, its default (the value o holds), the
 // values it takes and its help. Options whose effect depends on the order they come in, and those
 // whose value is checked as it is applied, take effect as the parser meets them.
@@ -294,28 +312,10 @@ void DeclareOptions(CLI::App& app, ViewerOptions& o) {
         ->type_name("LIST")
         ->default_str("all")
         ->trigger_on_parse();
-    app.add_option_function<std::string>(
-           "--show",
-           [&o](const std::string& list) {
-               for (int code : ParseItemTypes("--show", list)) {
-                   RejectShownAndHidden(o.hiddenCodes, code);
-                   o.shownCodes.insert(code);
-               }
-           },
-           "show these item types, comma-separated, e.g. CoolantChannel,ValveGate")
-        ->type_name("LIST")
-        ->trigger_on_parse();
-    app.add_option_function<std::string>(
-           "--hide",
-           [&o](const std::string& list) {
-               for (int code : ParseItemTypes("--hide", list)) {
-                   RejectShownAndHidden(o.shownCodes, code);
-                   o.hiddenCodes.insert(code);
-               }
-           },
-           "hide these item types, comma-separated")
-        ->type_name("LIST")
-        ->trigger_on_parse();
+    AddVisibilityOption(app, "--show", o.shownCodes, o.hiddenCodes,
+                        "show these item types, comma-separated, e.g. CoolantChannel,ValveGate");
+    AddVisibilityOption(app, "--hide", o.hiddenCodes, o.shownCodes,
+                        "hide these item types, comma-separated");
     app.add_flag("--show-all", o.showAll,
                  "show every item type; by default each item type has its own visibility, and the "
                  "sample shows all");
@@ -373,7 +373,9 @@ void DeclareOptions(CLI::App& app, ViewerOptions& o) {
         ->default_str(ColorName(o.background))
         ->trigger_on_parse();
     app.add_option("--font", o.fontPath,
-                   "TrueType font of the legend (default DejaVu Sans of fonts-dejavu-core)")
+                   std::string("TrueType font file of the legend and caption; by default the "
+                               "file fontconfig finds for ") +
+                       kDefaultFontFamily)
         ->type_name("FILE");
     app.add_option("-o,--output", o.outputPath, "PNG file to write")
         ->type_name("FILE")

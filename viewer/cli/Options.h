@@ -66,7 +66,7 @@ struct ViewerOptions {
     Lighting lighting = Lighting::Lit;
     bool keepModelColors = false;  // items without the result keep their model colours
     double featureAngle = 30.0;
-    std::string fontPath;  // empty: DejaVu Sans
+    std::string fontPath;  // empty: the default font (see FontChoice.h)
     bool legend = true;
 
     bool quiet = false;  // no progress bars, no report

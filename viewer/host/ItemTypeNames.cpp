@@ -1,7 +1,5 @@
 #include "host/ItemTypeNames.h"
 
-#include <CorvaneDrawIt/ItemTypes.h>
-
 #include <cctype>
 #include <cstring>
 
@@ -23,7 +21,8 @@ constexpr bool HasClassPrefix(const char* className) {
 CORVANE_DRAWIT_ITEM_TYPES(CORVANE_VIEW_CHECK_PREFIX)
 #undef CORVANE_VIEW_CHECK_PREFIX
 
-#define CORVANE_VIEW_NAME_ROW(Class, code) {&(#Class)[kClassPrefixLength], code},
+#define CORVANE_VIEW_NAME_ROW(Class, code) \
+    {&(#Class)[kClassPrefixLength], CorvaneDrawIt::Class::kItemTypeCode},
 constexpr ItemTypeName kItemTypeNames[] = {CORVANE_DRAWIT_ITEM_TYPES(CORVANE_VIEW_NAME_ROW)};
 #undef CORVANE_VIEW_NAME_ROW
 
@@ -57,11 +56,16 @@ const ItemTypeName* FindItemTypeByName(const std::string& name) {
     return nullptr;
 }
 
-const char* ItemTypeNameOfCode(int code) {
+const ItemTypeName* FindItemTypeByCode(int code) {
     for (const ItemTypeName& row : kItemTypeNames) {
-        if (row.code == code) return row.name;
+        if (row.code == code) return &row;
     }
     return nullptr;
+}
+
+const char* ItemTypeNameOfCode(int code) {
+    const ItemTypeName* type = FindItemTypeByCode(code);
+    return type != nullptr ? type->name : nullptr;
 }
 
 std::string ItemTypeNameList() {

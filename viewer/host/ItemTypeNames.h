@@ -4,10 +4,18 @@
 #ifndef CORVANE_VIEW_ITEM_TYPE_NAMES_H
 #define CORVANE_VIEW_ITEM_TYPE_NAMES_H
 
+#include <CorvaneDrawIt/ItemTypes.h>
+
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
 namespace corvane_view {
+
+// One more than the highest item type code of a class: the codes a meshset can have.
+#define CORVANE_VIEW_CODE(Class, code) CorvaneDrawIt::Class::kItemTypeCode,
+constexpr int kItemTypeCodeCount = std::max({CORVANE_DRAWIT_ITEM_TYPES(CORVANE_VIEW_CODE)}) + 1;
+#undef CORVANE_VIEW_CODE
 
 struct ItemTypeName {
     const char* name;  // class name without the prefix
@@ -22,6 +30,8 @@ std::size_t ItemTypeNameCount();
 // The item type of a name, compared without regard to case, blanks, '-' and '_'; null when no
 // class has that name.
 const ItemTypeName* FindItemTypeByName(const std::string& name);
+// The item type of a code (a class's kItemTypeCode); null for a code without a class.
+const ItemTypeName* FindItemTypeByCode(int code);
 // The name of an item type code; null for a code without a class.
 const char* ItemTypeNameOfCode(int code);
 // All names, separated by ", " (for messages and --help).

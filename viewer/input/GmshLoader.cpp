@@ -130,8 +130,9 @@ void AppendElements(const NodeTagIndex& index, int dim, int entityTag, MeshGroup
 bool NameGroup(const GroupNaming& naming, const std::string& groupName, MeshGroup& group) {
     group.groupName = groupName;
     const NamedGroup named = ResolveGroupName(naming, groupName);
-    const ItemTypeName* type = named.type != nullptr ? named.type : FindItemTypeByName("Plastic");
-    group.typeName = type->name;
+    const ItemTypeName* type =
+        named.type != nullptr ? named.type
+                              : FindItemTypeByCode(CorvaneDrawIt::CCorvanePlastic::kItemTypeCode);
     group.itemTypeCode = type->code;
     group.material = named.material;
     return named.type != nullptr;

@@ -3,6 +3,8 @@
 #include "cli/ViewerError.h"
 #include "host/ItemTypeNames.h"
 
+#include <CorvaneDrawIt/ItemTypes.h>
+
 #include <cctype>
 #include <fstream>
 
@@ -65,7 +67,9 @@ NamedGroup ResolveGroupName(const GroupNaming& naming, const std::string& groupN
     }
     const std::size_t colon = groupName.find(':');
     const std::string typeName = Trim(groupName.substr(0, colon));
-    named.type = FindItemTypeByName(typeName.empty() ? "Plastic" : typeName);
+    named.type = typeName.empty()
+                     ? FindItemTypeByCode(CorvaneDrawIt::CCorvanePlastic::kItemTypeCode)
+                     : FindItemTypeByName(typeName);
     if (named.type != nullptr && colon != std::string::npos) {
         named.material = Trim(groupName.substr(colon + 1));
     }

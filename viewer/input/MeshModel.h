@@ -4,6 +4,7 @@
 #ifndef CORVANE_VIEW_MESH_MODEL_H
 #define CORVANE_VIEW_MESH_MODEL_H
 
+#include <CorvaneDrawIt/ItemTypes.h>
 #include <moab/EntityType.hpp>
 
 #include <array>
@@ -32,9 +33,8 @@ static_assert(sizeof(kShapes) / sizeof(kShapes[0]) == kShapeCount, "one row per 
 // One element group of the file (a physical group, or the whole model when it has none).
 struct MeshGroup {
     std::string groupName;  // as written in the file ("ColdRunner:sprue")
-    std::string typeName;   // item type name without the class prefix ("ColdRunner")
     std::string material;   // text after the first ':' of the name, may be empty
-    int itemTypeCode = 3;
+    int itemTypeCode = CorvaneDrawIt::CCorvanePlastic::kItemTypeCode;
     int dimension = -1;    // gmsh dimension of the group, -1 for the whole model
     int physicalTag = -1;  // gmsh physical tag, -1 for the whole model
     // Corner node handles of the group's elements by shape, cornerCount per element.

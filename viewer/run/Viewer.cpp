@@ -1,6 +1,7 @@
 #include "run/Viewer.h"
 
 #include "cli/ViewerError.h"
+#include "drawing/FontChoice.h"
 #include "drawing/FrameRenderer.h"
 #include "drawing/Legend.h"
 #include "drawing/TextRenderer.h"
@@ -280,8 +281,12 @@ void RunViewer(const ViewerOptions& options, std::ostream& out, std::FILE* progr
     context.resultShown = legend;
     legend = legend && options.legend;
 
-    TextRenderer text(options.fontPath.empty() ? kDefaultFontPath : options.fontPath);
-    if (options.legend && !text.Ready()) Warn(text.Problem() + "; the picture has no text");
+    TextRenderer text(ChooseFontFile(options.fontPath));
+    if (options.legend && !text.Ready()) {
+        Warn(text.Problem() +
+             (options.fontPath.empty() ? " (install fonts-dejavu-core, or give --font)" : "") +
+             "; the picture has no text");
+    }
     LegendContent content;
     content.title = result.title;
     content.subtitle = result.step;

@@ -1,5 +1,6 @@
 // The legend's numbers and fit: round ticks for awkward ranges, one label for a constant field,
 // and every text inside its strip at any picture size.
+#include "drawing/FontChoice.h"
 #include "drawing/Legend.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,8 @@ TEST(Legend, TicksAreRoundAndWrittenWithTheDigitsTheirStepNeeds) {
     };
     for (const Case& c : {
              Case{0.0, 0.82155, 6, {"0.0", "0.2", "0.4", "0.6", "0.8"}},
-             Case{0.0, 0.82155, 11, {"0.0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8"}},
+             Case{
+                 0.0, 0.82155, 11, {"0.0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8"}},
              Case{-3.7, 12.2, 5, {"0", "5", "10"}},
              Case{217.3, 231.9, 4, {"220", "225", "230"}},
              Case{1e-6, 9e-6, 5, {"2e-06", "4e-06", "6e-06", "8e-06"}},
@@ -50,7 +52,7 @@ TEST(Legend, TextColourStandsOutFromTheBackground) {
 }
 
 TEST(Legend, EveryTextFitsItsStripAtAnyPictureSize) {
-    TextRenderer text(kDefaultFontPath);
+    TextRenderer text(ChooseFontFile(""));
     ASSERT_TRUE(text.Ready()) << text.Problem();
     LegendContent content;
     content.title = "Temperature at the end of packing [C]";
