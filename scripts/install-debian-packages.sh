@@ -10,6 +10,7 @@ packages=(
     clang-format git                     # format check (over the tracked files)
     libgmsh-dev libosmesa6-dev libpng-dev libfreetype-dev fonts-dejavu-core  # corvane-view
     libcli11-dev libglm-dev libfontconfig-dev  # corvane-view
+    gmsh-doc zlib1g-dev                  # corvane-view's tests on gmsh's tutorials and demos
 )
 
 if [[ $(id -u) -eq 0 ]]; then

@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(cmake g++ pkg-config libgtest-dev libgmsh-dev libosmesa6-dev libpng-dev
           libfreetype-dev fonts-dejavu-core libcli11-dev libglm-dev
-          libfontconfig-dev)
+          libfontconfig-dev gmsh-doc zlib1g-dev)
 if [[ "${CI:-}" == "true" || "$(id -u)" -eq 0 ]]; then
   missing=()
   for package in "${packages[@]}"; do
