@@ -361,6 +361,34 @@ void DeclareOptions(CLI::App& app, ViewerOptions& o) {
         ->check(KnownName([](const std::string& name) { return FindViewPreset(name) != nullptr; },
                           ViewPresetNameList()))
         ->capture_default_str();
+    app.add_option("--azimuth", o.camera.azimuth,
+                   "turn the view about the vertical axis, counter-clockwise seen from above")
+        ->type_name("DEGREES")
+        ->transform(FiniteNumber(-360.0, 360.0))
+        ->capture_default_str();
+    app.add_option("--elevation", o.camera.elevation,
+                   "tilt the view up (positive) or down, up to 89 degrees from the horizon")
+        ->type_name("DEGREES")
+        ->transform(FiniteNumber(-180.0, 180.0))
+        ->capture_default_str();
+    app.add_option("--zoom", o.camera.zoom, "magnify (above 1) or show more around the model")
+        ->type_name("FACTOR")
+        ->transform(FiniteNumber(0.05, 100.0))
+        ->capture_default_str();
+    app.add_flag("--perspective", o.camera.perspective,
+                 "a perspective camera (by default orthographic, as result viewers draw)");
+    app.add_option_function<std::string>(
+           "--focus",
+           [&o](const std::string& name) {
+               const std::set<int> codes = ParseItemTypes("--focus", name);
+               if (codes.size() != 1) {
+                   throw ViewerError(kExitUsage, "--focus: give one item type");
+               }
+               o.focusCode = *codes.begin();
+           },
+           "frame the meshsets of one item type, e.g. ColdRunner")
+        ->type_name("TYPE")
+        ->trigger_on_parse();
     app.add_option("--path", o.gpu,
                    "drawing path: gpu draws with vertex buffer objects, im in immediate mode")
         ->type_name("PATH")

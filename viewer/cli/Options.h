@@ -3,6 +3,7 @@
 #ifndef CORVANE_VIEW_OPTIONS_H
 #define CORVANE_VIEW_OPTIONS_H
 
+#include "drawing/Camera.h"
 #include "drawing/ColorMap.h"
 #include "drawing/DrawContext.h"
 
@@ -57,6 +58,8 @@ struct ViewerOptions {
     int height = 960;
     int supersample = 2;
     std::string view = "iso";
+    CameraAdjustment camera;  // --azimuth, --elevation, --zoom, --perspective
+    int focusCode = -1;       // --focus: the item type the camera frames; -1 for all
     bool gpu = true;
     std::string outputPath = "corvane-view.png";
     Rgb background{{232, 236, 242}};

@@ -301,6 +301,14 @@ void RunViewer(const ViewerOptions& options, std::ostream& out, std::FILE* progr
     settings.supersample = options.supersample;
     settings.gpu = options.gpu;
     settings.view = FindViewPreset(options.view);
+    settings.adjustment = options.camera;
+    settings.focusItemType = options.focusCode;
+    if (options.focusCode >= 0 && scene.VisibleSurfacePoints(database, options.focusCode).empty()) {
+        Warn(std::string("--focus ") + ItemTypeNameOfCode(options.focusCode) +
+             ": no visible meshset of that item type has anything drawn; the whole model is "
+             "framed");
+        settings.focusItemType = -1;
+    }
     settings.background = options.background;
     settings.reservedRight = layout.width;
     progress.Begin("Rendering");

@@ -103,6 +103,16 @@ TEST(Options, EachValueLandsWhereItSays) {
              EXPECT_TRUE(o.quiet);
              EXPECT_EQ(o.outputPath, "p.png");
          }},
+        {"CameraOptions",
+         {"--azimuth", "-45", "--elevation", "20", "--zoom", "1.5", "--perspective", "--focus",
+          "cold runner"},
+         [](const ViewerOptions& o) {
+             EXPECT_EQ(o.camera.azimuth, -45.0);
+             EXPECT_EQ(o.camera.elevation, 20.0);
+             EXPECT_EQ(o.camera.zoom, 1.5);
+             EXPECT_TRUE(o.camera.perspective);
+             EXPECT_EQ(o.focusCode, 5);
+         }},
         {"DashDashEndsTheOptions",
          {"--", "-model.msh"},
          [](const ViewerOptions& o) { EXPECT_EQ(o.modelPath, "-model.msh"); }},

@@ -56,13 +56,14 @@ TEST_P(GmshDocExample, EndsInAPictureOrOneClearError) {
     if (!fs::is_directory(kGmshDoc)) GTEST_SKIP() << "gmsh-doc is not installed";
     const fs::path target = OutputPath("gmsh-doc") + "/" + example.folder;
     CopyUnpacked(kGmshDoc / example.folder, example.file, target);
-    for (const char* other : example.alsoNeeds) CopyUnpacked(kGmshDoc / example.folder, other, target);
+    for (const char* other : example.alsoNeeds)
+        CopyUnpacked(kGmshDoc / example.folder, other, target);
     std::string model = example.file;
     if (example.order == 2) {
         // Meshed at second order: the same geometry, with the order set before it is meshed.
         model = "order2-" + model;
-        std::ofstream(target / model) << "Mesh.ElementOrder = 2;\nInclude \"" << example.file
-                                      << "\";\nSetOrder 2;\n";
+        std::ofstream(target / model)
+            << "Mesh.ElementOrder = 2;\nInclude \"" << example.file << "\";\nSetOrder 2;\n";
     }
     const std::string picture = (target / (model + ".png")).string();
     const RunResult run = RunViewer({model, "--size", "200x150", "-o", picture}, target.string());
@@ -78,7 +79,8 @@ TEST_P(GmshDocExample, EndsInAPictureOrOneClearError) {
 
 std::string Name(const ::testing::TestParamInfo<Example>& info) {
     std::string name;
-    for (const char* c = info.param.file; *c != '.'; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    for (const char* c = info.param.file; *c != '.'; ++c)
+        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
     return name + "_order" + std::to_string(info.param.order);
 }
 

@@ -114,6 +114,22 @@ TEST(SamplePicture, LegendShowsTheColourMapBesideTheModel) {
     EXPECT_TRUE(red);
 }
 
+TEST(SamplePicture, CameraOptionsTurnZoomAndFocusTheView) {
+    const Image plain = RenderSample("camera-plain.png", {});
+    for (const std::vector<std::string>& camera : {std::vector<std::string>{"--azimuth", "90"},
+                                                   {"--elevation", "30"},
+                                                   {"--perspective"},
+                                                   {"--zoom", "0.5"},
+                                                   {"--focus", "ColdRunner"}}) {
+        SCOPED_TRACE(camera[0]);
+        const Image turned = RenderSample("camera" + camera[0] + ".png", camera);
+        EXPECT_GT(DifferingFraction(plain, turned, 24), 0.05);
+    }
+    // Half the zoom: the model spans about half of the frame it filled.
+    const Image far = RenderSample("camera--zoom.png", {"--zoom", "0.5"});
+    EXPECT_LT(MeasureCoverage(far).WidthFraction(far), 0.6);
+}
+
 // The items without the result (the coolant channels and the melt entrance) are the pixels that
 // change when they keep their model colours; none of them may look like a colour of the map.
 TEST(SamplePicture, ItemsWithoutTheResultHaveNoColourOfTheMap) {
