@@ -100,7 +100,9 @@ int main(int argc, char** argv) {
 
     const std::string self = std::filesystem::canonical("/proc/self/exe").string();
     const Measure gmshSide = RunChild({self, "--roundtrip", model, dir + "/roundtrip.msh"});
-    const Measure view = RunChild({viewer, model, "--no-result", "-q", "-o", dir + "/large.png"});
+    // The viewer's own timings of its steps come first, on standard output.
+    const Measure view =
+        RunChild({viewer, model, "--no-result", "-q", "--timings", "-o", dir + "/large.png"});
     std::printf("model            %d^3 cells, %.0f million tetrahedra (%s)\n", cells,
                 6.0 * cells * cells * cells / 1e6, model.c_str());
     std::printf("gmsh read+write  %.2f s, peak %.0f MB (exit %d)\n", gmshSide.seconds,

@@ -286,9 +286,15 @@ MeshModel LoadModel(GmshSession& session, const LoadRequest& request, ProgressSi
         session.Run("cannot read '" + request.path + "'",
                     [&] { dim = gmsh::model::getDimension(); });
         if (dim < 1) {
-            throw ViewerError(kExitInput, "'" + request.path +
-                                              "' holds neither a mesh nor a geometry to mesh "
-                                              "(curves, surfaces or volumes)");
+            std::vector<int> views;
+            session.Try([&] { gmsh::view::getTags(views); });
+            throw ViewerError(
+                kExitInput,
+                "'" + request.path +
+                    "' holds neither a mesh nor a geometry to mesh (curves, surfaces or volumes)" +
+                    (views.empty() ? std::string()
+                                   : "; its " + std::to_string(views.size()) +
+                                         " post-processing view(s) are not attached to a mesh"));
         }
         progress.Begin("Meshing");
         session.Run("cannot mesh '" + request.path + "'",
