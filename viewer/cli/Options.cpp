@@ -155,8 +155,10 @@ std::string ColorName(const Rgb& color) {
 
 std::string HelpDescription() {
     return "Loads a moulding model (.msh, or .geo meshed on loading), builds one meshset per\n"
-           "physical group (named by item type: Plastic, ColdRunner, CoolantChannel, ...),\n"
-           "draws it through the pipelines the library chooses and writes a PNG picture.\n"
+           "physical group (named by item type: Plastic, ColdRunner, CoolantChannel, ...;\n"
+           "other names are mapped with --group or drawn as Plastic), points as node meshsets\n"
+           "and lines drawn by the viewer, draws it through the pipelines the library chooses\n"
+           "and writes a PNG picture.\n"
            "Without FILE it renders the sample mould with a computed filling time.\n"
            "\nItem types: " +
            WrapText(ItemTypeNameList(), 12, HelpFormatter::kWidth, 12) + "\n";
