@@ -157,6 +157,10 @@ void WriteSceneReport(std::ostream& out, const ReportInput& input) {
     } else {
         out << "none\n";
     }
+    if (input.colorRangeDiffers) {
+        out << "  colour range  " << FormatValue(input.colorMin) << " .. "
+            << FormatValue(input.colorMax) << "\n";
+    }
     out << "  support       result valid " << YesNo(scene.IsResultValid()) << ", analysis item "
         << YesNo(scene.IsAnalysisItem()) << ", clipping " << YesNo(scene.IsSupportClipping())
         << ", slicing " << YesNo(scene.IsSupportSlicing()) << ", iso-surface "

@@ -17,6 +17,7 @@
 #include "output/SceneReport.h"
 #include "output/StepTimes.h"
 
+#include <algorithm>
 #include <filesystem>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -131,6 +132,28 @@ int SolverKindFor(int given, const MeshModel& model) {
         }
     }
     return CorvaneDrawIt::DrawItSolverShell;
+}
+
+// The library's ranges cover the nodes of its element shapes only: the values at the line
+// segments the viewer draws itself, on the visible meshsets the result is valid for, widen the
+// range the colours span.
+void WidenRangeByLines(const ViewerScene& scene, const std::vector<double>& values, bool& found,
+                       double& lo, double& hi) {
+    for (const ViewerScene::Entry& entry : scene.Entries()) {
+        const CorvaneDrawIt::CCorvaneMeshsetBasic& meshset = *entry.meshset;
+        if (entry.record->lines.empty() || !meshset.GetVisibility() ||
+            meshset.GetResultValuePtr() == nullptr ||
+            !meshset.IsFunctionSupportable(CorvaneDrawIt::FunctionResultValid)) {
+            continue;
+        }
+        for (unsigned int node : entry.record->lines) {
+            if (node == 0 || node > values.size() || !IsShowableValue(values[node - 1])) continue;
+            const double value = values[node - 1];
+            lo = found ? std::min(lo, value) : value;
+            hi = found ? std::max(hi, value) : value;
+            found = true;
+        }
+    }
 }
 
 // A task on a thread of its own, waited for at the latest when the object goes.
@@ -262,8 +285,21 @@ void RunViewer(const ViewerOptions& options, std::ostream& out, std::FILE* progr
     report.box = SceneBox(scene, report.boxFound);
     report.rangeFound = scene.GetResultRange(report.rangeMin, report.rangeMax);
     context.rangeValid = report.rangeFound;
-    context.rangeMin = options.rangeGiven ? options.rangeMin : report.rangeMin;
-    context.rangeMax = options.rangeGiven ? options.rangeMax : report.rangeMax;
+    context.rangeMin = report.rangeMin;
+    context.rangeMax = report.rangeMax;
+    if (result.active) {
+        WidenRangeByLines(scene, result.values, context.rangeValid, context.rangeMin,
+                          context.rangeMax);
+    }
+    if (options.rangeGiven && context.rangeValid) {
+        context.rangeMin = options.rangeMin;
+        context.rangeMax = options.rangeMax;
+    }
+    report.colorRangeDiffers =
+        context.rangeValid && (!report.rangeFound || context.rangeMin != report.rangeMin ||
+                               context.rangeMax != report.rangeMax);
+    report.colorMin = context.rangeMin;
+    report.colorMax = context.rangeMax;
     progress.End();
     if (!options.quiet && options.report) WriteSceneReport(out, report);
 

@@ -65,10 +65,13 @@ TEST(ModelInput, ModelsWithoutGroupsDrawWhatHoldsElements) {
                      "dimension)"))
         << block.output;
     EXPECT_FALSE(Says(block, "Tri ")) << block.output;
-    // A wire of second-order lines alone: drawn as lines, two segments per element.
+    // A wire of second-order lines alone: drawn as lines, two segments per element, coloured by
+    // its view although the library's range has no line in it.
     const RunResult wire = RunModel("wire.msh");
     ASSERT_EQ(wire.exitCode, 0) << wire.output;
     EXPECT_TRUE(Says(wire, "line segment(s), drawn by the viewer itself")) << wire.output;
+    EXPECT_TRUE(Says(wire, "value range   none\n  colour range  0 .. 5\n")) << wire.output;
+    EXPECT_FALSE(Says(wire, "warning")) << wire.output;
     const Coverage coverage = MeasureCoverage(corvane_view::ReadPng(OutputPath("wire.msh.png")));
     EXPECT_GT(coverage.WidthFraction(corvane_view::ReadPng(OutputPath("wire.msh.png"))), 0.5);
 }

@@ -6,7 +6,8 @@
 //   features.msh        a meshed block whose volume group is "My part", with physical points
 //                       "melt entrance" and "Sensor Node" at two corners and a physical curve
 //                       "Cold Runner:beam" along one edge
-//   wire.msh            a polyline meshed with 3-node lines, without physical groups
+//   wire.msh            a polyline meshed with 3-node lines, without physical groups, with a
+//                       node view "Height" (z, 0 to 5)
 //   block-results.msh   the "Height" view alone, to be merged after block-plain.msh
 //   block-plain.msh     the block without views
 //   no-groups.msh       a meshed block without physical groups
@@ -39,7 +40,7 @@ void MakeBlock(const char* groupName) {
     gmsh::model::mesh::generate(3);
 }
 
-int AddNodeView(const char* name, std::size_t everyNth) {
+int AddNodeView(const char* name, std::size_t everyNth, const char* modelName = "block") {
     std::vector<std::size_t> tags;
     std::vector<double> coordinates, parametric;
     gmsh::model::mesh::getNodes(tags, coordinates, parametric, -1, -1, false, false);
@@ -50,7 +51,7 @@ int AddNodeView(const char* name, std::size_t everyNth) {
         values.push_back(coordinates[3 * i + 2]);
     }
     const int view = gmsh::view::add(name);
-    gmsh::view::addHomogeneousModelData(view, 0, "block", "NodeData", kept, values, 0.0, 1);
+    gmsh::view::addHomogeneousModelData(view, 0, modelName, "NodeData", kept, values, 0.0, 1);
     return view;
 }
 
@@ -158,6 +159,7 @@ int main(int argc, char** argv) {
         gmsh::model::mesh::generate(1);
         gmsh::option::setNumber("Mesh.ElementOrder", 1);
         gmsh::write(dir + "wire.msh");
+        gmsh::view::write(AddNodeView("Height", 1, "wire"), dir + "wire.msh", true);
 
         gmsh::clear();
         gmsh::model::add("shell");
