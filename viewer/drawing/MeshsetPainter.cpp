@@ -76,6 +76,33 @@ void DrawLines(const std::vector<unsigned int>& nodes, const unsigned char rgb[3
     backend.Draw(batch);
 }
 
+// Appends one face or segment of count corners: coloured from the map (through the texture,
+// on white) where every corner has a value, in the no-value colour where one has none, in the
+// model colour without a result. normals holds normalStride floats per corner (0: one normal).
+void AppendShaded(const unsigned int* nodes, int count, const float* normals, int normalStride,
+                  bool result, const std::vector<double>* values, const unsigned char model[3],
+                  unsigned char alpha, const DrawContext& context, DrawBatch& valued,
+                  DrawBatch& unvalued) {
+    bool showable = true;
+    float texCoord[3] = {0.0f, 0.0f, 0.0f};
+    if (result) {
+        for (int c = 0; c < count; ++c) {
+            const double value = NodeValue(values, nodes[c]);
+            showable = showable && IsShowableValue(value);
+            texCoord[c] =
+                static_cast<float>(ColorMap::Position(value, context.rangeMin, context.rangeMax));
+        }
+    }
+    static const unsigned char kWhite[3] = {255, 255, 255};
+    const Rgb noValue = ColorMap::NoValueColor();
+    DrawBatch& target = showable ? valued : unvalued;
+    const unsigned char* rgb = !result ? model : showable ? kWhite : noValue.data();
+    for (int c = 0; c < count; ++c) {
+        target.vertices.push_back(MakeVertex(context.database->NodeCoordinates(nodes[c]),
+                                             normals + normalStride * c, rgb, alpha, texCoord[c]));
+    }
+}
+
 // Line segments coloured like the faces: by the result where both nodes have a value, in the
 // no-value colour where one has none, in the model colour without a result.
 void PaintLineElements(const std::vector<unsigned int>& lines, bool result,
@@ -88,26 +115,9 @@ void PaintLineElements(const std::vector<unsigned int>& lines, bool result,
         batch->size = kLineElementScale * context.lineWidth;
     }
     valued.textured = result;
-    const Rgb noValue = ColorMap::NoValueColor();
-    const unsigned char white[3] = {255, 255, 255};
     for (std::size_t s = 0; s + 1 < lines.size(); s += 2) {
-        const unsigned int nodes[2] = {lines[s], lines[s + 1]};
-        bool showable = true;
-        float texCoord[2] = {0.0f, 0.0f};
-        if (result) {
-            for (int c = 0; c < 2; ++c) {
-                const double value = NodeValue(values, nodes[c]);
-                showable = showable && IsShowableValue(value);
-                texCoord[c] = static_cast<float>(
-                    ColorMap::Position(value, context.rangeMin, context.rangeMax));
-            }
-        }
-        DrawBatch& target = showable ? valued : unvalued;
-        const unsigned char* rgb = !result ? model : showable ? white : noValue.data();
-        for (int c = 0; c < 2; ++c) {
-            target.vertices.push_back(MakeVertex(context.database->NodeCoordinates(nodes[c]),
-                                                 kNoNormal, rgb, 255, texCoord[c]));
-        }
+        AppendShaded(&lines[s], 2, kNoNormal, 0, result, values, model, 255, context, valued,
+                     unvalued);
     }
     if (!valued.vertices.empty()) backend.Draw(valued);
     if (!unvalued.vertices.empty()) backend.Draw(unvalued);
@@ -176,8 +186,6 @@ void PaintShading(CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,
     const std::vector<double>* values = meshset.GetResultValuePtr();
     unsigned char model[3];
     ModelColor(meshset, context, result, model);
-    const Rgb noValue = ColorMap::NoValueColor();
-    const unsigned char white[3] = {255, 255, 255};
 
     // Faces coloured from the map, and faces touching a node without a showable value.
     DrawBatch faces, unvalued;
@@ -194,24 +202,8 @@ void PaintShading(CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,
     faces.vertices.reserve(surface.triangleNodes.size());
     for (std::size_t t :
          TriangleOrder(surface, *context.database, context.viewDirection, blended)) {
-        const unsigned int* nodes = &surface.triangleNodes[3 * t];
-        bool showable = true;
-        float texCoord[3] = {0.0f, 0.0f, 0.0f};
-        if (result) {
-            for (int c = 0; c < 3; ++c) {
-                const double value = NodeValue(values, nodes[c]);
-                showable = showable && IsShowableValue(value);
-                texCoord[c] = static_cast<float>(
-                    ColorMap::Position(value, context.rangeMin, context.rangeMax));
-            }
-        }
-        DrawBatch& target = showable ? faces : unvalued;
-        const unsigned char* rgb = !result ? model : showable ? white : noValue.data();
-        for (int c = 0; c < 3; ++c) {
-            target.vertices.push_back(MakeVertex(context.database->NodeCoordinates(nodes[c]),
-                                                 &surface.cornerNormals[9 * t + 3 * c], rgb, alpha,
-                                                 texCoord[c]));
-        }
+        AppendShaded(&surface.triangleNodes[3 * t], 3, &surface.cornerNormals[9 * t], 3, result,
+                     values, model, alpha, context, faces, unvalued);
     }
     backend.Draw(faces);
     backend.Draw(unvalued);
