@@ -66,7 +66,8 @@ constexpr NamedValue<Lighting> kLightings[] = {
 
 constexpr NamedValue<bool> kPaths[] = {{"im", false}, {"gpu", true}};
 
-constexpr int kMaxImageSide = 8192;  // output pixels
+constexpr int kMinImageSide = 16;  // output pixels
+constexpr int kMaxImageSide = 8192;
 constexpr int kMaxFrameSide = 8192;  // rendered pixels, supersampling included
 constexpr int kMaxAnalysisCode = 8;  // the analyses the item types' rules know
 constexpr int kMaxResultCode = 9999;
@@ -105,7 +106,7 @@ void ParseSize(const std::string& text, ViewerOptions& options) {
     long side[2] = {0, 0};
     const std::string parts[2] = {text.substr(0, x), text.substr(x + 1)};
     for (int i = 0; i < 2; ++i) {
-        const std::string error = CheckWholeNumber(parts[i], 16, kMaxImageSide, side[i]);
+        const std::string error = CheckWholeNumber(parts[i], kMinImageSide, kMaxImageSide, side[i]);
         if (!error.empty()) throw ViewerError(kExitUsage, "--size: " + error);
     }
     options.width = static_cast<int>(side[0]);
@@ -350,7 +351,8 @@ void DeclareOptions(CLI::App& app, ViewerOptions& o) {
     app.option_defaults()->group("Picture");
     app.add_option_function<std::string>(
            "--size", [&o](const std::string& size) { ParseSize(size, o); },
-           "picture size in pixels, 16 to " + std::to_string(kMaxImageSide) + " each")
+           "picture size in pixels, " + std::to_string(kMinImageSide) + " to " +
+               std::to_string(kMaxImageSide) + " each")
         ->type_name("WxH")
         ->default_str(SizeName(o))
         ->trigger_on_parse();
