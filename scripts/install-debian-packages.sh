@@ -8,6 +8,7 @@ packages=(
     googletest libgtest-dev libgmock-dev # tests
     libbenchmark-dev                     # benchmarks
     clang-format git                     # format check (over the tracked files)
+    doxygen                              # API reference (the docs target)
     libgmsh-dev libosmesa6-dev libpng-dev libfreetype-dev fonts-dejavu-core  # corvane-view
     libcli11-dev libglm-dev libfontconfig-dev  # corvane-view
     gmsh-doc zlib1g-dev                  # corvane-view's tests on gmsh's tutorials and demos

@@ -4,14 +4,14 @@
 #include <limits>
 
 #include "RangeWalk.h"
-#include "StartingAttributes.h"
+#include "Sentinels.h"
 
 namespace CorvaneDrawIt {
 
 bool CCorvaneMeshsetBasic::ComputeBBoxFromNodes() {
     if (!m_pInterface) return false;
-    m_bboxMinX = m_bboxMinY = m_bboxMinZ = meshset::kNoNodeBoxMin;
-    m_bboxMaxX = m_bboxMaxY = m_bboxMaxZ = meshset::kNoNodeBoxMax;
+    m_bboxMinX = m_bboxMinY = m_bboxMinZ = meshset::kSearchStartMin;
+    m_bboxMaxX = m_bboxMaxY = m_bboxMaxZ = meshset::kSearchStartMax;
     moab::Range nodes;
     // Handle 0 is passed on too: the host answers it with nothing.
     m_pInterface->GetEntitiesOfType(m_meshsetHandle, moab::MBVERTEX, nodes, false);
@@ -19,8 +19,8 @@ bool CCorvaneMeshsetBasic::ComputeBBoxFromNodes() {
     // Kept in locals while the host is called, which as far as the compiler knows may change
     // any member; written back once at the end.
     Nexil::CCorvaneInterface* const host = m_pInterface;
-    double lo[3] = {meshset::kNoNodeBoxMin, meshset::kNoNodeBoxMin, meshset::kNoNodeBoxMin};
-    double hi[3] = {meshset::kNoNodeBoxMax, meshset::kNoNodeBoxMax, meshset::kNoNodeBoxMax};
+    double lo[3] = {meshset::kSearchStartMin, meshset::kSearchStartMin, meshset::kSearchStartMin};
+    double hi[3] = {meshset::kSearchStartMax, meshset::kSearchStartMax, meshset::kSearchStartMax};
     meshset::ForEachHandle(nodes, [&](moab::EntityHandle handle) {
         // A node the host does not write keeps NaN, which changes no bound.
         double xyz[3] = {std::numeric_limits<double>::quiet_NaN(),

@@ -5,4 +5,5 @@ corvane_add_test_program(test_meshset
   meshset/LifecycleTest.cpp
   meshset/PipelineTest.cpp
   meshset/ResultRangeTest.cpp
-  meshset/SupportTableTest.cpp)
+  meshset/SupportTableTest.cpp
+  meshset/VocabularyTest.cpp)
