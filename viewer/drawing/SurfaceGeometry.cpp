@@ -160,7 +160,7 @@ public:
         std::uint8_t face;
     };
 
-    OpenFaces() : m_slots(1024) {}
+    OpenFaces() : m_slots(1024), m_mask(m_slots.size() - 1) {}
 
     // Adds the face, or removes it when the table holds it already.
     void Toggle(const unsigned int key[4], std::uint32_t element, int shape, int face) {
@@ -194,7 +194,7 @@ public:
     }
 
 private:
-    std::size_t Mask() const { return m_slots.size() - 1; }
+    std::size_t Mask() const { return m_mask; }
     std::size_t Home(const unsigned int key[4]) const {
         std::uint64_t h = 0x9e3779b97f4a7c15ull;
         for (int i = 0; i < 4; ++i) {
@@ -222,6 +222,7 @@ private:
     void Grow() {
         std::vector<Entry> old(m_slots.size() * 2);
         old.swap(m_slots);
+        m_mask = m_slots.size() - 1;
         for (const Entry& entry : old) {
             if (entry.key[0] == 0) continue;
             std::size_t slot = Home(entry.key);
@@ -231,6 +232,7 @@ private:
     }
 
     std::vector<Entry> m_slots;  // a power of two, at most half full
+    std::size_t m_mask;          // slots - 1, kept apart from the vector's size
     std::size_t m_count = 0;
 };
 
