@@ -100,5 +100,16 @@ TEST(ModelInput, EveryViewOnTheMeshIsShownAndNoNumbersStayOutOfTheRange) {
     EXPECT_TRUE(Says(odd, "warning: 2 value(s) of view 3 are not finite numbers")) << odd.output;
 }
 
+TEST(ModelInput, ResultThatNoMeshsetShowsIsWarnedAboutAndAFixedRangeIsReported) {
+    // Analysis 7 is valid for no item type of a solid part: no legend, but a warning.
+    const RunResult none = RunModel("block-views.msh", {"--analysis", "7"});
+    ASSERT_EQ(none.exitCode, 0) << none.output;
+    EXPECT_TRUE(Says(none, "warning: no visible meshset shows analysis 7, result 4"))
+        << none.output;
+    const RunResult fixed = RunModel("block-views.msh", {"--range", "-5:20"});
+    ASSERT_EQ(fixed.exitCode, 0) << fixed.output;
+    EXPECT_TRUE(Says(fixed, "value range   0 .. 10\n  colour range  -5 .. 20\n")) << fixed.output;
+}
+
 }  // namespace
 }  // namespace corvane_view_test
