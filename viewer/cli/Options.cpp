@@ -19,31 +19,12 @@ namespace {
 
 using CorvaneDrawIt::CCorvaneDrawIt;
 
+#define CORVANE_VIEW_NAMED_VALUE(value, name) {name, value},
 constexpr NamedValue<CorvaneDrawIt::eRepresentation> kRepresentations[] = {
-    {"node", CorvaneDrawIt::RepresentationNode},
-    {"wireframe", CorvaneDrawIt::RepresentationWireframe},
-    {"feature-edge", CorvaneDrawIt::RepresentationFeatureEdge},
-    {"shading", CorvaneDrawIt::RepresentationShading},
-    {"shading-node", CorvaneDrawIt::RepresentationShadingNode},
-    {"shading-wireframe", CorvaneDrawIt::RepresentationShadingWireframe},
-    {"result", CorvaneDrawIt::RepresentationResult},
-    {"result-node", CorvaneDrawIt::RepresentationResultNode},
-    {"result-wireframe", CorvaneDrawIt::RepresentationResultWireframe},
-    {"model-outline", CorvaneDrawIt::RepresentationModelOutline},
-};
-static_assert(sizeof(kRepresentations) / sizeof(kRepresentations[0]) ==
-                  CorvaneDrawIt::RepresentationModelOutline + 1,
-              "one name per representation");
-
+    CORVANE_DRAWIT_REPRESENTATIONS(CORVANE_VIEW_NAMED_VALUE)};
 constexpr NamedValue<CorvaneDrawIt::eModelOutline> kOutlines[] = {
-    {"none", CorvaneDrawIt::ModelOutlineNone},
-    {"feature-edge", CorvaneDrawIt::ModelOutlineFeatureEdge},
-    {"wireframe", CorvaneDrawIt::ModelOutlineWireframe},
-    {"transparent", CorvaneDrawIt::ModelOutlineTransparent},
-};
-static_assert(sizeof(kOutlines) / sizeof(kOutlines[0]) ==
-                  CorvaneDrawIt::ModelOutlineTransparent + 1,
-              "one name per model outline");
+    CORVANE_DRAWIT_MODEL_OUTLINES(CORVANE_VIEW_NAMED_VALUE)};
+#undef CORVANE_VIEW_NAMED_VALUE
 
 constexpr NamedValue<int> kSolvers[] = {
     {"shell", CorvaneDrawIt::DrawItSolverShell},

@@ -6,16 +6,10 @@
 
 #include <CorvaneDrawIt/ItemTypes.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <string>
 
 namespace corvane_view {
-
-// One more than the highest item type code of a class: the codes a meshset can have.
-#define CORVANE_VIEW_CODE(Class, code) CorvaneDrawIt::Class::kItemTypeCode,
-constexpr int kItemTypeCodeCount = std::max({CORVANE_DRAWIT_ITEM_TYPES(CORVANE_VIEW_CODE)}) + 1;
-#undef CORVANE_VIEW_CODE
 
 struct ItemTypeName {
     const char* name;  // class name without the prefix

@@ -9,7 +9,8 @@ using CorvaneDrawIt::CCorvaneMeshsetBasic;
 ViewerScene::ViewerScene(HostMeshDatabase& database, const DrawContext& context)
     : CCorvaneDrawIt(&database), m_context(context) {
     for (const HostMeshDatabase::Meshset& record : database.Meshsets()) {
-        if (record.itemTypeCode < 0 || record.itemTypeCode >= kItemTypeCodeCount) continue;
+        if (record.itemTypeCode < 0 || record.itemTypeCode >= CorvaneDrawIt::kItemTypeCodeCount)
+            continue;
         MeshsetPtr meshset =
             CreateMeshset(record.itemTypeCode, &database, record.childId, &m_context);
         if (!meshset) continue;
@@ -23,12 +24,12 @@ ViewerScene::Entry ViewerScene::EntryOf(const Slot& slot) {
 }
 
 int ViewerScene::GetMeshsetCount(int itemTypeCode) {
-    if (itemTypeCode < 0 || itemTypeCode >= kItemTypeCodeCount) return 0;
+    if (itemTypeCode < 0 || itemTypeCode >= CorvaneDrawIt::kItemTypeCodeCount) return 0;
     return static_cast<int>(m_byCode[itemTypeCode].size());
 }
 
 CCorvaneMeshsetBasic* ViewerScene::GetMeshset(int itemTypeCode, int index) {
-    if (itemTypeCode < 0 || itemTypeCode >= kItemTypeCodeCount || index < 0 ||
+    if (itemTypeCode < 0 || itemTypeCode >= CorvaneDrawIt::kItemTypeCodeCount || index < 0 ||
         index >= static_cast<int>(m_byCode[itemTypeCode].size())) {
         return nullptr;
     }
@@ -36,7 +37,7 @@ CCorvaneMeshsetBasic* ViewerScene::GetMeshset(int itemTypeCode, int index) {
 }
 
 void ViewerScene::ApplyDrawItAlpha(unsigned char alpha) {
-    for (int code = 0; code < kItemTypeCodeCount; ++code) {
+    for (int code = 0; code < CorvaneDrawIt::kItemTypeCodeCount; ++code) {
         const bool chosen = m_transparentCodes.empty() || m_transparentCodes.count(code) != 0;
         for (Slot& slot : m_byCode[code]) slot.meshset->SetDrawItAlpha(chosen ? alpha : 255);
     }

@@ -69,7 +69,7 @@ private:
     static Entry EntryOf(const Slot& slot);
 
     // By item type code; codes without a class stay empty.
-    std::array<std::vector<Slot>, kItemTypeCodeCount> m_byCode;
+    std::array<std::vector<Slot>, CorvaneDrawIt::kItemTypeCodeCount> m_byCode;
     std::set<int> m_transparentCodes;
     const DrawContext& m_context;
     int m_changes = 0;

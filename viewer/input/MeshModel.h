@@ -4,6 +4,7 @@
 #ifndef CORVANE_VIEW_MESH_MODEL_H
 #define CORVANE_VIEW_MESH_MODEL_H
 
+#include <CorvaneDrawIt/ElementShapes.h>
 #include <CorvaneDrawIt/ItemTypes.h>
 #include <moab/EntityType.hpp>
 
@@ -15,8 +16,9 @@
 namespace corvane_view {
 
 // The element shapes the library collects, in the order of its connectivity lists.
-enum ShapeIndex : int { kShapeTri, kShapeQuad, kShapeTet, kShapePyramid, kShapePrism, kShapeHex };
-constexpr int kShapeCount = 6;
+#define CORVANE_VIEW_SHAPE_INDEX(Shape, type, corners) kShape##Shape,
+enum ShapeIndex : int { CORVANE_DRAWIT_ELEMENT_SHAPES(CORVANE_VIEW_SHAPE_INDEX) kShapeCount };
+#undef CORVANE_VIEW_SHAPE_INDEX
 
 struct ShapeInfo {
     moab::EntityType entityType;
@@ -25,9 +27,9 @@ struct ShapeInfo {
 };
 
 // One row per shape, in ShapeIndex order.
-constexpr ShapeInfo kShapes[] = {{moab::MBTRI, 3, "Tri"},     {moab::MBQUAD, 4, "Quad"},
-                                 {moab::MBTET, 4, "Tet"},     {moab::MBPYRAMID, 5, "Pyramid"},
-                                 {moab::MBPRISM, 6, "Prism"}, {moab::MBHEX, 8, "Hex"}};
+#define CORVANE_VIEW_SHAPE_ROW(Shape, type, corners) {type, corners, #Shape},
+constexpr ShapeInfo kShapes[] = {CORVANE_DRAWIT_ELEMENT_SHAPES(CORVANE_VIEW_SHAPE_ROW)};
+#undef CORVANE_VIEW_SHAPE_ROW
 static_assert(sizeof(kShapes) / sizeof(kShapes[0]) == kShapeCount, "one row per shape");
 
 // One element group of the file (a physical group, or the whole model when it has none).

@@ -12,10 +12,10 @@ namespace {
 
 using CorvaneDrawIt::CCorvaneMeshsetBasic;
 
-// Short names of the nine support entries, in index order.
-constexpr const char* kSupportNames[] = {
-    "result-valid", "analysis-item",  "analysis-item-mirror", "clipping",     "slicing",
-    "iso-surface",  "result-display", "wireframe-overlay",    "color-mapping"};
+// The names of the support entries, in index order.
+#define CORVANE_VIEW_SUPPORT_NAME(entry, name) name,
+constexpr const char* kSupportNames[] = {CORVANE_DRAWIT_SUPPORT_ENTRIES(CORVANE_VIEW_SUPPORT_NAME)};
+#undef CORVANE_VIEW_SUPPORT_NAME
 static_assert(sizeof(kSupportNames) / sizeof(kSupportNames[0]) ==
                   static_cast<std::size_t>(CorvaneDrawIt::kFunctionSupportCount),
               "one name per support entry");
