@@ -64,8 +64,11 @@ struct MeshView {
     int componentCount = 0;
     std::size_t valueCount = 0;  // entities with a value in the first step
     bool NodeBased() const { return dataType == "NodeData"; }
-    // Values attached to the mesh (nodes or elements), which the viewer can show.
-    bool ModelBased() const { return dataType != "List"; }
+    // Values attached to the mesh's nodes or elements, which the viewer can show (not list-based
+    // views, nor values at Gauss points).
+    bool ModelBased() const {
+        return dataType == "NodeData" || dataType == "ElementData" || dataType == "ElementNodeData";
+    }
 };
 
 struct MeshModel {

@@ -64,10 +64,12 @@ ViewValues ReadViewValues(GmshSession& session, const MeshModel& model, const Me
                           int step) {
     const std::string name = "view " + std::to_string(view.index) + " '" + view.name + "'";
     if (!view.ModelBased()) {
-        throw ViewerError(kExitInput, name +
-                                          " holds list-based data, which is not attached to the "
-                                          "mesh; only NodeData, ElementData and ElementNodeData "
-                                          "views can be shown");
+        throw ViewerError(kExitInput, name + " holds " +
+                                          (view.dataType == "List" ? std::string("list-based data")
+                                                                   : view.dataType) +
+                                          ", which the viewer cannot place on the mesh; only "
+                                          "NodeData, ElementData and ElementNodeData views can "
+                                          "be shown");
     }
     if (step < 0 || step >= view.stepCount) {
         throw ViewerError(kExitUsage, name + " has " + std::to_string(view.stepCount) +
@@ -97,13 +99,15 @@ ViewValues ReadViewValues(GmshSession& session, const MeshModel& model, const Me
                                               " numbers for " + std::to_string(tags.size()) +
                                               " nodes");
         }
+        std::vector<bool> seen(model.NodeCount(), false);
         for (std::size_t i = 0; i < tags.size(); ++i) {
             const unsigned int handle = index.HandleOf(tags[i]);
-            if (handle == 0 || sums.count[handle - 1] != 0) {
+            if (handle == 0 || seen[handle - 1]) {
                 throw ViewerError(kExitInput,
                                   name + " holds a value for node " + std::to_string(tags[i]) +
                                       (handle == 0 ? ", which the mesh does not have" : " twice"));
             }
+            seen[handle - 1] = true;
             sums.Add(handle, Magnitude(&data[i * components], components), result.nonFinite);
         }
     } else {

@@ -57,7 +57,7 @@ void WriteViews(std::ostream& out, const MeshModel& model) {
             out << ", " << view.valueCount << (view.NodeBased() ? " node" : " element")
                 << " values";
         } else {
-            out << " (not selectable: not attached to the mesh)";
+            out << " (not selectable: not values at the mesh's nodes or elements)";
         }
     }
     out << "\n";
