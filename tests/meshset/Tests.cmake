@@ -5,5 +5,6 @@ corvane_add_test_program(test_meshset
   meshset/LifecycleTest.cpp
   meshset/PipelineTest.cpp
   meshset/ResultRangeTest.cpp
+  meshset/SplitRangeWalkTest.cpp
   meshset/SupportTableTest.cpp
   meshset/VocabularyTest.cpp)
