@@ -180,13 +180,19 @@ public:
         if (++m_count * 2 > m_slots.size()) Grow();
     }
 
+    // Calls visit(entry) for every face left, in slot order.
+    template <class Visit>
+    void ForEachRemaining(Visit visit) const {
+        for (const Entry& entry : m_slots) {
+            if (entry.key[0] != 0) visit(entry);
+        }
+    }
+
     // The faces left, in the order of their elements.
     std::vector<Entry> Remaining() const {
         std::vector<Entry> left;
         left.reserve(m_count);
-        for (const Entry& entry : m_slots) {
-            if (entry.key[0] != 0) left.push_back(entry);
-        }
+        ForEachRemaining([&](const Entry& entry) { left.push_back(entry); });
         std::sort(left.begin(), left.end(), [](const Entry& a, const Entry& b) {
             return std::tie(a.shape, a.element, a.face) < std::tie(b.shape, b.element, b.face);
         });
@@ -279,9 +285,9 @@ void AppendVolumeSkin(const ShapeLists& lists, const NodeLookup& nodes, std::vec
     }
     OpenFaces surface;
     for (const OpenFaces& run : open) {
-        for (const OpenFaces::Entry& entry : run.Remaining()) {
+        run.ForEachRemaining([&](const OpenFaces::Entry& entry) {
             surface.Toggle(entry.key, entry.element, entry.shape, entry.face);
-        }
+        });
     }
     for (const OpenFaces::Entry& entry : surface.Remaining()) {
         faces.push_back(
