@@ -249,7 +249,7 @@ void AppendVolumeSkin(const ShapeLists& lists, const NodeLookup& nodes, std::vec
                       bool& fromVolumes) {
     constexpr std::size_t kElementsPerRun = 200000;
     const std::size_t threads =
-        std::max<std::size_t>(1, std::min<std::size_t>(8, std::thread::hardware_concurrency()));
+        std::max<std::size_t>(1, std::min<std::size_t>(16, std::thread::hardware_concurrency()));
     struct Run {
         int shape;
         std::size_t begin, end;
