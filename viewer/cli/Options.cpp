@@ -2,11 +2,13 @@
 
 #include "cli/HelpFormatter.h"
 #include "cli/OptionChecks.h"
+#include "cli/OptionCombinations.h"
 #include "cli/ViewerError.h"
 #include "drawing/Camera.h"
 #include "drawing/FontChoice.h"
 #include "host/ItemTypeNames.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -40,6 +42,9 @@ constexpr NamedValue<int> kTransparencies[] = {
     {"high", CCorvaneDrawIt::TransparencyHigh},
 };
 
+constexpr NamedValue<Lighting> kLightings[] = {
+    {"lit", Lighting::Lit}, {"flat", Lighting::Flat}, {"off", Lighting::Off}};
+
 constexpr NamedValue<bool> kPaths[] = {{"im", false}, {"gpu", true}};
 
 constexpr int kMinImageSide = 16;  // output pixels
@@ -68,6 +73,13 @@ std::set<int> ParseItemTypes(const char* option, const std::string& text) {
     return codes;
 }
 
+// An item type both shown and hidden: the user meant one of the two.
+void RejectShownAndHidden(const std::set<int>& other, int code) {
+    if (other.count(code) == 0) return;
+    throw ViewerError(kExitUsage, std::string("--show and --hide both name ") +
+                                      ItemTypeNameOfCode(code) + "; name it in one of them");
+}
+
 void ParseSize(const std::string& text, ViewerOptions& options) {
     const std::size_t x = text.find('x');
     if (x == std::string::npos) {
@@ -81,6 +93,26 @@ void ParseSize(const std::string& text, ViewerOptions& options) {
     }
     options.width = static_cast<int>(side[0]);
     options.height = static_cast<int>(side[1]);
+}
+
+void ParseRange(const std::string& text, ViewerOptions& options) {
+    const std::size_t colon = text.find(':', 1);  // a leading '-' is a sign
+    double bound[2] = {0.0, 0.0};
+    bool read = colon != std::string::npos;
+    for (int i = 0; i < 2 && read; ++i) {
+        const std::string part = i == 0 ? text.substr(0, colon) : text.substr(colon + 1);
+        char* end = nullptr;
+        bound[i] = std::strtod(part.c_str(), &end);
+        read = !part.empty() && *end == '\0' && std::isfinite(bound[i]);
+    }
+    if (!read || !(bound[1] > bound[0])) {
+        throw ViewerError(kExitUsage, "--range: '" + text +
+                                          "' is not MIN:MAX with finite numbers and MIN below "
+                                          "MAX, e.g. 0:2.5");
+    }
+    options.rangeGiven = true;
+    options.rangeMin = bound[0];
+    options.rangeMax = bound[1];
 }
 
 std::string SizeName(const ViewerOptions& options) {
@@ -106,8 +138,10 @@ std::string ColorName(const Rgb& color) {
 
 std::string HelpDescription() {
     return "Loads a moulding model (.msh, or .geo meshed on loading), builds one meshset per\n"
-           "physical group (named by item type: Plastic, ColdRunner, CoolantChannel, ...),\n"
-           "draws it through the pipelines the library chooses and writes a PNG picture.\n"
+           "physical group (named by item type: Plastic, ColdRunner, CoolantChannel, ...;\n"
+           "other names are mapped with --group or drawn as Plastic), points as node meshsets\n"
+           "and lines drawn by the viewer, draws it through the pipelines the library chooses\n"
+           "and writes a PNG picture.\n"
            "Without FILE it renders the sample mould with a computed filling time.\n"
            "With --window it opens a window that drives the scene live.\n"
            "\nItem types: " +
@@ -131,8 +165,8 @@ void AddVisibilityOption(CLI::App& app, const std::string& name, std::set<int>& 
            name,
            [name, &into, &from](const std::string& list) {
                for (int code : ParseItemTypes(name.c_str(), list)) {
+                   RejectShownAndHidden(from, code);
                    into.insert(code);
-                   from.erase(code);
                }
            },
            help)
@@ -164,12 +198,26 @@ void DeclareOptions(CLI::App& app, ViewerOptions& o) {
         ->allow_extra_args(false)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
 
+    app.add_option("--group", o.groupMappings,
+                   "draw the physical group NAME as ItemType, e.g. 'Runner system=ColdRunner'; "
+                   "repeatable. Groups that name no item type and have no mapping are Plastic")
+        ->type_name("NAME=TYPE")
+        ->allow_extra_args(false)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    app.add_option("--group-file", o.groupFile,
+                   "read group mappings from FILE, one NAME=ItemType per line ('#' comments)")
+        ->type_name("FILE")
+        ->check(NonEmpty("the file name is empty"));
+    app.add_flag("--strict-groups", o.strictGroups,
+                 "refuse groups that name no item type and have no mapping");
+
     app.option_defaults()->group("Result");
     app.add_option_function<int>(
            "--result-view",
            [&o](int view) {
                o.resultView = view;
                o.resultSource = ResultSource::View;
+               o.resultOptions.push_back("--result-view");
            },
            "show post-processing view N of the files, 0 the first, as the report lists them")
         ->type_name("N")
@@ -190,17 +238,25 @@ void DeclareOptions(CLI::App& app, ViewerOptions& o) {
         ->transform(WholeNumber(0, kMaxResultCode))
         ->capture_default_str();
     app.add_flag_callback(
-           "--computed-result", [&o] { o.resultSource = ResultSource::Computed; },
+           "--computed-result",
+           [&o] {
+               o.resultSource = ResultSource::Computed;
+               o.resultOptions.push_back("--computed-result");
+           },
            "show the filling-time-like field the viewer computes from the melt entrance (or gate)")
         ->trigger_on_parse();
     app.add_flag_callback(
-           "--no-result", [&o] { o.resultSource = ResultSource::None; },
+           "--no-result",
+           [&o] {
+               o.resultSource = ResultSource::None;
+               o.resultOptions.push_back("--no-result");
+           },
            "show the model without a result")
         ->trigger_on_parse();
     app.add_option("--solver", o.solverKind, "solver kind of the settings record")
         ->type_name("KIND")
         ->transform(OneOf(kSolvers))
-        ->default_str(NameOf(o.solverKind, kSolvers));
+        ->default_str("solid for a model of volume elements, else shell");
     app.add_option("--threshold", o.resultThreshold,
                    "result threshold of the settings record, the melting-core lower bound")
         ->type_name("VALUE")
@@ -258,6 +314,20 @@ void DeclareOptions(CLI::App& app, ViewerOptions& o) {
         ->type_name("N")
         ->transform(WholeNumber(ColorMap::kMinBands, ColorMap::kMaxBands))
         ->capture_default_str();
+    app.add_option_function<std::string>(
+           "--range", [&o](const std::string& range) { ParseRange(range, o); },
+           "fix the colour map's range, e.g. to compare steps; by default the shown values' own")
+        ->type_name("MIN:MAX")
+        ->trigger_on_parse();
+    app.add_option("--lighting", o.lighting,
+                   "lit: every face lit softly; flat: result faces unlit, in exactly the legend's "
+                   "colours; off: nothing lit")
+        ->type_name("MODE")
+        ->transform(OneOf(kLightings))
+        ->default_str(NameOf(o.lighting, kLightings));
+    app.add_flag("--model-colors", o.keepModelColors,
+                 "with a result shown, keep the model colours of the items that do not carry it "
+                 "(by default they are drawn in neutral greys no band of the map has)");
     app.add_flag_callback(
         "--no-legend", [&o] { o.legend = false; }, "leave out the legend bar and the caption");
 
@@ -278,6 +348,34 @@ void DeclareOptions(CLI::App& app, ViewerOptions& o) {
         ->check(KnownName([](const std::string& name) { return FindViewPreset(name) != nullptr; },
                           ViewPresetNameList()))
         ->capture_default_str();
+    app.add_option("--azimuth", o.camera.azimuth,
+                   "turn the view about the vertical axis, counter-clockwise seen from above")
+        ->type_name("DEGREES")
+        ->transform(FiniteNumber(-360.0, 360.0))
+        ->capture_default_str();
+    app.add_option("--elevation", o.camera.elevation,
+                   "tilt the view up (positive) or down, up to 89 degrees from the horizon")
+        ->type_name("DEGREES")
+        ->transform(FiniteNumber(-180.0, 180.0))
+        ->capture_default_str();
+    app.add_option("--zoom", o.camera.zoom, "magnify (above 1) or show more around the model")
+        ->type_name("FACTOR")
+        ->transform(FiniteNumber(0.05, 100.0))
+        ->capture_default_str();
+    app.add_flag("--perspective", o.camera.perspective,
+                 "a perspective camera (by default orthographic, as result viewers draw)");
+    app.add_option_function<std::string>(
+           "--focus",
+           [&o](const std::string& name) {
+               const std::set<int> codes = ParseItemTypes("--focus", name);
+               if (codes.size() != 1) {
+                   throw ViewerError(kExitUsage, "--focus: give one item type");
+               }
+               o.focusCode = *codes.begin();
+           },
+           "frame the meshsets of one item type, e.g. ColdRunner")
+        ->type_name("TYPE")
+        ->trigger_on_parse();
     app.add_option("--path", o.gpu,
                    "drawing path: gpu draws with vertex buffer objects, im in immediate mode")
         ->type_name("PATH")
@@ -331,6 +429,7 @@ void DeclareOptions(CLI::App& app, ViewerOptions& o) {
 
     app.option_defaults()->group("Terminal");
     app.add_flag("-q,--quiet", o.quiet, "no progress bars and no scene report");
+    app.add_flag("--timings", o.timings, "print the seconds each step took");
     app.add_flag_callback(
         "--no-report", [&o] { o.report = false; }, "no scene report");
     app.set_help_flag("-h,--help", "show this help and exit");
@@ -394,6 +493,13 @@ ViewerOptions ParseOptions(int argc, const char* const* argv) {
         throw ViewerError(kExitUsage, error.what());
     }
     RejectLeftOvers(app.remaining(), options.modelPath);
+    std::set<std::string> given;
+    for (const CLI::Option* option : app.get_options()) {
+        if (option->count() > 0 && !option->get_lnames().empty()) {
+            given.insert("--" + option->get_lnames().front());
+        }
+    }
+    CheckCombinations(given, options);
     const long frameWidth = long(options.width) * options.supersample;
     const long frameHeight = long(options.height) * options.supersample;
     if (frameWidth > kMaxFrameSide || frameHeight > kMaxFrameSide) {

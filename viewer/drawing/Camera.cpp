@@ -49,8 +49,34 @@ std::string ViewPresetNameList() {
     return list;
 }
 
+ViewPreset TurnView(const ViewPreset& view, double azimuthDegrees, double elevationDegrees) {
+    if (azimuthDegrees == 0.0 && elevationDegrees == 0.0) return view;
+    constexpr double kDegree = 3.14159265358979323846 / 180.0;
+    constexpr double kMaxElevation = 89.0;  // straight up or down has no up direction
+    const glm::dvec3 toCamera = glm::normalize(glm::make_vec3(view.toCamera));
+    const double planar = std::hypot(toCamera.x, toCamera.y);
+    // A view from straight above or below turns about the side its up direction points away
+    // from, so that the picture's up stays where it was.
+    const glm::dvec3 up = glm::make_vec3(view.up);
+    const double baseAzimuth =
+        planar < 1e-9 ? std::atan2(-up.y, -up.x) : std::atan2(toCamera.y, toCamera.x);
+    const double baseElevation = std::atan2(toCamera.z, planar) / kDegree;
+    const double a = baseAzimuth + azimuthDegrees * kDegree;
+    const double e =
+        std::clamp(baseElevation + elevationDegrees, -kMaxElevation, kMaxElevation) * kDegree;
+    ViewPreset turned = view;
+    turned.toCamera[0] = std::cos(a) * std::cos(e);
+    turned.toCamera[1] = std::sin(a) * std::cos(e);
+    turned.toCamera[2] = std::sin(e);
+    turned.up[0] = 0.0;
+    turned.up[1] = 0.0;
+    turned.up[2] = 1.0;
+    return turned;
+}
+
 CameraMatrices FitCamera(const ViewPreset& view, const BoundingBox& box,
-                         const std::vector<const double*>& points, double aspect, double margin) {
+                         const std::vector<const double*>& points, double aspect, double margin,
+                         double zoom, bool perspective) {
     // The camera's axes: right, up and towards the camera, as rows of the rotation that the
     // look-at matrix from the origin makes.
     const glm::dvec3 towardsCamera = glm::normalize(glm::make_vec3(view.toCamera));
@@ -83,14 +109,25 @@ CameraMatrices FitCamera(const ViewPreset& view, const BoundingBox& box,
     } else {
         width = height * aspect;
     }
-    width *= 1.0 + 2.0 * margin;
-    height *= 1.0 + 2.0 * margin;
+    width *= (1.0 + 2.0 * margin) / zoom;
+    height *= (1.0 + 2.0 * margin) / zoom;
     const double depth = std::max(hi.z - lo.z, 1e-9);
     const double pad = 0.1 * depth + 0.01 * std::max(width, height);
 
     // Eye, in camera axes: in front of the box, centred on the box's projection.
     const glm::dvec3 eye(0.5 * (lo.x + hi.x), 0.5 * (lo.y + hi.y), hi.z + pad);
     CameraMatrices m;
+    if (perspective) {
+        // Back from the front of the model until the framed height fills the field of view.
+        constexpr double kFieldOfView = 30.0 * 3.14159265358979323846 / 180.0;
+        const double distance = 0.5 * height / std::tan(0.5 * kFieldOfView);
+        const glm::dvec3 far(eye.x, eye.y, hi.z + distance);
+        m.modelView = glm::translate(glm::dmat4(1.0), -far) * rotation;
+        m.projection =
+            glm::perspective(kFieldOfView, aspect, 0.5 * distance, distance + depth + 2.0 * pad);
+        m.viewDirection = -glm::row(toCameraAxes, 2);
+        return m;
+    }
     m.modelView = glm::translate(glm::dmat4(1.0), -eye) * rotation;
     m.projection = glm::ortho(-0.5 * width, 0.5 * width, -0.5 * height, 0.5 * height, 0.5 * pad,
                               depth + 2.0 * pad);

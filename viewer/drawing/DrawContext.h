@@ -13,6 +13,10 @@ namespace corvane_view {
 
 class HostMeshDatabase;
 
+// How faces are lit: softly everywhere; result faces unlit (exactly the legend's colours) and
+// the rest lit; or nothing lit.
+enum class Lighting { Lit, Flat, Off };
+
 struct DrawContext {
     const HostMeshDatabase* database = nullptr;
     DrawBackend* immediate = nullptr;  // what the IM primitives draw with
@@ -25,6 +29,11 @@ struct DrawContext {
     float lineWidth = 1.0f;
     float pointSize = 4.0f;
     double featureAngle = 30.0;  // degrees; also the crease angle of smooth normals
+    Lighting lighting = Lighting::Lit;
+    // A result is on the picture: meshsets that do not show it are drawn in neutral colours,
+    // unless the model colours are kept.
+    bool resultShown = false;
+    bool keepModelColors = false;
     // The filling animation: meshsets whose colour mapping the scene turned on show the result
     // only where it is at most the time; the colour-map texture is cut there (alpha 0 above).
     bool animating = false;

@@ -34,9 +34,12 @@ RenderedFrame RenderScene(ViewerScene& scene, DrawContext& context, const Boundi
     setup.viewportWidth = (settings.width - settings.reservedRight) * factor;
     setup.viewportHeight = frameHeight;
     setup.background = settings.background;
+    const ViewPreset view =
+        TurnView(*settings.view, settings.adjustment.azimuth, settings.adjustment.elevation);
     setup.camera =
-        FitCamera(*settings.view, box, scene.VisibleSurfacePoints(*context.database),
-                  double(setup.viewportWidth) / double(setup.viewportHeight), kFrameMargin);
+        FitCamera(view, box, scene.VisibleSurfacePoints(*context.database, settings.focusItemType),
+                  double(setup.viewportWidth) / double(setup.viewportHeight), kFrameMargin,
+                  settings.adjustment.zoom, settings.adjustment.perspective);
 
     const unsigned int texture = UploadFrameColorMap(0, context);
     ImmediateBackend immediate(texture);

@@ -28,15 +28,19 @@ constexpr ItemTypeName kItemTypeNames[] = {CORVANE_DRAWIT_ITEM_TYPES(CORVANE_VIE
 
 constexpr std::size_t kItemTypeNameCount = sizeof(kItemTypeNames) / sizeof(kItemTypeNames[0]);
 
+// Compares a class name with a name as users write it: without regard to case, and with the
+// blanks, '-' and '_' of the user's name left out ("cold runner", "Cold_Runner").
 bool EqualNoCase(const char* a, const std::string& b) {
-    if (std::strlen(a) != b.size()) return false;
-    for (std::size_t i = 0; i < b.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i]))) {
+    std::size_t i = 0;
+    for (char c : b) {
+        if (c == ' ' || c == '\t' || c == '-' || c == '_') continue;
+        if (a[i] == '\0' || std::tolower(static_cast<unsigned char>(a[i])) !=
+                                std::tolower(static_cast<unsigned char>(c))) {
             return false;
         }
+        ++i;
     }
-    return true;
+    return a[i] == '\0';
 }
 
 }  // namespace

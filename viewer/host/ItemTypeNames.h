@@ -21,7 +21,8 @@ const ItemTypeName* ItemTypeNamesBegin();
 const ItemTypeName* ItemTypeNamesEnd();
 std::size_t ItemTypeNameCount();
 
-// The item type of a name, compared without regard to case; null when no class has that name.
+// The item type of a name, compared without regard to case, blanks, '-' and '_'; null when no
+// class has that name.
 const ItemTypeName* FindItemTypeByName(const std::string& name);
 // The item type of a code (a class's kItemTypeCode); null for a code without a class.
 const ItemTypeName* FindItemTypeByCode(int code);

@@ -74,13 +74,20 @@ std::vector<ViewerScene::Entry> ViewerScene::Entries() const {
     return entries;
 }
 
-std::vector<const double*> ViewerScene::VisibleSurfacePoints(
-    const HostMeshDatabase& database) const {
+std::vector<const double*> ViewerScene::VisibleSurfacePoints(const HostMeshDatabase& database,
+                                                             int itemTypeCode) const {
     std::vector<const double*> points;
     for (const Entry& entry : Entries()) {
         if (!entry.meshset->GetVisibility()) continue;
-        for (unsigned int node : entry.ops->drawData(entry.meshset).surface.surfaceNodes) {
+        if (itemTypeCode >= 0 && entry.meshset->GetMeshsetId() != itemTypeCode) continue;
+        const MeshsetDrawData& data = entry.ops->drawData(entry.meshset);
+        for (unsigned int node : data.surface.surfaceNodes) {
             points.push_back(database.NodeCoordinates(node));
+        }
+        // Points and line elements are drawn too, so they are framed too.
+        for (const std::vector<unsigned int>* nodes : {data.points, data.lines}) {
+            if (nodes == nullptr) continue;
+            for (unsigned int node : *nodes) points.push_back(database.NodeCoordinates(node));
         }
     }
     return points;

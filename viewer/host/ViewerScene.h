@@ -56,8 +56,10 @@ public:
 
     // The meshsets in walk order (code, then index).
     std::vector<Entry> Entries() const;
-    // The nodes of the visible meshsets' surfaces, for framing the camera.
-    std::vector<const double*> VisibleSurfacePoints(const HostMeshDatabase& database) const;
+    // The nodes the visible meshsets draw (surfaces, points, lines), for framing the camera;
+    // only those of one item type when itemTypeCode is not negative.
+    std::vector<const double*> VisibleSurfacePoints(const HostMeshDatabase& database,
+                                                    int itemTypeCode = -1) const;
     // Draws the opaque meshsets, then the transparent ones, through one path.
     void DrawAll(bool gpu);
     int ChangeCount() const { return m_changes; }

@@ -41,7 +41,13 @@ struct MeshGroup {
     int physicalTag = -1;  // gmsh physical tag, -1 for the whole model
     // Corner node handles of the group's elements by shape, cornerCount per element.
     std::array<std::vector<unsigned int>, kShapeCount> corners;
-    std::size_t skippedElements = 0;  // points, lines and other elements the library does not draw
+    // Node handles of the group's point elements, ascending and unique: a node meshset.
+    std::vector<unsigned int> points;
+    // Line segments of the group's 1D elements, two node handles each (a 3-node line gives
+    // two segments through its middle node). The library has no line shapes: the viewer
+    // draws these itself.
+    std::vector<unsigned int> lines;
+    std::size_t skippedElements = 0;  // elements of no shape the viewer draws
 
     std::size_t ElementCount(int shape) const {
         return corners[shape].size() / static_cast<std::size_t>(kShapes[shape].cornerCount);
@@ -58,6 +64,11 @@ struct MeshView {
     int componentCount = 0;
     std::size_t valueCount = 0;  // entities with a value in the first step
     bool NodeBased() const { return dataType == "NodeData"; }
+    // Values attached to the mesh's nodes or elements, which the viewer can show (not list-based
+    // views, nor values at Gauss points).
+    bool ModelBased() const {
+        return dataType == "NodeData" || dataType == "ElementData" || dataType == "ElementNodeData";
+    }
 };
 
 struct MeshModel {
@@ -67,6 +78,7 @@ struct MeshModel {
     std::vector<MeshGroup> groups;
     std::vector<MeshView> views;
     bool hasPhysicalGroups = false;
+    std::vector<std::string> warnings;  // for the user, one line each, without a prefix
 
     std::size_t NodeCount() const { return coordinates.size() / 3; }
 };

@@ -6,6 +6,7 @@
 #include "drawing/Legend.h"
 #include "drawing/SceneSection.h"
 #include "drawing/TextRenderer.h"
+#include "host/ItemTypeNames.h"
 #include "host/ViewerScene.h"
 #include "output/GifWriter.h"
 #include "output/PngFile.h"
@@ -14,52 +15,68 @@
 #include "run/ViewerSession.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <iostream>
 #include <memory>
 
 namespace corvane_view {
 namespace {
 
-constexpr unsigned char kTextColor[3] = {24, 28, 36};
 constexpr int kFrameDelayCentiseconds = 12;  // about eight frames a second
 
-std::string Caption(const ViewerOptions& options, const MeshModel& model) {
-    std::string caption = model.sourceName + "  |  ";
-    caption += options.representationGiven ? RepresentationName(options.representation)
-                                           : "default representation";
-    caption += "  |  ";
-    caption += options.gpu ? "GPU path" : "immediate-mode path";
-    caption += "  |  " + options.view + " view";
-    return caption;
+void Warn(const std::string& warning) { std::cerr << "corvane-view: warning: " << warning << "\n"; }
+
+// The caption: what is shown first, how it is drawn after, so that a narrow picture keeps the
+// model and the result.
+std::vector<std::string> Caption(const ViewerOptions& options, const MeshModel& model,
+                                 const ResultChoice& result, bool shown) {
+    std::vector<std::string> parts = {model.sourceName};
+    if (shown) parts.push_back(result.title + (result.step.empty() ? "" : ", " + result.step));
+    parts.push_back(options.representationGiven ? RepresentationName(options.representation)
+                                                : "default representation");
+    parts.push_back(options.view + " view");
+    parts.push_back(options.gpu ? "GPU path" : "immediate-mode path");
+    return parts;
 }
-// Renders one picture of the session with its legend and caption.
+
+// What one picture of the session shows beside the model: the legend and the caption.
+struct PictureText {
+    bool legend = false;
+    LegendContent content;
+    LegendLayout layout;
+    TextRenderer* text = nullptr;  // null: no legend and no caption
+};
+
+// Renders one picture of the session with its legend and caption; captionTail follows the
+// caption's parts (the animation's time).
 Image RenderPicture(ViewerSession& session, const ViewerOptions& options,
-                    const SceneSection* section, const std::string& captionTail,
-                    TextRenderer* text) {
-    const bool legend = options.legend && session.ShowsResult();
+                    const SceneSection* section, const PictureText& picture,
+                    const std::string& captionTail) {
     RenderSettings settings;
     settings.width = options.width;
     settings.height = options.height;
     settings.supersample = options.supersample;
     settings.gpu = options.gpu;
     settings.view = FindViewPreset(options.view);
+    settings.adjustment = options.camera;
+    settings.focusItemType = options.focusCode;
+    if (options.focusCode >= 0 &&
+        session.scene->VisibleSurfacePoints(*session.database, options.focusCode).empty()) {
+        settings.focusItemType = -1;
+    }
     settings.background = options.background;
-    settings.reservedRight = legend ? LegendWidth(options.width, options.height) : 0;
+    settings.reservedRight = picture.layout.width;
     settings.section = section;
     RenderedFrame frame = RenderScene(*session.scene, session.context, session.box, settings);
-    if (text != nullptr) {
-        const ResultChoice& result = session.result;
-        if (legend) {
-            LegendContent content;
-            content.title = result.title;
-            content.subtitle = "analysis " + std::to_string(result.analysisCode) + ", result " +
-                               std::to_string(result.resultCode);
-            content.min = session.rangeMin;
-            content.max = session.rangeMax;
-            DrawLegend(frame.image, session.context.colorMap, content, *text, kTextColor);
+    if (picture.text != nullptr) {
+        const Rgb textColor = TextColorFor(options.background);
+        if (picture.legend) {
+            DrawLegend(frame.image, session.context.colorMap, picture.content, picture.layout,
+                       *picture.text, textColor);
         }
-        DrawCaption(frame.image, Caption(options, session.model) + captionTail, *text, kTextColor);
+        std::vector<std::string> parts =
+            Caption(options, session.model, session.result, session.context.resultShown);
+        if (!captionTail.empty()) parts.push_back(captionTail);
+        DrawCaption(frame.image, parts, picture.layout.width, *picture.text, textColor);
     }
     session.renderer = frame.renderer;
     return frame.image;
@@ -94,8 +111,8 @@ bool IsGif(const std::string& path) {
 
 // Writes the filling animation: the melt front from the range's minimum to its maximum.
 void WriteAnimation(ViewerSession& session, const ViewerOptions& options,
-                    const SceneSection* section, TextRenderer* text, std::FILE* progressStream,
-                    std::ostream& out) {
+                    const SceneSection* section, const PictureText& picture,
+                    std::FILE* progressStream, std::ostream& out) {
     const std::string reason = session.AnimationUnavailableReason();
     if (!reason.empty()) throw ViewerError(kExitUsage, "--animate: " + reason);
     session.SetFillingAnimation(true);
@@ -115,7 +132,7 @@ void WriteAnimation(ViewerSession& session, const ViewerOptions& options,
             session.rangeMin + (session.rangeMax - session.rangeMin) * double(i) / (frames - 1);
         session.context.animationTime = time;
         const Image image =
-            RenderPicture(session, options, section, "  |  t = " + FormatValue(time), text);
+            RenderPicture(session, options, section, picture, "t = " + FormatValue(time));
         if (gif) {
             writer->Add(image);
         } else {
@@ -136,27 +153,55 @@ void WriteAnimation(ViewerSession& session, const ViewerOptions& options,
 
 void RunViewer(const ViewerOptions& options, std::ostream& out, std::FILE* progressStream) {
     ViewerSession session(options, progressStream);
+    StepTimes& progress = session.steps;
     if (!options.quiet && options.report) WriteSceneReport(out, session.Report(options.gpu));
+
+    const ResultChoice& result = session.result;
+    const DrawContext& context = session.context;
+    if (result.active && !context.resultShown) {
+        Warn("no visible meshset shows analysis " + std::to_string(result.analysisCode) +
+             ", result " + std::to_string(result.resultCode) + " under the " +
+             SolverName(session.database->Settings().solverKind) +
+             " solver: the picture has no result colours (see --analysis, --result-code, "
+             "--solver, --show)");
+    }
+    if (options.focusCode >= 0 &&
+        session.scene->VisibleSurfacePoints(*session.database, options.focusCode).empty()) {
+        Warn(std::string("--focus ") + ItemTypeNameOfCode(options.focusCode) +
+             ": no visible meshset of that item type has anything drawn; the whole model is "
+             "framed");
+    }
 
     SceneSection section;
     if (!options.clip.empty()) section = ClipSection(session, options.clip);
 
-    std::unique_ptr<TextRenderer> text;
-    if (options.legend) {
-        text = std::make_unique<TextRenderer>(ChooseFontFile(options.fontPath));
-        if (!text->Ready()) {
-            std::cerr << "corvane-view: warning: " << text->Problem()
-                      << (options.fontPath.empty() ? " (install fonts-dejavu-core, or give --font)"
-                                                   : "")
-                      << "; the picture has no text\n";
-        }
+    TextRenderer text(ChooseFontFile(options.fontPath));
+    if (options.legend && !text.Ready()) {
+        Warn(text.Problem() +
+             (options.fontPath.empty() ? " (install fonts-dejavu-core, or give --font)" : "") +
+             "; the picture has no text");
     }
+    PictureText picture;
+    picture.legend = options.legend && context.resultShown;
+    picture.content.title = result.title;
+    picture.content.subtitle = result.step;
+    picture.content.min = context.rangeMin;
+    picture.content.max = context.rangeMax;
+    if (picture.legend) {
+        picture.layout = LayoutLegend(options.width, options.height, picture.content, text);
+    }
+    picture.text = options.legend ? &text : nullptr;
+
     if (!options.animatePath.empty()) {
-        WriteAnimation(session, options, &section, text.get(), progressStream, out);
+        WriteAnimation(session, options, &section, picture, progressStream, out);
         return;
     }
-    const Image image = RenderPicture(session, options, &section, "", text.get());
+    progress.Begin("Rendering");
+    const Image image = RenderPicture(session, options, &section, picture, "");
+    progress.Begin("Writing picture");
     WritePng(image, options.outputPath);
+    progress.End();
+    if (options.timings) progress.Write(out);
     if (!options.quiet) {
         out << "Wrote " << options.outputPath << " (" << image.width << " x " << image.height
             << ", " << (options.gpu ? "GPU" : "immediate-mode") << " path, renderer "

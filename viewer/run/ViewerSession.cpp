@@ -1,13 +1,22 @@
 #include "run/ViewerSession.h"
 
 #include "cli/ViewerError.h"
+#include "drawing/Legend.h"
 #include "drawing/MeshsetPainter.h"
 #include "host/ItemTypeNames.h"
 #include "input/FillingTime.h"
 #include "input/GmshLoader.h"
+#include "input/GroupNaming.h"
+#include "input/ViewValues.h"
 #include "output/ProgressBar.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <iostream>
+#include <thread>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #ifndef CORVANE_VIEW_SAMPLE_SOURCE_PATH
 #define CORVANE_VIEW_SAMPLE_SOURCE_PATH ""
@@ -19,6 +28,81 @@
 namespace corvane_view {
 
 using CorvaneDrawIt::CCorvaneDrawIt;
+
+namespace {
+
+// Meshsets of points alone are drawn through the node pipelines, whatever representation the
+// scene chose for the others: a point has no face to shade.
+void DrawPointMeshsetsAsNodes(ViewerScene& scene) {
+    for (const ViewerScene::Entry& entry : scene.Entries()) {
+        const HostMeshDatabase::Meshset& record = *entry.record;
+        if (!record.points.empty() && record.ElementCount() == 0 && record.lines.empty()) {
+            entry.meshset->SetRepresentation(CorvaneDrawIt::RepresentationNode, false);
+        }
+    }
+}
+
+void Warn(const std::string& warning) { std::cerr << "corvane-view: warning: " << warning << "\n"; }
+
+// Hands the heap that gmsh's model held back to the system, so that it does not count twice in
+// the peak memory of a large model.
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+// The solver kind given, or the one the model's elements call for: a model with volume elements
+// was computed by a solid solver, a surface model by the shell solver.
+int SolverKindFor(int given, const MeshModel& model) {
+    if (given != kSolverFromModel) return given;
+    for (const MeshGroup& group : model.groups) {
+        for (int shape = kShapeTet; shape < kShapeCount; ++shape) {
+            if (group.ElementCount(shape) != 0) return CorvaneDrawIt::DrawItSolverSolid;
+        }
+    }
+    return CorvaneDrawIt::DrawItSolverShell;
+}
+
+// The library's ranges cover the nodes of its element shapes only: the values at the line
+// segments the viewer draws itself, on the visible meshsets the result is valid for, widen the
+// range the colours span.
+void WidenRangeByLines(const ViewerScene& scene, const std::vector<double>& values, bool& found,
+                       double& lo, double& hi) {
+    for (const ViewerScene::Entry& entry : scene.Entries()) {
+        const CorvaneDrawIt::CCorvaneMeshsetBasic& meshset = *entry.meshset;
+        if (entry.record->lines.empty() || !meshset.GetVisibility() ||
+            meshset.GetResultValuePtr() == nullptr ||
+            !meshset.IsFunctionSupportable(CorvaneDrawIt::FunctionResultValid)) {
+            continue;
+        }
+        for (unsigned int node : entry.record->lines) {
+            if (node == 0 || node > values.size() || !IsShowableValue(values[node - 1])) continue;
+            const double value = values[node - 1];
+            lo = found ? std::min(lo, value) : value;
+            hi = found ? std::max(hi, value) : value;
+            found = true;
+        }
+    }
+}
+
+// A task on a thread of its own, waited for at the latest when the object goes.
+class BackgroundTask {
+public:
+    template <class Task>
+    explicit BackgroundTask(Task task) : m_thread(std::move(task)) {}
+    ~BackgroundTask() { Wait(); }
+    BackgroundTask(const BackgroundTask&) = delete;
+    BackgroundTask& operator=(const BackgroundTask&) = delete;
+    void Wait() {
+        if (m_thread.joinable()) m_thread.join();
+    }
+
+private:
+    std::thread m_thread;
+};
+
+}  // namespace
 
 std::string SampleModelPath() {
     for (const char* path : {CORVANE_VIEW_SAMPLE_SOURCE_PATH, CORVANE_VIEW_SAMPLE_INSTALL_PATH}) {
@@ -42,18 +126,18 @@ void ApplyVisibility(const ViewerOptions& options, bool sample, ViewerScene& sce
 
 // What the result options ask for, resolved against the loaded files. View values are read
 // here, while the model still holds its node tags.
-ResultChoice ViewerSession::ChooseResult(const ViewerOptions& options) {
-    GmshSession& session = gmsh;
+ResultChoice ViewerSession::ChooseResult(const ViewerOptions& options,
+                                         std::vector<std::string>& warnings) {
     ResultChoice choice;
     choice.analysisCode = options.analysisCode;
     choice.resultCode = options.resultCode;
-    // Automatic: the computed field for the sample, else the first node-based view, if any.
+    // Automatic: the computed field for the sample, else the first view on the mesh, if any.
     ResultSource source = options.resultSource;
     int index = options.resultView;
     if (source == ResultSource::Automatic) {
         source = sample ? ResultSource::Computed : ResultSource::None;
         for (const MeshView& view : model.views) {
-            if (!sample && view.NodeBased()) {
+            if (!sample && view.ModelBased()) {
                 source = ResultSource::View;
                 index = view.index;
                 break;
@@ -67,12 +151,25 @@ ResultChoice ViewerSession::ChooseResult(const ViewerOptions& options) {
                               "--result-view " + std::to_string(index) + ": the files hold " +
                                   std::to_string(model.views.size()) + " post-processing view(s)");
         }
+        if (!gmsh) throw ViewerError(kExitFailure, "the files' views were released");
         const MeshView& view = model.views[index];
-        choice.values = ReadNodeView(session, model, view, options.resultStep);
+        ViewValues read = ReadViewValues(*gmsh, model, view, options.resultStep);
+        choice.values = std::move(read.values);
         choice.viewIndex = index;
         choice.title = view.name.empty() ? "View " + std::to_string(index) : view.name;
-        choice.source =
-            "view " + std::to_string(index) + ", step " + std::to_string(options.resultStep);
+        choice.source = "view " + std::to_string(index) + ", step " +
+                        std::to_string(options.resultStep) + ", " + read.how + ", " +
+                        std::to_string(read.valuedNodes) + " of " +
+                        std::to_string(model.NodeCount()) + " nodes with a value";
+        if (view.stepCount > 1 || read.time != 0.0) {
+            choice.step = "step " + std::to_string(options.resultStep + 1) + " of " +
+                          std::to_string(view.stepCount) + ", time " + FormatValue(read.time);
+        }
+        if (read.nonFinite != 0) {
+            warnings.push_back(std::to_string(read.nonFinite) + " value(s) of view " +
+                               std::to_string(index) +
+                               " are not finite numbers; those nodes are drawn as no value");
+        }
         choice.active = true;
     }
     if (source == ResultSource::Computed) {
@@ -88,30 +185,65 @@ ResultChoice ViewerSession::ChooseResult(const ViewerOptions& options) {
     return choice;
 }
 
-ViewerSession::ViewerSession(const ViewerOptions& options, std::FILE* progressStream) {
+ResultChoice ViewerSession::ChooseResult(const ViewerOptions& options) {
+    std::vector<std::string> warnings;
+    ResultChoice choice = ChooseResult(options, warnings);
+    for (const std::string& warning : warnings) Warn(warning);
+    return choice;
+}
+
+ViewerSession::ViewerSession(const ViewerOptions& options, std::FILE* progressStream,
+                             bool keepViews)
+    : bar(progressStream),
+      steps(progressStream != nullptr ? static_cast<ProgressSink&>(bar)
+                                      : static_cast<ProgressSink&>(silent)) {
     sample = options.modelPath.empty();
+    rangeGiven = options.rangeGiven;
+    givenMin = options.rangeMin;
+    givenMax = options.rangeMax;
     LoadRequest request;
     request.path = sample ? SampleModelPath() : options.modelPath;
     request.merges = options.merges;
+    // The command line's mappings win over the file's.
+    if (!options.groupFile.empty()) ReadGroupMappingFile(request.naming, options.groupFile);
+    for (const std::string& mapping : options.groupMappings) {
+        AddGroupMapping(request.naming, mapping, "--group");
+    }
+    request.naming.strict = options.strictGroups;
+    for (const std::string& warning : options.warnings) Warn(warning);
 
-    ProgressBar bar(progressStream);
-    SilentProgress silent;
-    ProgressSink& progress = progressStream != nullptr ? static_cast<ProgressSink&>(bar) : silent;
+    gmsh = std::make_unique<GmshSession>();
+    model = LoadModel(*gmsh, request, steps);
+    result = ChooseResult(options, model.warnings);
+    // gmsh's own copy of the model is not needed any more, unless other views are to be read
+    // later (the window): it is released on a thread of its own while the database and the
+    // scene are built, and its memory handed back.
+    BackgroundTask release([released = keepViews ? nullptr : std::move(gmsh)]() mutable {
+        if (!released) return;
+        released.reset();
+        ReturnFreedMemory();
+    });
+    for (const std::string& warning : model.warnings) Warn(warning);
 
-    model = LoadModel(gmsh, request, progress);
-    result = ChooseResult(options);
-
-    // The database takes the coordinates over; the model keeps a copy, since reading another
-    // view later (the window's result and step) checks the view against the model's nodes.
-    std::vector<double> coordinates = model.coordinates;
-    database =
-        std::make_unique<HostMeshDatabase>(model, options.solverKind, options.resultThreshold);
-    model.coordinates = std::move(coordinates);
-    if (result.active && result.values.empty()) result = ChooseResult(options);
+    steps.Begin("Building database");
+    // The database takes the coordinates over; a model whose views are read later keeps a copy,
+    // since reading a view checks it against the model's nodes.
+    std::vector<double> coordinates;
+    if (keepViews) coordinates = model.coordinates;
+    database = std::make_unique<HostMeshDatabase>(model, SolverKindFor(options.solverKind, model),
+                                                  options.resultThreshold);
+    if (keepViews) model.coordinates = std::move(coordinates);
+    if (result.active && result.values.empty()) {
+        steps.Begin("Computing filling");
+        result = ChooseResult(options, model.warnings);
+    }
+    steps.End();
 
     context.database = database.get();
     context.colorMap = ColorMap(options.bands);
     context.featureAngle = options.featureAngle;
+    context.lighting = options.lighting;
+    context.keepModelColors = options.keepModelColors;
     context.outlineAlpha = options.transparency
                                ? static_cast<unsigned char>(options.transparencyLevel)
                                : static_cast<unsigned char>(CCorvaneDrawIt::TransparencyMedium);
@@ -123,19 +255,23 @@ ViewerSession::ViewerSession(const ViewerOptions& options, std::FILE* progressSt
         scene->SetTransparency(true, options.transparencyLevel, options.transparentCodes);
     }
 
-    progress.Begin("Initialising scene");
+    steps.Begin("Initialising scene");
     ProgressBar::SetLibraryTarget(progressStream != nullptr ? &bar : nullptr);
     Nexil::SCorvaneNexilProgress record{&ProgressBar::OnLibraryProgress};
     scene->Initialize(&record);
     ProgressBar::SetLibraryTarget(nullptr);
-    progress.End();
+    steps.End();
 
+    release.Wait();
+    steps.Begin("Selecting result");
     if (result.active) {
         scene->SetCurrentAnalysisResult(1, result.analysisCode, result.resultCode, 0,
                                         &result.values, false);
     }
     if (options.representationGiven) scene->SetAllMeshsetRepresentation(options.representation);
+    DrawPointMeshsetsAsNodes(*scene);
     Refresh();
+    steps.End();
 }
 
 void ViewerSession::SelectResult(const ViewerOptions& options) {
@@ -146,6 +282,7 @@ void ViewerSession::SelectResult(const ViewerOptions& options) {
         scene->SetCurrentAnalysisResult(1, 0, 0, 0, nullptr, false);
     }
     if (options.representationGiven) scene->SetAllMeshsetRepresentation(options.representation);
+    DrawPointMeshsetsAsNodes(*scene);
 }
 
 void ViewerSession::Refresh() {
@@ -156,6 +293,15 @@ void ViewerSession::Refresh() {
     context.rangeValid = rangeFound;
     context.rangeMin = rangeMin;
     context.rangeMax = rangeMax;
+    if (result.active) {
+        WidenRangeByLines(*scene, result.values, context.rangeValid, context.rangeMin,
+                          context.rangeMax);
+    }
+    if (rangeGiven && context.rangeValid) {
+        context.rangeMin = givenMin;
+        context.rangeMax = givenMax;
+    }
+    context.resultShown = ShowsResult();
 }
 
 bool ViewerSession::ShowsResult() const {
@@ -179,6 +325,10 @@ ReportInput ViewerSession::Report(bool gpu) {
     report.rangeFound = rangeFound;
     report.rangeMin = rangeMin;
     report.rangeMax = rangeMax;
+    report.colorRangeDiffers = context.rangeValid && (!rangeFound || context.rangeMin != rangeMin ||
+                                                      context.rangeMax != rangeMax);
+    report.colorMin = context.rangeMin;
+    report.colorMax = context.rangeMax;
     return report;
 }
 

@@ -15,11 +15,14 @@
 #include "input/GmshSession.h"
 #include "input/MeshModel.h"
 #include "input/ResultChoice.h"
+#include "output/ProgressBar.h"
 #include "output/SceneReport.h"
+#include "output/StepTimes.h"
 
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace corvane_view {
 
@@ -29,18 +32,23 @@ std::string SampleModelPath();
 class ViewerSession {
 public:
     // Loads the model, builds the database and the scene, initialises it (progress bars on
-    // progress, null for none) and selects the result. Throws ViewerError.
-    ViewerSession(const ViewerOptions& options, std::FILE* progress);
+    // progress, null for none) and selects the result. keepViews keeps gmsh's model, so that
+    // other views and steps can be read later (the window); otherwise it is released. Throws
+    // ViewerError.
+    ViewerSession(const ViewerOptions& options, std::FILE* progress, bool keepViews = false);
     ViewerSession(const ViewerSession&) = delete;
     ViewerSession& operator=(const ViewerSession&) = delete;
 
-    // The result the options ask for, read from the files or computed. Throws ViewerError for
-    // a view that does not exist or does not fit the mesh.
+    // The result the options ask for, read from the files or computed; what it has to warn of
+    // goes to warnings (the one-argument form writes it to standard error). Throws ViewerError
+    // for a view that does not exist or does not fit the mesh.
+    ResultChoice ChooseResult(const ViewerOptions& options, std::vector<std::string>& warnings);
     ResultChoice ChooseResult(const ViewerOptions& options);
     // Binds the result to the scene (analysis 0 when there is none) and applies an explicit
     // representation.
     void SelectResult(const ViewerOptions& options);
-    // The scene's bounding box and value range, again; the range goes to the drawing context.
+    // The scene's bounding box and value range, again; the range the colours span (widened by
+    // the line segments the viewer draws, or fixed by --range) goes to the drawing context.
     void Refresh();
     // Whether a visible meshset shows the result, so that the legend has something to say.
     bool ShowsResult() const;
@@ -60,8 +68,13 @@ public:
     // The --clip option's plane; a ViewerError(kExitUsage) naming the option when it is none.
     SectionPlane ClipOptionPlane(const std::string& text);
 
+    // The progress of the steps, timed (--timings).
+    ProgressBar bar;
+    SilentProgress silent;
+    StepTimes steps;
+
     bool sample = false;
-    GmshSession gmsh;
+    std::unique_ptr<GmshSession> gmsh;  // null once released
     MeshModel model;
     ResultChoice result;
     std::unique_ptr<HostMeshDatabase> database;
@@ -75,6 +88,8 @@ public:
 
 private:
     std::unique_ptr<FillingTime> computed;  // the computed filling time, once asked for
+    bool rangeGiven = false;                // --range: the colours span it
+    double givenMin = 0.0, givenMax = 0.0;
 };
 
 // Shows and hides item types as the options say (everything for the sample or --show-all).

@@ -26,7 +26,8 @@ constexpr float kPointSize = 3.0f;
 
 }  // namespace
 
-WindowApp::WindowApp(WindowState& state, GLFWwindow* window, std::ostream& out) : m_state(state), m_window(window), m_out(out) {
+WindowApp::WindowApp(WindowState& state, GLFWwindow* window, std::ostream& out)
+    : m_state(state), m_window(window), m_out(out) {
     m_texture = UploadFrameColorMap(0, m_state.session.context);
     m_immediate = std::make_unique<ImmediateBackend>(m_texture);
     m_buffers = std::make_unique<VertexBufferBackend>(m_texture);

@@ -15,8 +15,8 @@ void WindowApp::Execute(const ScriptCommand& command, const std::string& fileNam
     ViewerSession& session = m_state.session;
     auto number = [&](std::size_t i) { return ScriptNumber(command, i, fileName); };
     auto fail = [&](const std::string& message) {
-        throw ViewerError(kExitInput, "script " + fileName + ":" +
-                                          std::to_string(command.line) + ": " + message);
+        throw ViewerError(
+            kExitInput, "script " + fileName + ":" + std::to_string(command.line) + ": " + message);
     };
     const std::vector<std::string>& args = command.arguments;
     switch (command.verb) {
@@ -64,8 +64,7 @@ void WindowApp::Execute(const ScriptCommand& command, const std::string& fileNam
             std::vector<std::string> list = {args[0]};
             ViewerOptions parsed;
             try {
-                parsed =
-                    OptionsWith({}, command.verb == ScriptVerb::Show ? "show" : "hide", list);
+                parsed = OptionsWith({}, command.verb == ScriptVerb::Show ? "show" : "hide", list);
             } catch (const ViewerError& error) {
                 fail(error.what());
             }
@@ -82,8 +81,7 @@ void WindowApp::Execute(const ScriptCommand& command, const std::string& fileNam
             m_state.status = DescribePick(pick, session.result.title);
             m_out << "pick " << args[0] << ' ' << args[1] << ": " << m_state.status;
             if (pick.hit) {
-                m_out << " [point " << pick.point.x << ' ' << pick.point.y << ' '
-                      << pick.point.z;
+                m_out << " [point " << pick.point.x << ' ' << pick.point.y << ' ' << pick.point.z;
                 if (pick.hasValue) m_out << " value " << pick.value;
                 m_out << "]";
             }
@@ -120,8 +118,7 @@ void WindowApp::Execute(const ScriptCommand& command, const std::string& fileNam
             value.arguments = {text};
             const double t = ScriptNumber(value, 0, fileName);
             m_state.SetAnimationTime(
-                percent ? session.rangeMin + t / 100.0 * (session.rangeMax - session.rangeMin)
-                        : t);
+                percent ? session.rangeMin + t / 100.0 * (session.rangeMax - session.rangeMin) : t);
             break;
         }
         case ScriptVerb::Step: {
@@ -131,8 +128,7 @@ void WindowApp::Execute(const ScriptCommand& command, const std::string& fileNam
                 if (m_state.ResultSteps() < 2) {
                     fail("nothing to step: the animation is off and the result has no steps");
                 }
-                if (!m_state.ShowResultStep(m_state.options.resultStep +
-                                            static_cast<int>(steps))) {
+                if (!m_state.ShowResultStep(m_state.options.resultStep + static_cast<int>(steps))) {
                     fail(m_state.status);
                 }
                 break;
@@ -186,8 +182,8 @@ void WindowApp::Benchmark(const ScriptCommand& command, const std::string& fileN
                 change(i % 2 == 0);
                 DrawFrame(false, true);
                 glFinish();
-                total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
-                             .count();
+                total +=
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             }
             m_out << "benchmark change of " << what << ": " << 1000.0 * total / kRepetitions
                   << " ms until the frame that shows it is drawn" << std::endl;

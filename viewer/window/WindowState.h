@@ -29,7 +29,7 @@ struct FillingAnimation {
 struct WindowState {
     WindowState(const ViewerOptions& startOptions, const std::vector<std::string>& line,
                 std::FILE* progress)
-        : options(startOptions), commandLine(line), session(startOptions, progress) {}
+        : options(startOptions), commandLine(line), session(startOptions, progress, true) {}
 
     ViewerOptions options;
     std::vector<std::string> commandLine;

@@ -49,21 +49,27 @@ TEST(Options, EachValueLandsWhereItSays) {
              EXPECT_EQ(o.modelPath, "model.msh");
              EXPECT_EQ(o.merges, (std::vector<std::string>{"a.pos", "b.pos"}));
          }},
-        {"LaterVisibilityWins",
-         {"--hide", "Plastic,ColdRunner", "--show", "Plastic"},
+        {"ShownAndHiddenItemTypes",
+         {"--hide", "ColdRunner", "--show", "Plastic", "--show", "CoolantChannel"},
          [](const ViewerOptions& o) {
-             EXPECT_EQ(o.shownCodes, (std::set<int>{3}));
+             EXPECT_EQ(o.shownCodes, (std::set<int>{3, 7}));
              EXPECT_EQ(o.hiddenCodes, (std::set<int>{5}));
          }},
-        {"LaterResultSourceWins",
-         {"--no-result", "--result-view", "2"},
+        {"RepeatedResultViewLastWins",
+         {"--result-view", "1", "--result-view", "2"},
          [](const ViewerOptions& o) {
              EXPECT_EQ(o.resultSource, ResultSource::View);
              EXPECT_EQ(o.resultView, 2);
          }},
-        {"NoResultAfterAView",
-         {"--result-view", "2", "--no-result"},
-         [](const ViewerOptions& o) { EXPECT_EQ(o.resultSource, ResultSource::None); }},
+        {"GroupMappingsKeepTheirOrder",
+         {"--group", "Part=Plastic", "--group", "Feed=ColdRunner", "--group-file", "g.txt",
+          "--strict-groups"},
+         [](const ViewerOptions& o) {
+             EXPECT_EQ(o.groupMappings,
+                       (std::vector<std::string>{"Part=Plastic", "Feed=ColdRunner"}));
+             EXPECT_EQ(o.groupFile, "g.txt");
+             EXPECT_TRUE(o.strictGroups);
+         }},
         {"RepeatedValueLastWinsInBaseTen",
          {"--bands", "8", "--bands", "010"},
          [](const ViewerOptions& o) { EXPECT_EQ(o.bands, 10); }},
@@ -97,6 +103,16 @@ TEST(Options, EachValueLandsWhereItSays) {
              EXPECT_TRUE(o.quiet);
              EXPECT_EQ(o.outputPath, "p.png");
          }},
+        {"CameraOptions",
+         {"--azimuth", "-45", "--elevation", "20", "--zoom", "1.5", "--perspective", "--focus",
+          "cold runner"},
+         [](const ViewerOptions& o) {
+             EXPECT_EQ(o.camera.azimuth, -45.0);
+             EXPECT_EQ(o.camera.elevation, 20.0);
+             EXPECT_EQ(o.camera.zoom, 1.5);
+             EXPECT_TRUE(o.camera.perspective);
+             EXPECT_EQ(o.focusCode, 5);
+         }},
         {"DashDashEndsTheOptions",
          {"--", "-model.msh"},
          [](const ViewerOptions& o) { EXPECT_EQ(o.modelPath, "-model.msh"); }},
@@ -121,6 +137,50 @@ TEST(Options, EveryOccurrenceOfAnOptionIsChecked) {
             EXPECT_EQ(error.Code(), kExitUsage);
             EXPECT_EQ(std::string(error.what()).rfind(arguments[0] + ": ", 0), 0u) << error.what();
         }
+    }
+}
+
+TEST(Options, ContradictingOptionsAreRefused) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--no-result", "--computed-result"},
+          {"--result-view", "2", "--no-result"},
+          {"--computed-result", "--result-view", "0"},
+          {"--show", "Plastic", "--hide", "ColdRunner,Plastic"},
+          {"--hide", "ValveGate", "--show", "valve gate"}}) {
+        SCOPED_TRACE(arguments[0] + " " + arguments[1]);
+        try {
+            Parse(arguments);
+            ADD_FAILURE() << "accepted";
+        } catch (const ViewerError& error) {
+            EXPECT_EQ(error.Code(), kExitUsage);
+        }
+    }
+}
+
+TEST(Options, OptionsThatDoNothingTogetherAreWarnedAbout) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* warning;  // part of the one warning; null for none
+    };
+    for (const Case& c : {
+             Case{{"--no-result", "--bands", "8"}, "--bands colours a result"},
+             Case{{"--computed-result", "--step", "2"}, "--step selects a time step"},
+             Case{{"--threshold", "5"}, "--threshold adjusts the range of the melting-core"},
+             Case{{"--analysis", "1", "--result-code", "25", "--threshold", "5"}, nullptr},
+             Case{{"--transparent-items", "Plastic"}, "needs --transparency"},
+             Case{{"--transparency", "low", "--transparent-items", "Plastic"}, nullptr},
+             Case{{"--representation", "shading", "--outline", "wireframe"},
+                  "--outline applies to the model-outline representation"},
+             Case{{"--result-view", "1", "--analysis", "0"}, "--analysis 0 shows no result"},
+         }) {
+        SCOPED_TRACE(c.arguments[0] + " " + c.arguments[1]);
+        const ViewerOptions options = Parse(c.arguments);
+        if (c.warning == nullptr) {
+            EXPECT_TRUE(options.warnings.empty()) << options.warnings.front();
+            continue;
+        }
+        ASSERT_EQ(options.warnings.size(), 1u);
+        EXPECT_NE(options.warnings[0].find(c.warning), std::string::npos) << options.warnings[0];
     }
 }
 
