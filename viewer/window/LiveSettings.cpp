@@ -25,7 +25,10 @@ LiveChange ApplyLiveSettings(ViewerSession& session, const ViewerOptions& before
         select = true;
     }
     if (before.solverKind != after.solverKind || before.resultThreshold != after.resultThreshold) {
-        session.database->SetSettings(after.solverKind, after.resultThreshold);
+        const int kind = after.solverKind == kSolverFromModel
+                             ? session.database->Settings().solverKind
+                             : after.solverKind;
+        session.database->SetSettings(kind, after.resultThreshold);
         scene.Initialize(nullptr);  // takes the solver kind from the settings record
         select = true;
     }

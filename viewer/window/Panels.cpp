@@ -92,7 +92,8 @@ void ResultPanel(WindowState& state) {
     changed |= ImGui::InputInt("result code", &edit.resultCode);
     edit.analysisCode = std::clamp(edit.analysisCode, 0, 8);
     edit.resultCode = std::clamp(edit.resultCode, 0, 9999);
-    int solver = std::clamp(edit.solverKind, 0, 2);
+    // The solver the settings record holds (the model's choice unless one was given).
+    int solver = std::clamp(state.session.database->Settings().solverKind, 0, kSolverCount - 1);
     if (NameCombo<SolverName>("solver", &solver, kSolverCount)) {
         edit.solverKind = solver;
         changed = true;
