@@ -441,12 +441,16 @@ void Legend(WindowState& state, int windowWidth, int windowHeight) {
                             IM_COL32(c[0], c[1], c[2], 255));
     }
     draw->AddRect(ImVec2(x, y), ImVec2(x + barWidth, y + barHeight), IM_COL32(24, 28, 36, 255));
-    for (int b = 0; b <= bands; b += std::max(1, bands / 6)) {
-        const double value =
-            session.rangeMin + (session.rangeMax - session.rangeMin) * double(b) / bands;
-        const float at = y + barHeight * (bands - b) / bands;
-        draw->AddText(ImVec2(x + barWidth + 6.0f, at - 7.0f), IM_COL32(24, 28, 36, 255),
-                      FormatValue(value).c_str());
+    // The round ticks of the offscreen legend, over the range the colours span.
+    const double lo = session.context.rangeMin, hi = session.context.rangeMax;
+    const std::vector<double> ticks = NiceTicks(lo, hi, 7);
+    const double step = ticks.size() > 1 ? ticks[1] - ticks[0] : 0.0;
+    for (double tick : ticks) {
+        const float at = y + barHeight * static_cast<float>(1.0 - ColorMap::Position(tick, lo, hi));
+        draw->AddLine(ImVec2(x + barWidth, at), ImVec2(x + barWidth + 4.0f, at),
+                      IM_COL32(24, 28, 36, 255));
+        draw->AddText(ImVec2(x + barWidth + 7.0f, at - 7.0f), IM_COL32(24, 28, 36, 255),
+                      FormatTick(tick, step).c_str());
     }
     if (state.animation.on) {
         const float at =
