@@ -12,6 +12,7 @@ both the repetitions (for the fastest one) and the aggregates (median and stddev
 import argparse
 import json
 import math
+import os
 import sys
 
 SIZES = [1000, 10000, 100000, 1000000, 10000000]
@@ -20,6 +21,8 @@ SHAPE_NAMES = {"tet": "tetrahedra", "hex": "hexahedra", "tri": "triangles"}
 CORNERS = {"tet": 4, "hex": 8, "tri": 3}
 RATIO_FROM = 100000
 THREADS_FROM = 1000000
+# The heading of the section bench/viewer-window.sh appends to the page.
+WINDOW_SECTION = "## The window of corvane-view"
 CONSTANT_FROM, CONSTANT_TO, CONSTANT_LIMIT = 10000, 10000000, 1.25
 SCENE_CASES = ["Initialize", "SetCurrentAnalysisResult", "GetResultRange", "UpdateBBox+GetBBox"]
 
@@ -629,8 +632,16 @@ def main():
         "what remains between repetitions. Speed-ups on several threads suffer most: a worker "
         "waits for a CPU whenever another job holds one of the pinned CPUs.")
     add("")
+    # bench/viewer-window.sh writes the window's section at the end of the page; keep it.
+    kept = ""
+    if os.path.exists(args.output):
+        with open(args.output) as f:
+            previous = f.read()
+        at = previous.find(WINDOW_SECTION)
+        if at >= 0:
+            kept = "\n" + previous[at:]
     with open(args.output, "w") as f:
-        f.write("\n".join(lines))
+        f.write("\n".join(lines) + kept)
 
 
 if __name__ == "__main__":
