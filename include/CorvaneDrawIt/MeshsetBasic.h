@@ -332,6 +332,11 @@ protected:
     ConnectivityList m_hexConnectivity;
     // Added for the library's own use: whether the last result binding found a value range.
     bool m_resultRangeFound;
+    // Added for the library's own use: counted up by every rebuild and clean of the lists and by
+    // every box computation, so that one which a host call re-entered can tell that a nested
+    // call superseded it and stop.
+    unsigned int m_connectivityGeneration;
+    unsigned int m_bboxGeneration;
 
 private:
     typedef unsigned char ColorTriple[3];

@@ -214,6 +214,9 @@ protected:
     bool m_supportClipping;
     bool m_supportSlicing;
     bool m_supportIsoSurface;
+    // Added for the library's own use: counted up by every recomputation of the support flags,
+    // so that one which a host call re-entered can tell that a nested one superseded it.
+    unsigned int m_supportFlagGeneration;
 };
 
 }  // namespace CorvaneDrawIt

@@ -4,5 +4,6 @@ corvane_add_test_program(test_meshset
   meshset/ConnectivityTest.cpp
   meshset/LifecycleTest.cpp
   meshset/PipelineTest.cpp
+  meshset/ReentrantHostTest.cpp
   meshset/ResultRangeTest.cpp
   meshset/SupportTableTest.cpp)
