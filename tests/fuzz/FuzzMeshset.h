@@ -39,6 +39,8 @@ public:
     virtual void Hook(HostHook hook) = 0;
     // Rebuilds a meshset's lists the way the harness tracks them.
     virtual void Rebuild(Basic* meshset) = 0;
+    // How many host actions ran so far: a box computed while one ran may miss its changes.
+    virtual unsigned int ActionsRun() const = 0;
 
 protected:
     ~FuzzHost() {}

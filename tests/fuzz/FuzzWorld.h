@@ -63,6 +63,7 @@ public:
 
     // Host actions count; an operation during which one ran skips its immediate checks.
     unsigned int actionsRun() const { return m_actionsRun; }
+    unsigned int ActionsRun() const override { return m_actionsRun; }
     // While checks run, no host action fires.
     void BeginChecks() { ++m_depth; }
     void EndChecks() { --m_depth; }

@@ -142,8 +142,10 @@ public:
     }
     bool UpdateBBox() override {
         Hook(HostHook::Override);
+        const unsigned int actions = g_fuzzHost ? g_fuzzHost->ActionsRun() : 0;
         const bool found = Item::UpdateBBox();
-        if (hasInterface) boxFresh = true;
+        const bool quiet = !g_fuzzHost || g_fuzzHost->ActionsRun() == actions;
+        if (hasInterface && quiet) boxFresh = true;
         return found;
     }
     bool GetResultRange(double& min, double& max) override {
