@@ -770,7 +770,7 @@ void FuzzWorld::CheckReconciled(const MeshsetEntry& entry) {
                 break;
             case ColorStoreAnswer::IgnoreWrites:
                 if (!db.HasStoredColor(handle, c)) break;
-                // Fall through: a stored colour is taken.
+                [[fallthrough]];  // a stored colour is taken
             default:
                 CORVANE_FUZZ_CHECK(db.HasStoredColor(handle, c) &&
                                        (db.StoredColor(handle, c) & 0xFFFFFFu) == Pack(rgb, 0),
