@@ -13,7 +13,13 @@ CCorvaneMeshsetBasic::CCorvaneMeshsetBasic(Nexil::CCorvaneInterface* pInterface,
       m_meshsetHandle(0),
       m_connectivityGeneration(0),
       m_bboxGeneration(0) {
-    if (m_pInterface) m_pInterface->FindMeshsetHandle(itemTypeCode, childId, &m_meshsetHandle);
+    if (m_pInterface) {
+        // Answered into a local: the host gets no pointer into the record. A host that writes
+        // nothing leaves handle 0.
+        unsigned int handle = 0;
+        m_pInterface->FindMeshsetHandle(itemTypeCode, childId, &handle);
+        m_meshsetHandle = handle;
+    }
     SetStartingAttributes();
     CreateConnectivity();
     AdjustRenderPipeline();

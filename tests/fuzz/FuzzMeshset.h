@@ -17,8 +17,8 @@ namespace corvane_fuzz {
 
 typedef CorvaneDrawIt::CCorvaneMeshsetBasic Basic;
 typedef Basic::ConnectivityList ConnectivityList;
-const int kShapeCount = sizeof(corvane_test::kTestElementShapes) /
-                        sizeof(corvane_test::kTestElementShapes[0]);
+const int kShapeCount =
+    sizeof(corvane_test::kTestElementShapes) / sizeof(corvane_test::kTestElementShapes[0]);
 
 // The places where the fuzz host may call back into the library, besides the database's own
 // queries (corvane_test::HostCall).

@@ -158,7 +158,8 @@ unsigned int FuzzWorld::PickNodeHandle() {
 
 unsigned int FuzzWorld::PickElement() {
     if (db.ElementCount() == 0) return 0;
-    return db.ElementAt(m_in.Pick(static_cast<unsigned>(std::min<std::size_t>(db.ElementCount(), 65535))));
+    return db.ElementAt(
+        m_in.Pick(static_cast<unsigned>(std::min<std::size_t>(db.ElementCount(), 65535))));
 }
 
 unsigned int FuzzWorld::PickDbMeshset() {
@@ -213,12 +214,12 @@ void FuzzWorld::AddManyElements() {
     for (unsigned i = 0; i < count; ++i) {
         for (int c = 0; c < shape.corners; ++c) {
             const unsigned position = i * static_cast<unsigned>(shape.corners) + c;
-            nodes[static_cast<std::size_t>(c)] =
-                position % badPeriod == badPeriod - 1
-                    ? (position & 1 ? 0u : nodeCount + 1)
-                    : 1 + (start + position * stride) % nodeCount;
+            nodes[static_cast<std::size_t>(c)] = position % badPeriod == badPeriod - 1
+                                                     ? (position & 1 ? 0u : nodeCount + 1)
+                                                     : 1 + (start + position * stride) % nodeCount;
         }
-        const unsigned int handle = db.CreateElement(shape.type, db.NextElementId(shape.type), nodes);
+        const unsigned int handle =
+            db.CreateElement(shape.type, db.NextElementId(shape.type), nodes);
         if (handle == 0) break;
         db.AddToMeshset(meshset, handle);
     }
@@ -336,7 +337,8 @@ void FuzzWorld::HostAction() {
             const unsigned count = 1 + m_in.Pick(64);
             for (unsigned i = 0; meshset != 0 && i < count; ++i) {
                 const moab::EntityType type = kTestElementShapes[m_in.Pick(kShapeCount)].type;
-                const unsigned int h = db.CreateElement(type, db.NextElementId(type), PickNodes(type));
+                const unsigned int h =
+                    db.CreateElement(type, db.NextElementId(type), PickNodes(type));
                 if (h != 0) db.AddToMeshset(meshset, h);
             }
             ++m_meshEpoch;
@@ -462,7 +464,8 @@ void FuzzWorld::MeshOp() {
         case 7: {
             const unsigned int element = PickElement();
             if (element != 0)
-                db.SetElementAnswer(element, static_cast<corvane_test::ElementAnswer>(m_in.Pick(3)));
+                db.SetElementAnswer(element,
+                                    static_cast<corvane_test::ElementAnswer>(m_in.Pick(3)));
             ++m_meshEpoch;
             break;
         }
@@ -510,9 +513,9 @@ void FuzzWorld::MeshOp() {
             break;
         case 14: {
             const std::vector<MeshsetKind>& kinds = MeshsetKinds();
-            const int code = m_in.Bool()
-                                 ? kinds[m_in.Pick(static_cast<unsigned>(kinds.size()))].itemTypeCode
-                                 : m_in.Code();
+            const int code =
+                m_in.Bool() ? kinds[m_in.Pick(static_cast<unsigned>(kinds.size()))].itemTypeCode
+                            : m_in.Code();
             const int child = static_cast<int>(m_in.Pick(4));
             db.AddMeshset(code, child);
             m_childOfMeshset.push_back(child);
@@ -661,7 +664,8 @@ void FuzzWorld::MeshsetOp(MeshsetEntry entry) {
             unsigned char after[3] = {0, 0, 0};
             m->GetColorByIndex(index, after[0], after[1], after[2]);
             CORVANE_FUZZ_CHECK(std::memcmp(rgb, after, 3) == 0, "colour %d not stored", index);
-            if (hostKnowsIt && db.colorStoreAnswer != corvane_test::ColorStoreAnswer::IgnoreWrites) {
+            if (hostKnowsIt &&
+                db.colorStoreAnswer != corvane_test::ColorStoreAnswer::IgnoreWrites) {
                 unsigned char alpha = 0;
                 m->GetMeshsetAlpha(alpha);
                 CORVANE_FUZZ_CHECK(db.HasStoredColor(handle, index) &&
@@ -743,9 +747,10 @@ void FuzzWorld::MeshsetOp(MeshsetEntry entry) {
         }
         case 18:
             state.hookAction = static_cast<int>(m_in.Pick(4));
-            state.rangeOverride = m_in.Pick(3) == 0 ? static_cast<RangeOverride>(m_in.Pick(
-                                                          static_cast<unsigned>(RangeOverride::Count)))
-                                                    : RangeOverride::Library;
+            state.rangeOverride = m_in.Pick(3) == 0
+                                      ? static_cast<RangeOverride>(
+                                            m_in.Pick(static_cast<unsigned>(RangeOverride::Count)))
+                                      : RangeOverride::Library;
             break;
         default:
             entry.kind->runPipeline(m, m_in.Bool());
@@ -765,8 +770,10 @@ void FuzzWorld::CheckReconciled(const MeshsetEntry& entry) {
         m->GetColorByIndex(c, rgb[0], rgb[1], rgb[2]);
         switch (db.colorStoreAnswer) {
             case ColorStoreAnswer::TrueWithoutWriting:
-                CORVANE_FUZZ_CHECK(Pack(rgb, alpha) == 0, "%s: colour %d of a store that writes "
-                                   "nothing is not the zero it starts from", entry.kind->name, c);
+                CORVANE_FUZZ_CHECK(Pack(rgb, alpha) == 0,
+                                   "%s: colour %d of a store that writes "
+                                   "nothing is not the zero it starts from",
+                                   entry.kind->name, c);
                 break;
             case ColorStoreAnswer::IgnoreWrites:
                 if (!db.HasStoredColor(handle, c)) break;
@@ -926,11 +933,10 @@ void FuzzWorld::CheckBinding(const MeshsetEntry& entry) {
             expectedHi = b;
         }
     }
-    CORVANE_FUZZ_CHECK(m->HasResultRange() == found && SameBits(lo, expectedLo) &&
-                           SameBits(hi, expectedHi),
-                       "%s: bound range [%g, %g] found %d, the plain walk gives [%g, %g] found %d",
-                       entry.kind->name, lo, hi, m->HasResultRange(), expectedLo, expectedHi,
-                       found);
+    CORVANE_FUZZ_CHECK(
+        m->HasResultRange() == found && SameBits(lo, expectedLo) && SameBits(hi, expectedHi),
+        "%s: bound range [%g, %g] found %d, the plain walk gives [%g, %g] found %d",
+        entry.kind->name, lo, hi, m->HasResultRange(), expectedLo, expectedHi, found);
 }
 
 std::vector<unsigned int> FuzzWorld::VertexHandles(const MeshsetEntry& entry) const {

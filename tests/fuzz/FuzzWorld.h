@@ -99,8 +99,7 @@ private:
     unsigned int m_countdown = 0;
     bool m_rearm = false;
     // The pair each set of choice inputs selected first: later choices must agree.
-    std::map<std::tuple<int, int, int>, std::pair<Basic::PipelineFn, Basic::PipelineFn>>
-        m_choices;
+    std::map<std::tuple<int, int, int>, std::pair<Basic::PipelineFn, Basic::PipelineFn>> m_choices;
 
     void Trigger(int point);
     void HostAction();
@@ -108,8 +107,7 @@ private:
     void CheckReconciled(const MeshsetEntry& entry);
     void CheckMeshsetBox(const MeshsetEntry& entry, bool found);
     void Snapshot(const MeshsetEntry& entry);
-    MeshsetEntry Create(const MeshsetKind& kind, Nexil::CCorvaneInterface* pInterface,
-                        int childId);
+    MeshsetEntry Create(const MeshsetKind& kind, Nexil::CCorvaneInterface* pInterface, int childId);
     unsigned int PickNodeHandle();
     unsigned int PickElement();
     unsigned int PickDbMeshset();

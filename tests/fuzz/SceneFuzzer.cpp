@@ -157,9 +157,9 @@ int SolverOfKind(int kind) { return kind >= 0 && kind <= 2 ? kind : DrawItSolver
 
 // A check of a scene operation's immediate outcome; it holds only when no host action ran
 // during the operation (which may have changed anything), and is then not even evaluated.
-#define SCENE_CHECK(condition, ...)                                     \
-    do {                                                                \
-        if (Quiet()) CORVANE_FUZZ_CHECK(condition, __VA_ARGS__);        \
+#define SCENE_CHECK(condition, ...)                              \
+    do {                                                         \
+        if (Quiet()) CORVANE_FUZZ_CHECK(condition, __VA_ARGS__); \
     } while (0)
 
 class SceneHarness final : public FuzzWorld::SceneSide {
@@ -397,7 +397,7 @@ private:
                 const bool on = m_in.Bool();
                 const unsigned char alpha = m_in.U8();
                 SCENE_CHECK(scene.UpdateColorMapping(on, alpha),
-                                   "UpdateColorMapping returned false");
+                            "UpdateColorMapping returned false");
                 CheckColorMapping(visits, true, on, alpha);
                 break;
             }
@@ -424,11 +424,10 @@ private:
                 const eModelOutline sceneOutline = scene.GetAllMeshsetModelOutline();
                 scene.SetAllMeshsetModelOutline(static_cast<eModelOutline>(outline));
                 for (Basic* meshset : visits) {
-                    SCENE_CHECK(StateOf(meshset).outline == outline,
-                                       "outline not passed on");
+                    SCENE_CHECK(StateOf(meshset).outline == outline, "outline not passed on");
                 }
                 SCENE_CHECK(scene.GetAllMeshsetModelOutline() == sceneOutline,
-                                   "SetAllMeshsetModelOutline changed the scene's outline");
+                            "SetAllMeshsetModelOutline changed the scene's outline");
                 break;
             }
             case 6: {
@@ -453,10 +452,9 @@ private:
                 scene.SetRepresentation(code, index, static_cast<eRepresentation>(representation));
                 if (meshset) {
                     m_model.modified = true;
-                    SCENE_CHECK(
-                        StateOf(meshset).representation == representation &&
-                            StateOf(meshset).representationAtSupport == representation,
-                        "representation not passed on with a support update");
+                    SCENE_CHECK(StateOf(meshset).representation == representation &&
+                                    StateOf(meshset).representationAtSupport == representation,
+                                "representation not passed on with a support update");
                 }
                 break;
             }
@@ -468,8 +466,7 @@ private:
                 scene.GetRepresentation(code, index, representation);
                 if (!Quiet()) break;
                 const int expected = meshset ? StateOf(meshset).representation : -77;
-                SCENE_CHECK(representation == expected, "GetRepresentation(%d, %d)", code,
-                                   index);
+                SCENE_CHECK(representation == expected, "GetRepresentation(%d, %d)", code, index);
                 break;
             }
             case 9:
@@ -494,17 +491,16 @@ private:
                 }
                 Basic* first = m_slots.At(code, 0);
                 SCENE_CHECK(scene.GetShowTips(code) == (first && first->GetShowTips()),
-                                   "GetShowTips(%d)", code);
+                            "GetShowTips(%d)", code);
                 break;
             }
             case 13: {
                 const int representation = m_in.Code();
                 scene.SetAllMeshsetRepresentation(static_cast<eRepresentation>(representation));
                 for (Basic* meshset : visits) {
-                    SCENE_CHECK(
-                        StateOf(meshset).representation == representation &&
-                            StateOf(meshset).representationAtSupport == representation,
-                        "representation %d not passed on to all", representation);
+                    SCENE_CHECK(StateOf(meshset).representation == representation &&
+                                    StateOf(meshset).representationAtSupport == representation,
+                                "representation %d not passed on to all", representation);
                 }
                 break;
             }
@@ -516,25 +512,24 @@ private:
                 break;
             case 16: {
                 const bool any = scene.UpdateBBox();
-                SCENE_CHECK(any == !visits.empty(), "UpdateBBox returned %d for %zu visits",
-                                   any, visits.size());
+                SCENE_CHECK(any == !visits.empty(), "UpdateBBox returned %d for %zu visits", any,
+                            visits.size());
                 break;
             }
             case 17: {
                 int code, index;
                 PickPlace(code, index);
                 Basic* meshset = m_slots.At(code, index);
-                SCENE_CHECK(
-                    scene.IsResultValid(code, index) ==
-                        (meshset && meshset->IsFunctionSupportable(FunctionResultValid)),
-                    "IsResultValid(%d, %d)", code, index);
+                SCENE_CHECK(scene.IsResultValid(code, index) ==
+                                (meshset && meshset->IsFunctionSupportable(FunctionResultValid)),
+                            "IsResultValid(%d, %d)", code, index);
                 int a = -5, r = -6, q = -7;
                 scene.GetCurrentAnalysisResult(code, index, a, r, q);
                 int ea = -5, er = -6, eq = -7;
                 if (!Quiet()) break;
                 if (meshset) meshset->GetCurrentAnalysisResult(ea, er, eq);
-                SCENE_CHECK(a == ea && r == er && q == eq,
-                                   "GetCurrentAnalysisResult(%d, %d)", code, index);
+                SCENE_CHECK(a == ea && r == er && q == eq, "GetCurrentAnalysisResult(%d, %d)", code,
+                            index);
                 break;
             }
             case 18:
@@ -601,12 +596,12 @@ private:
             return;
         }
         SCENE_CHECK(found == !visits.empty(), "Initialize returned %d for %zu visits", found,
-                           visits.size());
+                    visits.size());
         if (mode >= 2) {
             SCENE_CHECK(progress.size() == 38, "%zu progress reports", progress.size());
             for (std::size_t i = 0; i < 37; ++i) {
                 SCENE_CHECK(progress[i] == static_cast<int>(2 * i), "report %zu is %d", i,
-                                   progress[i]);
+                            progress[i]);
             }
             SCENE_CHECK(progress[37] == 100, "last report is %d", progress[37]);
         } else {
@@ -616,13 +611,12 @@ private:
         for (MeshsetEntry& entry : m_world.pool) {
             const std::map<Basic*, int>::const_iterator it = counts.find(entry.meshset);
             const int expected = it == counts.end() ? 0 : it->second;
-            SCENE_CHECK(entry.state->initializeCalls == expected,
-                               "%s initialised %d times, not %d", entry.kind->name,
-                               entry.state->initializeCalls, expected);
+            SCENE_CHECK(entry.state->initializeCalls == expected, "%s initialised %d times, not %d",
+                        entry.kind->name, entry.state->initializeCalls, expected);
             if (expected > 0) {
                 SCENE_CHECK(entry.meshset->GetSolverType() == m_model.solver,
-                                   "%s got solver %d, not %d", entry.kind->name,
-                                   entry.meshset->GetSolverType(), m_model.solver);
+                            "%s got solver %d, not %d", entry.kind->name,
+                            entry.meshset->GetSolverType(), m_model.solver);
             }
         }
         CheckFlags(visits);
@@ -659,8 +653,8 @@ private:
             if (!overlayBefore[meshset]) {
                 if (plainChoice == -1000) plainChoice = state.representation;
                 SCENE_CHECK(state.representation == plainChoice,
-                            "selection (%d, %d) gave representations %d and %d", a, r,
-                            plainChoice, state.representation);
+                            "selection (%d, %d) gave representations %d and %d", a, r, plainChoice,
+                            state.representation);
             }
             int ba = 0, br = 0, bq = 0;
             meshset->GetCurrentAnalysisResult(ba, br, bq);
@@ -682,8 +676,8 @@ private:
             const int expected = called && it != counts.end() ? it->second : 0;
             const FuzzState& state = *entry.state;
             SCENE_CHECK(state.colorMappingCalls == expected,
-                               "%s got colour mapping %d times, not %d", entry.kind->name,
-                               state.colorMappingCalls, expected);
+                        "%s got colour mapping %d times, not %d", entry.kind->name,
+                        state.colorMappingCalls, expected);
             if (expected == 0) continue;
             const unsigned char expectedAlpha =
                 entry.meshset->IsFunctionSupportable(FunctionColorMapping) ? alpha : 255;
@@ -727,8 +721,8 @@ private:
         m_model.drawItAlpha = expected;
         const bool applied = scene.m_drawItAlphaEnabled;
         SCENE_CHECK(scene.appliedAlphaCalls == calls + (applied ? 1 : 0) &&
-                               (!applied || scene.lastAppliedAlpha == expected),
-                           "ApplyDrawItAlpha");
+                        (!applied || scene.lastAppliedAlpha == expected),
+                    "ApplyDrawItAlpha");
         const int level = scene.GetDrawItAlphaLevel();
         const int expectedLevel = expected <= 30 ? 30 : expected <= 100 ? 100 : 200;
         SCENE_CHECK(level == expectedLevel, "alpha %d reads as level %d", expected, level);
@@ -756,7 +750,7 @@ private:
         unsigned char out[3];
         meshset->GetColorByIndex(static_cast<int>(c), out[0], out[1], out[2]);
         SCENE_CHECK(out[0] == rgb[0] && out[1] == rgb[1] && out[2] == rgb[2],
-                           "colour %u not passed on", c);
+                    "colour %u not passed on", c);
     }
 
     void GetColor() {
@@ -775,7 +769,7 @@ private:
             meshset->GetColorByIndex(static_cast<int>(c), expected[0], expected[1], expected[2]);
         }
         SCENE_CHECK(out[0] == expected[0] && out[1] == expected[1] && out[2] == expected[2],
-                           "colour %u read from (%d, %d)", c, code, index);
+                    "colour %u read from (%d, %d)", c, code, index);
     }
 
     void Flags() {

@@ -200,7 +200,8 @@ TEST_F(HostileColorStore, EachAnswerHasADefinedOutcome) {
         unsigned char alpha = 0;
         m.GetMeshsetAlpha(alpha);
         EXPECT_EQ(alpha, c.expectedAlpha);
-        EXPECT_EQ(store.HasStoredColor(h, CCorvaneMeshsetBasic::kColorModel), c.hostHoldsMeshsetColour);
+        EXPECT_EQ(store.HasStoredColor(h, CCorvaneMeshsetBasic::kColorModel),
+                  c.hostHoldsMeshsetColour);
     }
 }
 

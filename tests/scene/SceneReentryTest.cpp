@@ -155,8 +155,8 @@ enum class Entry { MeshsetHook, Progress, SceneChanged, GetMeshset };
 TEST_F(SceneReentry, OperationsSurviveHostsThatDestroyMeshsetsTheWalkHasNotReached) {
     int firedAt[4] = {0, 0, 0, 0};
     for (const SceneOperation& op : kOperations) {
-        for (Entry entry : {Entry::MeshsetHook, Entry::Progress, Entry::SceneChanged,
-                            Entry::GetMeshset}) {
+        for (Entry entry :
+             {Entry::MeshsetHook, Entry::Progress, Entry::SceneChanged, Entry::GetMeshset}) {
             SCOPED_TRACE(::testing::Message() << op.name << " entry " << static_cast<int>(entry));
             // A fresh host each round: code 3 first, two meshsets at code 9, one at 20.
             scene.Clear();

@@ -199,9 +199,9 @@ TEST_F(SceneTest, OverriddenRangesThatAreNotOrderedCountForNothing) {
         bool counts;
         Range expected;  // with an honest meshset of range [2, 5] beside it
     } cases[] = {
-        {{nan, nan}, false, {2.0, 5.0}},  {{nan, 3.0}, false, {2.0, 5.0}},
-        {{1.0, nan}, false, {2.0, 5.0}},  {{9.0, -9.0}, false, {2.0, 5.0}},
-        {{-inf, inf}, true, {-inf, inf}}, {{inf, inf}, true, {2.0, inf}},
+        {{nan, nan}, false, {2.0, 5.0}},   {{nan, 3.0}, false, {2.0, 5.0}},
+        {{1.0, nan}, false, {2.0, 5.0}},   {{9.0, -9.0}, false, {2.0, 5.0}},
+        {{-inf, inf}, true, {-inf, inf}},  {{inf, inf}, true, {2.0, inf}},
         {{-inf, -inf}, true, {-inf, 5.0}}, {{inf, -inf}, false, {2.0, 5.0}},
     };
     const unsigned int handle = db.AddMeshset(20, 0);
