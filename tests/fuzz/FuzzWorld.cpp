@@ -21,8 +21,10 @@ const double kResultValueCap = 999999999999.99;
 const double kUsableRangeLimit = 1e19;
 const int kHostCallCount = static_cast<int>(HostCall::GetSettings) + 1;
 const int kTriggerPoints = kHostCallCount + static_cast<int>(HostHook::Count);
-// Bulk additions stop here, so that an input stays quick to run.
-const std::size_t kMaxElements = 24000;
+// Bulk additions and host actions stop here, so that an input stays quick to run: an action
+// armed to fire again may otherwise rebuild every meshset at every host call.
+const std::size_t kMaxElements = 8000;
+const unsigned int kMaxActions = 24;
 
 // Element types an input can create, the collected shapes more often.
 const moab::EntityType kElementTypes[] = {
@@ -206,7 +208,9 @@ void FuzzWorld::AddManyElements() {
     const unsigned int meshset = PickDbMeshset();
     if (meshset == 0) return;
     const corvane_test::TestElementShape& shape = kTestElementShapes[m_in.Pick(kShapeCount)];
-    const unsigned count = 1000 + m_in.Pick(4096);
+    const std::size_t room = kMaxElements - std::min(kMaxElements, db.ElementCount());
+    const unsigned count =
+        static_cast<unsigned>(std::min<std::size_t>(1000 + m_in.Pick(4096), room));
     const unsigned int nodeCount = static_cast<unsigned int>(std::max(db.NodeCount(), 1));
     const unsigned int start = m_in.U16(), stride = 1 + m_in.Pick(13);
     const unsigned badPeriod = 1 + m_in.U16();
@@ -315,7 +319,7 @@ void FuzzWorld::Rebuild(Basic* meshset) {
 void FuzzWorld::Hook(HostHook hook) { Trigger(kHostCallCount + static_cast<int>(hook)); }
 
 void FuzzWorld::Trigger(int point) {
-    if (point != m_armedPoint || m_depth > 0) return;
+    if (point != m_armedPoint || m_depth > 0 || m_actionsRun >= kMaxActions) return;
     if (m_countdown > 0) {
         --m_countdown;
         return;
@@ -525,7 +529,6 @@ void FuzzWorld::MeshOp() {
             db.unknownKeyAnswer = static_cast<corvane_test::UnknownKeyAnswer>(m_in.Pick(3));
             break;
         case 16: {  // many nodes, then many elements over them, within a bound per input
-            if (db.ElementCount() > kMaxElements) break;
             const unsigned count = db.NodeCount() > 20000 ? 0 : m_in.Pick(4096);
             const double step = Coordinate(m_in);
             for (unsigned i = 0; i < count; ++i) db.AddNode(step * i, -step * (i % 97), 0.5 * i);

@@ -131,8 +131,11 @@ std::vector<unsigned int> TestMeshDatabase::ElementsOfType(unsigned int meshsetH
     std::vector<unsigned int> out;
     std::map<unsigned int, Meshset>::const_iterator it = m_meshsets.find(meshsetHandle);
     if (meshsetHandle == 0 || it == m_meshsets.end()) return out;
-    for (const std::pair<const unsigned int, bool>& e : it->second.elements) {
-        if (m_elements.at(e.first).type == type) out.push_back(e.first);
+    // The type sits in the top bits of a handle: a type's elements are one run of the map.
+    const std::map<unsigned int, bool>& elements = it->second.elements;
+    for (std::map<unsigned int, bool>::const_iterator e = elements.lower_bound(MakeHandle(type, 0));
+         e != elements.end() && TypeOfHandle(e->first) == type; ++e) {
+        out.push_back(e->first);
     }
     return out;
 }
