@@ -29,11 +29,14 @@ install(EXPORT CorvaneDrawItTargets
   DESTINATION ${CORVANE_DRAWIT_CMAKE_DIR})
 
 # CorvaneDrawIt_WITH_MOAB in the package config tells a host which moab::Range the library
-# speaks.
+# speaks; with MOAB, the package also records the MOAB it was built with, so that a host finds
+# that MOAB with only the library's prefix.
 if(CORVANE_DRAWIT_WITH_MOAB)
   set(CORVANE_DRAWIT_PACKAGE_WITH_MOAB ON)
+  set(CORVANE_DRAWIT_PACKAGE_MOAB_DIR "${MOAB_DIR}")
 else()
   set(CORVANE_DRAWIT_PACKAGE_WITH_MOAB OFF)
+  set(CORVANE_DRAWIT_PACKAGE_MOAB_DIR "")
 endif()
 configure_package_config_file(
   ${PROJECT_SOURCE_DIR}/cmake/CorvaneDrawItConfig.cmake.in
@@ -58,12 +61,25 @@ else()
   set(CORVANE_DRAWIT_PC_PREFIX "\${pcfiledir}/${_corvane_pc_up}")
 endif()
 set(CORVANE_DRAWIT_PC_CFLAGS "-I\${includedir}")
-set(CORVANE_DRAWIT_PC_LIBS "-L\${libdir} -lCorvaneDrawIt")
+# A host built from these flags finds the shared libraries at run time through the run paths of
+# Libs (the library's own folder and MOAB's), as the installed programs do, without
+# LD_LIBRARY_PATH.
+set(CORVANE_DRAWIT_PC_LIBS "-L\${libdir}")
+if(BUILD_SHARED_LIBS AND NOT WIN32)
+  string(APPEND CORVANE_DRAWIT_PC_LIBS " -Wl,-rpath,\${libdir}")
+endif()
+string(APPEND CORVANE_DRAWIT_PC_LIBS " -lCorvaneDrawIt")
 if(CORVANE_DRAWIT_WITH_MOAB)
   foreach(_dir IN LISTS MOAB_INCLUDE_DIRS)
     string(APPEND CORVANE_DRAWIT_PC_CFLAGS " -I${_dir}")
   endforeach()
   string(APPEND CORVANE_DRAWIT_PC_LIBS " ${MOAB_LIBRARIES}")
+  if(NOT WIN32)
+    foreach(_dir IN LISTS CORVANE_DRAWIT_MOAB_LIBRARY_DIRS)
+      string(APPEND CORVANE_DRAWIT_PC_LIBS " -Wl,-rpath,${_dir}")
+    endforeach()
+  endif()
+  string(STRIP "${CORVANE_DRAWIT_PC_LIBS}" CORVANE_DRAWIT_PC_LIBS)
 else()
   string(APPEND CORVANE_DRAWIT_PC_CFLAGS " -I\${includedir}/CorvaneDrawIt/compat")
 endif()

@@ -1,21 +1,15 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, testing and checking the library need.
-# Runs apt-get as root, or through sudo otherwise.
+# Installs the Debian 12 packages that building, testing and checking the library need (those
+# not installed yet), as root or through sudo otherwise.
 set -euo pipefail
 
 packages=(
-    cmake make g++ binutils pkg-config   # build, nm for the export check, the .pc check
+    cmake make g++ binutils pkg-config   # build, nm and readelf for the packaging checks, the .pc
     googletest libgtest-dev libgmock-dev # tests
     libbenchmark-dev                     # benchmarks
     clang-format git                     # format check (over the tracked files)
+    doxygen                              # API reference (the docs target)
     libgmsh-dev libosmesa6-dev libpng-dev libfreetype-dev fonts-dejavu-core  # corvane-view
 )
 
-if [[ $(id -u) -eq 0 ]]; then
-    sudo=()
-else
-    sudo=(sudo)
-fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update
-"${sudo[@]}" apt-get install -y --no-install-recommends "${packages[@]}"
+"$(dirname "${BASH_SOURCE[0]}")/install-packages.sh" --sudo "${packages[@]}"

@@ -22,7 +22,7 @@ public:
 
 class HostScene final : public CorvaneDrawIt::CCorvaneDrawIt {
 public:
-    static const int kItemTypeCodes = 36;
+    static const int kItemTypeCodes = CorvaneDrawIt::kItemTypeCodeCount;
 
     explicit HostScene(Nexil::CCorvaneInterface* pInterface);
     ~HostScene();

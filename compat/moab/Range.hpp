@@ -1,5 +1,15 @@
-// A set of entity handles kept as sorted, merged closed intervals, with MOAB's names and meaning,
-// for builds without an installed MOAB. Only what the library and its hosts use is offered.
+// A set of entity handles kept as sorted, merged closed intervals, with MOAB's names, signatures
+// and meaning, for builds without an installed MOAB. Only what the library and its hosts use is
+// offered, and each of it behaves as MOAB's Range does, so that a host written against this
+// layer behaves the same on a real MOAB:
+//   - handle 0 means "no entity" and is never stored: insert(0) and insert(0, last) insert
+//     nothing;
+//   - insert(first, last) with first above last inserts nothing (it is not swapped);
+//   - const_pair_iterator gives the intervals through * and -> (first, second) and has no
+//     iterator traits, so it cannot fill a standard container directly;
+//   - pair_begin() of a Range that is not const gives a pair_iterator, which has -> but no *
+//     and is no const_pair_iterator (const_pair_begin() gives one);
+//   - since handle 0 is never stored, size() fits a 32-bit size_t even for [1, 0xFFFFFFFF].
 #ifndef CORVANE_COMPAT_MOAB_RANGE_HPP
 #define CORVANE_COMPAT_MOAB_RANGE_HPP
 
@@ -9,27 +19,32 @@
 #include <utility>
 #include <vector>
 
+#include "EntityType.hpp"  // MOAB's Range.hpp brings the entity types too
+
 namespace moab {
 
 typedef unsigned int EntityHandle;
+typedef int EntityID;
 
 class Range {
-public:
     typedef std::pair<EntityHandle, EntityHandle> Interval;
-    typedef std::vector<Interval>::const_iterator const_pair_iterator;
 
-    // Forward iterator over the handles in ascending order, interval by interval.
+public:
+    typedef EntityHandle value_type;
+
+    // Forward iterator over the handles in ascending order, interval by interval. Its pointer
+    // and reference types are MOAB's, though * gives a const reference.
     class const_iterator {
     public:
         typedef std::forward_iterator_tag iterator_category;
         typedef EntityHandle value_type;
-        typedef std::ptrdiff_t difference_type;
-        typedef const EntityHandle* pointer;
-        typedef EntityHandle reference;
+        typedef EntityID difference_type;
+        typedef EntityHandle* pointer;
+        typedef EntityHandle& reference;
 
         const_iterator() : m_intervals(nullptr), m_index(0), m_value(0) {}
 
-        EntityHandle operator*() const { return m_value; }
+        const EntityHandle& operator*() const { return m_value; }
         const_iterator& operator++() {
             if (m_value == (*m_intervals)[m_index].second) {
                 ++m_index;
@@ -51,14 +66,94 @@ public:
 
     private:
         friend class Range;
-        const_iterator(const std::vector<Interval>* intervals, std::size_t index)
-            : m_intervals(intervals),
-              m_index(index),
-              m_value(index < intervals->size() ? (*intervals)[index].first : 0) {}
+        const_iterator(const std::vector<Interval>* intervals, std::size_t index,
+                       EntityHandle value)
+            : m_intervals(intervals), m_index(index), m_value(value) {}
 
         const std::vector<Interval>* m_intervals;
         std::size_t m_index;
-        EntityHandle m_value;
+        EntityHandle m_value;  // 0 at the end
+    };
+    typedef const_iterator iterator;
+
+    // Iterator over the intervals in ascending order; each has first and second (both inside).
+    class const_pair_iterator {
+    public:
+        const_pair_iterator() : m_interval(nullptr) {}
+
+        const Interval& operator*() const { return *m_interval; }
+        const Interval* operator->() const { return m_interval; }
+        const_pair_iterator& operator++() {
+            ++m_interval;
+            return *this;
+        }
+        const_pair_iterator operator++(int) {
+            const_pair_iterator old = *this;
+            ++m_interval;
+            return old;
+        }
+        const_pair_iterator& operator--() {
+            --m_interval;
+            return *this;
+        }
+        const_pair_iterator operator--(int) {
+            const_pair_iterator old = *this;
+            --m_interval;
+            return old;
+        }
+        bool operator==(const const_pair_iterator& other) const {
+            return m_interval == other.m_interval;
+        }
+        bool operator!=(const const_pair_iterator& other) const {
+            return m_interval != other.m_interval;
+        }
+
+    private:
+        friend class Range;
+        explicit const_pair_iterator(const Interval* interval) : m_interval(interval) {}
+
+        const Interval* m_interval;
+    };
+
+    // What pair_begin() gives on a Range that is not const: the intervals through -> only.
+    // (MOAB's lets a host change an interval through it; this one reads them.)
+    class pair_iterator {
+    public:
+        typedef std::bidirectional_iterator_tag iterator_category;
+        typedef EntityHandle value_type;
+        typedef EntityID difference_type;
+        typedef EntityHandle* pointer;
+        typedef EntityHandle& reference;
+
+        pair_iterator() : m_interval(nullptr) {}
+
+        const Interval* operator->() const { return m_interval; }
+        pair_iterator& operator++() {
+            ++m_interval;
+            return *this;
+        }
+        pair_iterator operator++(int) {
+            pair_iterator old = *this;
+            ++m_interval;
+            return old;
+        }
+        pair_iterator& operator--() {
+            --m_interval;
+            return *this;
+        }
+        pair_iterator operator--(int) {
+            pair_iterator old = *this;
+            --m_interval;
+            return old;
+        }
+        bool operator==(const pair_iterator& other) const { return m_interval == other.m_interval; }
+        bool operator!=(const pair_iterator& other) const { return m_interval != other.m_interval; }
+
+    private:
+        friend class Range;
+        explicit pair_iterator(const Interval* interval) : m_interval(interval) {}
+
+        const Interval* m_interval;
     };
 
     Range() {}
@@ -66,7 +161,8 @@ public:
     void clear() { m_intervals.clear(); }
     bool empty() const { return m_intervals.empty(); }
 
-    // Number of handles: the sum of the interval lengths.
+    // Number of handles: the sum of the interval lengths. No interval starts at 0, so no length
+    // and no sum exceeds 0xFFFFFFFF.
     std::size_t size() const {
         std::size_t total = 0;
         for (const Interval& interval : m_intervals) {
@@ -77,19 +173,22 @@ public:
     // Number of intervals.
     std::size_t psize() const { return m_intervals.size(); }
 
-    void insert(EntityHandle handle) { insert(handle, handle); }
+    // Adds one handle; returns an iterator at it, or end() for handle 0.
+    iterator insert(EntityHandle handle) { return insert(handle, handle); }
 
-    // Adds the closed interval [first, last] (swapped if given backwards), merging it with every
-    // interval it overlaps or touches. Appending in ascending order costs constant time.
-    void insert(EntityHandle first, EntityHandle last) {
-        if (last < first) std::swap(first, last);
+    // Adds the closed interval [first, last], merging it with every interval it overlaps or
+    // touches; returns an iterator at first. Inserts nothing and returns end() when first is 0
+    // or above last. Appending in ascending order costs constant time.
+    iterator insert(EntityHandle first, EntityHandle last) {
+        if (first == 0 || first > last) return end();
+        const EntityHandle inserted = first;
         if (m_intervals.empty() || Follows(first, m_intervals.back().second)) {
             m_intervals.emplace_back(first, last);
-            return;
+            return At(m_intervals.size() - 1, inserted);
         }
         if (first >= m_intervals.back().first) {
             m_intervals.back().second = std::max(m_intervals.back().second, last);
-            return;
+            return At(m_intervals.size() - 1, inserted);
         }
         // The first interval that could merge: the first whose end reaches first - 1.
         std::vector<Interval>::iterator lo = std::lower_bound(
@@ -101,24 +200,35 @@ public:
             last = std::max(last, hi->second);
             ++hi;
         }
+        const std::size_t index = static_cast<std::size_t>(lo - m_intervals.begin());
         if (lo == hi) {
             m_intervals.insert(lo, Interval(first, last));
         } else {
             *lo = Interval(first, last);
             m_intervals.erase(lo + 1, hi);
         }
+        return At(index, inserted);
     }
 
-    const_iterator begin() const { return const_iterator(&m_intervals, 0); }
-    const_iterator end() const { return const_iterator(&m_intervals, m_intervals.size()); }
+    const_iterator begin() const { return At(0, m_intervals.empty() ? 0 : m_intervals[0].first); }
+    const_iterator end() const { return At(m_intervals.size(), 0); }
 
-    const_pair_iterator pair_begin() const { return m_intervals.begin(); }
-    const_pair_iterator pair_end() const { return m_intervals.end(); }
+    const_pair_iterator pair_begin() const { return const_pair_iterator(m_intervals.data()); }
+    const_pair_iterator pair_end() const {
+        return const_pair_iterator(m_intervals.data() + m_intervals.size());
+    }
+    pair_iterator pair_begin() { return pair_iterator(m_intervals.data()); }
+    pair_iterator pair_end() { return pair_iterator(m_intervals.data() + m_intervals.size()); }
+    const_pair_iterator const_pair_begin() const { return pair_begin(); }
+    const_pair_iterator const_pair_end() const { return pair_end(); }
 
 private:
     // True when b lies beyond a with at least one handle between them (so the two do not touch).
     static bool Follows(EntityHandle b, EntityHandle a) {
         return static_cast<unsigned long long>(b) > static_cast<unsigned long long>(a) + 1;
+    }
+    const_iterator At(std::size_t index, EntityHandle value) const {
+        return const_iterator(&m_intervals, index, value);
     }
 
     std::vector<Interval> m_intervals;

@@ -43,7 +43,17 @@ protected:
     // The eleven primitives the pipelines call.
     void DrawShadingIM() override { Record("DrawShadingIM"); }
     void DrawShadingTIM() override { Record("DrawShadingTIM"); }
-    void DrawShadingGPU() override { Record("DrawShadingGPU"); }
+    // One primitive serves the opaque and the transparent GPU pipelines: the meshset's state
+    // tells which to draw (the transparent outline arrives here even at an opaque alpha).
+    void DrawShadingGPU() override {
+        unsigned char alpha;
+        this->GetDrawItAlpha(alpha);
+        CorvaneDrawIt::eRepresentation representation;
+        this->GetRepresentation(representation);
+        const bool transparent = alpha != CorvaneDrawIt::kOpaqueAlpha ||
+                                 representation == CorvaneDrawIt::RepresentationModelOutline;
+        Record(transparent ? "DrawShadingGPU (transparent)" : "DrawShadingGPU");
+    }
     void DrawWireframeIM() override { Record("DrawWireframeIM"); }
     void DrawWireframeGPU() override { Record("DrawWireframeGPU"); }
     void DrawNodeIM() override { Record("DrawNodeIM"); }

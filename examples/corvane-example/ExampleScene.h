@@ -23,6 +23,8 @@ public:
 public:
     // The meshset is kept under its item type code; the scene does not own it.
     void Add(Meshset* meshset) { m_meshsets[meshset->GetMeshsetId()].push_back(meshset); }
+    // The viewer's transparency switch: while it is on, the scene reports its alpha.
+    void SetTransparencySwitch(bool on) { m_drawItAlphaEnabled = on; }
 
     // ---- What the library calls ----
     int GetMeshsetCount(int itemTypeCode) override {
@@ -35,8 +37,12 @@ public:
             return nullptr;
         return it->second[static_cast<size_t>(index)];
     }
+    // The library passes the scene alpha to no meshset itself: the host does, here.
     void ApplyDrawItAlpha(unsigned char alpha) override {
         std::printf("  (scene) transparency alpha is now %d\n", alpha);
+        for (auto& group : m_meshsets) {
+            for (Meshset* meshset : group.second) meshset->SetDrawItAlpha(alpha);
+        }
     }
     void OnSceneChanged() override { std::printf("  (scene) changed: redraw\n"); }
 

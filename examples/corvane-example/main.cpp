@@ -101,20 +101,11 @@ void PrintBox(const char* label, const double (&box)[6]) {
                 box[3], box[4], box[5]);
 }
 
-// Names of the support table's entries, indexed by eFunctionSupportTable.
-const char* const kSupportNames[] = {"ResultValid",   "AnalysisItem",     "AnalysisItemMirror",
-                                     "Clipping",      "Slicing",          "IsoSurface",
-                                     "ResultDisplay", "WireframeOverlay", "ColorMapping"};
-static_assert(sizeof kSupportNames / sizeof kSupportNames[0] == kFunctionSupportCount,
-              "one name per support entry");
-
-// Names of the representations, indexed by eRepresentation.
-const char* const kRepresentationNames[] = {
-    "Node",   "Wireframe",  "FeatureEdge",     "Shading",     "ShadingNode", "ShadingWireframe",
-    "Result", "ResultNode", "ResultWireframe", "ModelOutline"};
-static_assert(sizeof kRepresentationNames / sizeof kRepresentationNames[0] ==
-                  RepresentationModelOutline + 1,
-              "one name per representation");
+// The library's names of the support entries and representations, indexed by their values.
+#define EXAMPLE_NAME(value, name) name,
+const char* const kSupportNames[] = {CORVANE_DRAWIT_SUPPORT_ENTRIES(EXAMPLE_NAME)};
+const char* const kRepresentationNames[] = {CORVANE_DRAWIT_REPRESENTATIONS(EXAMPLE_NAME)};
+#undef EXAMPLE_NAME
 
 std::string Join(const std::vector<std::string>& items) {
     std::string out;
@@ -135,16 +126,13 @@ void PrintMeshset(ExampleMeshset<Item>& m) {
                 "model colour", r, g, b, YesNo(m.GetVisibility()));
 
     // The connectivity lists the constructor extracted: one pointer per element, by shape.
-    const struct {
-        int type;
-        const char* name;
-    } shapes[] = {{moab::MBTRI, "tri"},         {moab::MBQUAD, "quad"},   {moab::MBTET, "tet"},
-                  {moab::MBPYRAMID, "pyramid"}, {moab::MBPRISM, "prism"}, {moab::MBHEX, "hex"}};
     std::vector<std::string> counts;
-    for (const auto& shape : shapes) {
-        const size_t n = m.GetConnectivityPtr(shape.type)->size();
-        if (n > 0) counts.push_back(std::to_string(n) + " " + shape.name);
+#define EXAMPLE_COUNT_SHAPE(Shape, type, corners)              \
+    if (const size_t n = m.GetConnectivityPtr(type)->size()) { \
+        counts.push_back(std::to_string(n) + " " + #Shape);    \
     }
+    CORVANE_DRAWIT_ELEMENT_SHAPES(EXAMPLE_COUNT_SHAPE)
+#undef EXAMPLE_COUNT_SHAPE
     std::printf("  %-14s %s\n", "elements", Join(counts).c_str());
 
     double box[6];
@@ -161,9 +149,9 @@ void PrintMeshset(ExampleMeshset<Item>& m) {
         const bool on = m.IsFunctionSupportable(static_cast<eFunctionSupportTable>(entry));
         if (entry % 3 == 0) std::printf("  %-14s", entry == 0 ? "support table" : "");
         if (entry % 3 == 2) {
-            std::printf(" %-18s %s\n", kSupportNames[entry], YesNo(on));
+            std::printf(" %-20s %s\n", kSupportNames[entry], YesNo(on));
         } else {
-            std::printf(" %-18s %-3s", kSupportNames[entry], YesNo(on));
+            std::printf(" %-20s %-3s", kSupportNames[entry], YesNo(on));
         }
     }
 
@@ -236,5 +224,22 @@ int main() {
     PrintMeshset(part);
     PrintMeshset(runner);
     PrintMeshset(channel);
+
+    // 7. A colour chosen in the viewer's dialog: the scene passes it to the meshset at
+    //    (item type code, index), which writes it through to the host's colour store.
+    std::printf("\nColouring the part\n");
+    scene.SetModelColor(CCorvanePlastic::kItemTypeCode, 0, 200, 40, 40);
+    unsigned int packed = 0;
+    db.GetMeshsetColor(part.GetMeshsetHandel(), CCorvaneMeshsetBasic::kColorModel, &packed);
+    std::printf("  %-14s 0x%08x (alpha, blue, green, red), scene modified: %s\n", "stored colour",
+                packed, YesNo(scene.IsModified()));
+
+    // 8. Transparency: the scene tells the host its alpha while the host's switch is on; the
+    //    host hands it to its meshsets, which then choose their transparent pipelines.
+    std::printf("\nMaking the model transparent\n");
+    scene.SetTransparencySwitch(true);
+    scene.SetDrawItAlphaLevel(CCorvaneDrawIt::TransparencyMedium);
+    std::printf("  %-14s %s\n  %-14s %s\n", "IM pipeline", Join(part.DrawIM()).c_str(),
+                "GPU pipeline", Join(part.DrawGPU()).c_str());
     return 0;
 }

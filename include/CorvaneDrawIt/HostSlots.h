@@ -1,13 +1,16 @@
-// Empty overrides for the pure operations the library declares for the host but never calls.
-// A host class puts a macro in its body and then an access specifier, since the macro leaves
-// the access at public.
+/// \file
+/// Empty overrides for the pure operations the library declares for the host but never calls.
+/// A host class puts a macro in its body and then an access specifier, since the macro leaves
+/// the access at public.
 #ifndef CORVANE_DRAWIT_HOST_SLOTS_H
 #define CORVANE_DRAWIT_HOST_SLOTS_H
 
 #define CORVANE_DRAWIT_EMPTY_SLOT_(name) \
     void name() override {}
 
-// The 28 meshset slots: primitives 3 and 13 to 16, and the 23 further host operations.
+/// \ingroup host_slots
+/// Empty bodies for the 28 meshset slots: primitives 3 and 13 to 16 and HostMeshsetOperation1
+/// to 23. Written without a trailing semicolon; leaves the access at public.
 #define CORVANE_MESHSET_HOST_SLOTS()                   \
 public:                                                \
     CORVANE_DRAWIT_EMPTY_SLOT_(HostPrimitive3)         \
@@ -39,7 +42,9 @@ public:                                                \
     CORVANE_DRAWIT_EMPTY_SLOT_(HostMeshsetOperation22) \
     CORVANE_DRAWIT_EMPTY_SLOT_(HostMeshsetOperation23)
 
-// The 35 scene slots: places 5 to 7, 16 to 18 and 20 to 48.
+/// \ingroup host_slots
+/// Empty bodies for the 35 scene slots: places 5 to 7, 16 to 18 and 20 to 48. Written without a
+/// trailing semicolon; leaves the access at public.
 #define CORVANE_SCENE_HOST_SLOTS()                   \
 public:                                              \
     CORVANE_DRAWIT_EMPTY_SLOT_(HostSceneOperation5)  \

@@ -1,13 +1,14 @@
-// The 26 item-type classes of a moulding model. Each fixes its item type code (kItemTypeCode),
-// its default attributes (SetAttribute) and its shell and solid support rules; every other
-// behaviour is the base's. They stay abstract: a host derives from them, implements the drawing
-// primitives and hooks, and fills the never-called slots with CORVANE_MESHSET_HOST_SLOTS().
+/// \file
+/// The 26 item-type classes of a moulding model, the list that names them and the number of
+/// item type codes the scene walks.
 #ifndef CORVANE_DRAWIT_ITEM_TYPES_H
 #define CORVANE_DRAWIT_ITEM_TYPES_H
 
 #include "MeshsetBasic.h"
 
-// Every item-type class with its item type code, in code order.
+/// \ingroup vocabulary
+/// Every item-type class with its item type code, in code order: `X(class, code)`. The codes
+/// without a class (2, 15, 19, 20, 23, 28, 29, 30, 33, 35) are walked by the scene all the same.
 #define CORVANE_DRAWIT_ITEM_TYPES(X) \
     X(CCorvaneMeltEntrance, 0)       \
     X(CCorvaneGasInlet, 1)           \
@@ -38,30 +39,45 @@
 
 namespace CorvaneDrawIt {
 
+/// \ingroup vocabulary
+/// Item type codes run from 0 to kItemTypeCodeCount - 1; the scene walks all of them, whether
+/// or not a class uses the code.
+constexpr int kItemTypeCodeCount = 36;
+
 // One item-type class: the main constructor passes the class's code to the base (the air trap
 // then hides its tips); the default constructor stores no code; copying copies the base.
-#define CORVANE_DRAWIT_DECLARE_ITEM_TYPE(Name, code)              \
-    class CORVANE_DRAWIT_API Name : public CCorvaneMeshsetBasic { \
-    public:                                                       \
-        static constexpr int kItemTypeCode = code;                \
-        Name(Nexil::CCorvaneInterface* pInterface, int childId);  \
-        Name(const Name& other);                                  \
-        Name& operator=(const Name& other) = default;             \
-        ~Name();                                                  \
-                                                                  \
-    protected:                                                    \
-        Name();                                                   \
-        void UpdateFunctionSupportTables() override;              \
-        void UpdateFunctionTablesShell() override;                \
-        void UpdateFunctionTablesSolid() override;                \
-                                                                  \
-    public:                                                       \
-        void SetAttribute() override;                             \
-        bool UpdateBBox() override;                               \
+#define CORVANE_DRAWIT_DECLARE_ITEM_TYPE_(Name, Code)                                           \
+    /** The item-type class of item type code Code. It fixes the code, the default attributes   \
+        that SetAttribute writes and the shell and solid support rules; everything else is      \
+        CCorvaneMeshsetBasic's. Abstract: a host derives from it (see CCorvaneMeshsetBasic). */ \
+    class CORVANE_DRAWIT_API Name : public CCorvaneMeshsetBasic {                               \
+    public:                                                                                     \
+        /** The item type code this class passes to the base and the host. */                   \
+        static constexpr int kItemTypeCode = Code;                                              \
+        /** The main constructor of CCorvaneMeshsetBasic with this class's code: asks the host  \
+            for the handle of (kItemTypeCode, childId) and for the connectivity. */             \
+        Name(Nexil::CCorvaneInterface* pInterface, int childId);                                \
+        /** Copies the base; calls nothing. */                                                  \
+        Name(const Name& other);                                                                \
+        /** Copies the base; calls nothing. */                                                  \
+        Name& operator=(const Name& other) = default;                                           \
+        /** As the base's destructor; not virtual. */                                           \
+        ~Name();                                                                                \
+                                                                                                \
+    protected:                                                                                  \
+        /** The base's default constructor: no host, no code stored (-1). */                    \
+        Name();                                                                                 \
+        void UpdateFunctionSupportTables() override;                                            \
+        void UpdateFunctionTablesShell() override;                                              \
+        void UpdateFunctionTablesSolid() override;                                              \
+                                                                                                \
+    public:                                                                                     \
+        void SetAttribute() override;                                                           \
+        bool UpdateBBox() override;                                                             \
     };
 
-CORVANE_DRAWIT_ITEM_TYPES(CORVANE_DRAWIT_DECLARE_ITEM_TYPE)
-#undef CORVANE_DRAWIT_DECLARE_ITEM_TYPE
+CORVANE_DRAWIT_ITEM_TYPES(CORVANE_DRAWIT_DECLARE_ITEM_TYPE_)
+#undef CORVANE_DRAWIT_DECLARE_ITEM_TYPE_
 
 }  // namespace CorvaneDrawIt
 

@@ -6,32 +6,21 @@
 #
 #   scripts/ci/fuzz.sh                          from the repository root, 60 s per harness
 #   FUZZ_TIME=600 scripts/ci/fuzz.sh            longer runs
-#   BUILD_DIR=... JOBS=... WORK_DIR=... scripts/ci/fuzz.sh
+#   CORVANE_BUILD_DIR=... CORVANE_BUILD_JOBS=... WORK_DIR=... scripts/ci/fuzz.sh
 #
-# With JOBS of 2 or more the two harnesses fuzz at the same time. New inputs found go to
+# With CORVANE_BUILD_JOBS of 2 or more the two harnesses fuzz at the same time. New inputs found go to
 # $WORK_DIR/<harness>/corpus, never into the committed corpus; a crashing input lands in
-# $WORK_DIR/<harness>/artifacts. Under CI=true, or when run as root, missing Debian packages are
-# installed with apt-get.
+# $WORK_DIR/<harness>/artifacts. Run as root, it installs its missing Debian packages first.
 set -euo pipefail
 
 cd "$(dirname "$0")/../.."
-BUILD_DIR=${BUILD_DIR:-build-fuzz}
-JOBS=${JOBS:-2}
+BUILD_DIR=${CORVANE_BUILD_DIR:-build-fuzz}
+JOBS=${CORVANE_BUILD_JOBS:-$(nproc)}
 FUZZ_TIME=${FUZZ_TIME:-60}
 WORK_DIR=${WORK_DIR:-$BUILD_DIR/fuzz-work}
 HARNESSES=(meshset scene)
 
-if [ "${CI:-}" = "true" ] || [ "$(id -u)" = "0" ]; then
-    missing=()
-    command -v clang++-14 >/dev/null || missing+=(clang-14)
-    ls /usr/lib/llvm-14/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1 ||
-        missing+=(libclang-rt-14-dev)
-    command -v cmake >/dev/null || missing+=(cmake)
-    if [ ${#missing[@]} -gt 0 ]; then
-        apt-get update -qq
-        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
-    fi
-fi
+scripts/install-packages.sh cmake clang-14 libclang-rt-14-dev
 
 CC=clang-14 CXX=clang++-14 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DBUILD_SHARED_LIBS=OFF -DCORVANE_DRAWIT_BUILD_FUZZERS=ON -DCORVANE_DRAWIT_BUILD_TESTS=OFF \

@@ -2,45 +2,24 @@
 # Builds the library and its tests for 32-bit x86 Linux (gcc -m32) under AddressSanitizer and
 # UndefinedBehaviorSanitizer, warnings as errors, and runs the whole test suite natively with
 # 32-bit pointers, the replays of the committed fuzz corpora included. Fails on any failure.
-# Run from anywhere; builds in build-linux32/ of the repository (or $CORVANE_LINUX32_BUILD_DIR)
-# with $CORVANE_BUILD_JOBS jobs (default: all cores). Installs its Debian packages when CI=true
-# or when run as root.
+# Run from anywhere; builds in build-linux32/ of the repository (or $CORVANE_BUILD_DIR) with
+# $CORVANE_BUILD_JOBS jobs (default: all cores). Installs its missing Debian packages when run
+# as root.
 #
 #   scripts/ci/linux32.sh
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$root"
-build_dir=${CORVANE_LINUX32_BUILD_DIR:-build-linux32}
+build_dir=${CORVANE_BUILD_DIR:-build-linux32}
 jobs=${CORVANE_BUILD_JOBS:-$(nproc)}
-packages=(cmake googletest g++-multilib)
 start=$SECONDS
 
 step() {
     echo "== linux32: $* ($((SECONDS - start)) s)"
 }
 
-package_installed() {
-    [[ $(dpkg-query -W -f='${Status}' "$1" 2>/dev/null) == 'install ok installed' ]]
-}
-
-if [[ ${CI:-} == true || $(id -u) == 0 ]]; then
-    missing=()
-    for package in "${packages[@]}"; do
-        package_installed "$package" || missing+=("$package")
-    done
-    if ((${#missing[@]} > 0)); then
-        step "installing ${missing[*]}"
-        log=$(mktemp)
-        if ! { apt-get update -qq &&
-            DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-                "${missing[@]}"; } >"$log" 2>&1; then
-            cat "$log" >&2
-            exit 1
-        fi
-        rm -f "$log"
-    fi
-fi
+scripts/install-packages.sh cmake googletest g++-multilib
 
 step "configuring $build_dir"
 generator=()

@@ -7,26 +7,16 @@
 # and OSMesa are installed, and scripts/ci/viewer.sh tests it).
 #
 #   scripts/ci/valgrind.sh            from the repository root
-#   BUILD_DIR=... JOBS=... scripts/ci/valgrind.sh
+#   CORVANE_BUILD_DIR=... CORVANE_BUILD_JOBS=... scripts/ci/valgrind.sh
 #
-# Under CI=true, or when run as root, missing Debian packages are installed with apt-get.
+# Run as root, it installs its missing Debian packages first.
 set -euo pipefail
 
 cd "$(dirname "$0")/../.."
-BUILD_DIR=${BUILD_DIR:-build-valgrind}
-JOBS=${JOBS:-2}
+BUILD_DIR=${CORVANE_BUILD_DIR:-build-valgrind}
+JOBS=${CORVANE_BUILD_JOBS:-$(nproc)}
 
-if [ "${CI:-}" = "true" ] || [ "$(id -u)" = "0" ]; then
-    missing=()
-    command -v valgrind >/dev/null || missing+=(valgrind)
-    command -v cmake >/dev/null || missing+=(cmake)
-    command -v g++ >/dev/null || missing+=(g++)
-    [ -e /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
-    if [ ${#missing[@]} -gt 0 ]; then
-        apt-get update -qq
-        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
-    fi
-fi
+scripts/install-packages.sh valgrind cmake g++ libgtest-dev
 
 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_DRAWIT_SANITIZE=OFF \
     -DCORVANE_DRAWIT_BUILD_TESTS=ON -DCORVANE_DRAWIT_BUILD_BENCHMARKS=OFF \

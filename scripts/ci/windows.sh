@@ -2,15 +2,15 @@
 # Builds CorvaneDrawIt.dll for 32-bit Windows with Debian's MinGW-w64 cross compiler, checks its
 # export and import tables, and runs the whole test suite and the example host under Wine,
 # headless. Fails on any failure. Run from anywhere; builds in build-win32/ of the repository
-# (or $CORVANE_WINDOWS_BUILD_DIR) with $CORVANE_BUILD_JOBS jobs (default: all cores). Installs
-# its Debian packages when CI=true or when run as root.
+# (or $CORVANE_BUILD_DIR) with $CORVANE_BUILD_JOBS jobs (default: all cores). Installs its
+# missing Debian packages when run as root.
 #
 #   scripts/ci/windows.sh
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$root"
-build_dir=${CORVANE_WINDOWS_BUILD_DIR:-build-win32}
+build_dir=${CORVANE_BUILD_DIR:-build-win32}
 toolchain=$root/cmake/toolchains/mingw-w64-i686.cmake
 packages=(cmake googletest g++-mingw-w64-i686-posix wine wine32:i386)
 jobs=${CORVANE_BUILD_JOBS:-$(nproc)}
@@ -20,35 +20,7 @@ step() {
     echo "== windows: $* ($((SECONDS - start)) s)"
 }
 
-package_installed() {
-    [[ $(dpkg-query -W -f='${Status}' "$1" 2>/dev/null) == 'install ok installed' ]]
-}
-
-install_packages() {
-    local missing=() package
-    for package in "${packages[@]}"; do
-        package_installed "$package" || missing+=("$package")
-    done
-    ((${#missing[@]} > 0)) || return 0
-    step "installing ${missing[*]}"
-    if ! grep -qx i386 <<<"$(dpkg --print-foreign-architectures)"; then
-        dpkg --add-architecture i386
-    fi
-    local log
-    log=$(mktemp)
-    if ! { apt-get update -qq &&
-        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-            "${missing[@]}"; } >"$log" 2>&1; then
-        cat "$log" >&2
-        rm -f "$log"
-        exit 1
-    fi
-    rm -f "$log"
-}
-
-if [[ ${CI:-} == true || $(id -u) == 0 ]]; then
-    install_packages
-fi
+scripts/install-packages.sh "${packages[@]}"
 for tool in cmake i686-w64-mingw32-g++-posix wine wineserver; do
     command -v "$tool" >/dev/null ||
         { echo "windows: $tool is missing; install: ${packages[*]}" >&2; exit 1; }

@@ -116,9 +116,9 @@ inline constexpr int kItemTypeClassCount =
 static_assert(kItemTypeRowCount == kItemTypeClassCount && kItemTypeClassCount == 26,
               "the item table has one row per item-type class");
 
-#define CORVANE_DRAWIT_CHECK_ITEM_ROW(Name, code)                                       \
-    static_assert(FindItemTypeRow(code) >= 0 &&                                         \
-                      SameName(kItemTypeTable[FindItemTypeRow(code)].className, #Name), \
+#define CORVANE_DRAWIT_CHECK_ITEM_ROW(Name, code)                                         \
+    static_assert(code >= 0 && code < kItemTypeCodeCount && FindItemTypeRow(code) >= 0 && \
+                      SameName(kItemTypeTable[FindItemTypeRow(code)].className, #Name),   \
                   "the item table row of " #Name " stands under its code");
 CORVANE_DRAWIT_ITEM_TYPES(CORVANE_DRAWIT_CHECK_ITEM_ROW)
 #undef CORVANE_DRAWIT_CHECK_ITEM_ROW

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "RangeWalk.h"
-#include "StartingAttributes.h"
+#include "Sentinels.h"
 
 namespace CorvaneDrawIt {
 
@@ -15,7 +15,8 @@ bool HoldsNodes(const CCorvaneMeshsetBasic& m) {
     double box[6];
     m.GetBBox(box[0], box[1], box[2], box[3], box[4], box[5]);
     for (int axis = 0; axis < 3; ++axis) {
-        if (box[2 * axis] != meshset::kNoNodeBoxMin || box[2 * axis + 1] != meshset::kNoNodeBoxMax)
+        if (box[2 * axis] != meshset::kSearchStartMin ||
+            box[2 * axis + 1] != meshset::kSearchStartMax)
             return true;
     }
     return false;
@@ -28,8 +29,8 @@ bool CCorvaneMeshsetBasic::ComputeBBoxFromNodes() {
     // A host call may compute this very box again (a host that reloads its mesh does): then
     // the nested result, which saw the newer mesh, stands and this run writes nothing.
     const unsigned int generation = ++m_bboxGeneration;
-    m_bboxMinX = m_bboxMinY = m_bboxMinZ = meshset::kNoNodeBoxMin;
-    m_bboxMaxX = m_bboxMaxY = m_bboxMaxZ = meshset::kNoNodeBoxMax;
+    m_bboxMinX = m_bboxMinY = m_bboxMinZ = meshset::kSearchStartMin;
+    m_bboxMaxX = m_bboxMaxY = m_bboxMaxZ = meshset::kSearchStartMax;
     // Kept in locals while the host is called, which as far as the compiler knows may change
     // any member; written back once at the end.
     Nexil::CCorvaneInterface* const host = m_pInterface;
@@ -38,8 +39,8 @@ bool CCorvaneMeshsetBasic::ComputeBBoxFromNodes() {
     host->GetEntitiesOfType(m_meshsetHandle, moab::MBVERTEX, nodes, false);
     if (m_bboxGeneration != generation) return HoldsNodes(*this);
     if (nodes.empty()) return false;
-    double lo[3] = {meshset::kNoNodeBoxMin, meshset::kNoNodeBoxMin, meshset::kNoNodeBoxMin};
-    double hi[3] = {meshset::kNoNodeBoxMax, meshset::kNoNodeBoxMax, meshset::kNoNodeBoxMax};
+    double lo[3] = {meshset::kSearchStartMin, meshset::kSearchStartMin, meshset::kSearchStartMin};
+    double hi[3] = {meshset::kSearchStartMax, meshset::kSearchStartMax, meshset::kSearchStartMax};
     meshset::ForEachHandle(nodes, [&](moab::EntityHandle handle) {
         // A node the host does not write keeps NaN, which changes no bound.
         double xyz[3] = {std::numeric_limits<double>::quiet_NaN(),

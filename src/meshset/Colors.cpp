@@ -3,6 +3,7 @@
 #include <CorvaneDrawIt/MeshsetBasic.h>
 
 #include <string>
+#include "ListOrder.h"
 
 namespace CorvaneDrawIt {
 
@@ -25,17 +26,21 @@ struct CCorvaneMeshsetBasic::ColorSlot {
     void (CCorvaneMeshsetBasic::*setter)(unsigned char, unsigned char, unsigned char);
 };
 
-const CCorvaneMeshsetBasic::ColorSlot CCorvaneMeshsetBasic::kColorSlots[kColorCount] = {
-    {&CCorvaneMeshsetBasic::m_modelColor, &CCorvaneMeshsetBasic::SetModelColor},
-    {&CCorvaneMeshsetBasic::m_nodeColor, &CCorvaneMeshsetBasic::SetNodeColor},
-    {&CCorvaneMeshsetBasic::m_edgeColor, &CCorvaneMeshsetBasic::SetEdgeColor},
-    {&CCorvaneMeshsetBasic::m_featureEdgeColor, &CCorvaneMeshsetBasic::SetFeatureEdgeColor},
-    {&CCorvaneMeshsetBasic::m_boundaryEdgeColor, &CCorvaneMeshsetBasic::SetBoundaryEdgeColor},
-    {&CCorvaneMeshsetBasic::m_normalVectorColor, &CCorvaneMeshsetBasic::SetNormalVectorColor},
-    {&CCorvaneMeshsetBasic::m_bboxColor, &CCorvaneMeshsetBasic::SetBBoxColor},
-};
+// One slot per colour of the list, in index order.
+#define CORVANE_DRAWIT_COLOR_SLOT(Name, member, index) \
+    {&CCorvaneMeshsetBasic::m_##member##Color, &CCorvaneMeshsetBasic::Set##Name##Color},
+const CCorvaneMeshsetBasic::ColorSlot CCorvaneMeshsetBasic::kColorSlots[] = {
+    CORVANE_DRAWIT_COLORS(CORVANE_DRAWIT_COLOR_SLOT)};
+#undef CORVANE_DRAWIT_COLOR_SLOT
+#define CORVANE_DRAWIT_COLOR_INDEX(Name, member, index) index,
+constexpr int kListedColorIndices[] = {CORVANE_DRAWIT_COLORS(CORVANE_DRAWIT_COLOR_INDEX)};
+#undef CORVANE_DRAWIT_COLOR_INDEX
+static_assert(meshset::CountsUpFromZero(kListedColorIndices),
+              "the colour list stands in index order, so slot i is colour index i");
 
 CCorvaneMeshsetBasic::ColorTriple& CCorvaneMeshsetBasic::ColorMember(int colorIndex) {
+    static_assert(sizeof(kColorSlots) / sizeof(kColorSlots[0]) == kColorCount,
+                  "one slot per colour");
     return this->*kColorSlots[colorIndex].member;
 }
 
@@ -77,7 +82,7 @@ void CCorvaneMeshsetBasic::GetColorByIndex(int colorIndex, unsigned char& red, u
 }
 
 // Named setters and getters, one pair per colour of the list.
-#define CORVANE_DRAWIT_COLOR_ACCESSORS(Name, index)                                       \
+#define CORVANE_DRAWIT_COLOR_ACCESSORS(Name, member, index)                               \
     void CCorvaneMeshsetBasic::Set##Name##Color(unsigned char red, unsigned char green,   \
                                                 unsigned char blue) {                     \
         StoreColor(index, red, green, blue);                                              \

@@ -20,6 +20,8 @@
 #include <cstddef>
 #include <cstring>
 
+#include "Sentinels.h"
+
 #if defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64) || \
     (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
 #include <emmintrin.h>
@@ -37,8 +39,6 @@
 namespace CorvaneDrawIt {
 namespace meshset {
 
-const double kRangeSearchMin = 1e20;
-const double kRangeSearchMax = -1e20;
 // Values at or above the cap are placeholders for "no value" and stay out of the range.
 const double kResultValueCap = 999999999999.99;
 
@@ -126,8 +126,8 @@ inline LaneBounds WidenBlock(ElementIterator element, ElementIterator end, const
     const __m128i topBit = _mm_set1_epi32(static_cast<int>(0x80000000u));
     const __m128i limit = _mm_set1_epi32(
         static_cast<int>((static_cast<unsigned int>(valueCount) - 1u) ^ 0x80000000u));
-    __m128d lo = _mm_set1_pd(kRangeSearchMin);
-    __m128d hi = _mm_set1_pd(kRangeSearchMax);
+    __m128d lo = _mm_set1_pd(kSearchStartMin);
+    __m128d hi = _mm_set1_pd(kSearchStartMax);
 
     // Lanes set where a grouped corner's handle names no value.
     auto outsideOfGroups = [&](const unsigned int* nodes) {
@@ -219,8 +219,8 @@ void WidenByCorners(ElementIterator element, ElementIterator end, const double* 
         const bool zerosOfBothSigns =
             (l[0] == l[1] && !SameBits(l[0], l[1])) || (h[0] == h[1] && !SameBits(h[0], h[1]));
         if (capped || zerosOfBothSigns) {
-            blockLo = kRangeSearchMin;
-            blockHi = kRangeSearchMax;
+            blockLo = kSearchStartMin;
+            blockHi = kSearchStartMax;
             WidenByCornersExact<Corners>(element, blockEnd, values, valueCount, blockLo, blockHi);
         }
         if (blockLo < lo) lo = blockLo;

@@ -1,9 +1,9 @@
-// The six element shapes a meshset collects, in the order connectivity is built and the value
-// range is walked, with the number of corner nodes read from each element.
+// The element shapes of the public list as a table the library indexes: index i is also the
+// index of the shape's connectivity list (CCorvaneMeshsetBasic::ListOfShape).
 #ifndef CORVANE_DRAWIT_SRC_MESHSET_ELEMENT_SHAPES_H
 #define CORVANE_DRAWIT_SRC_MESHSET_ELEMENT_SHAPES_H
 
-#include <moab/EntityType.hpp>
+#include <CorvaneDrawIt/ElementShapes.h>
 
 namespace CorvaneDrawIt {
 namespace meshset {
@@ -13,15 +13,9 @@ struct ElementShape {
     int cornerNodes;
 };
 
-// Index i of this table is also the index of the shape's list (CCorvaneMeshsetBasic::ListOfShape).
-constexpr ElementShape kElementShapes[] = {
-    {moab::MBTRI, 3},      //
-    {moab::MBQUAD, 4},     //
-    {moab::MBTET, 4},      //
-    {moab::MBPYRAMID, 5},  //
-    {moab::MBPRISM, 6},    //
-    {moab::MBHEX, 8},      //
-};
+#define CORVANE_DRAWIT_SHAPE_ROW(Shape, type, corners) {type, corners},
+constexpr ElementShape kElementShapes[] = {CORVANE_DRAWIT_ELEMENT_SHAPES(CORVANE_DRAWIT_SHAPE_ROW)};
+#undef CORVANE_DRAWIT_SHAPE_ROW
 constexpr int kElementShapeCount = sizeof(kElementShapes) / sizeof(kElementShapes[0]);
 static_assert(kElementShapeCount == 6, "a meshset keeps six connectivity lists");
 

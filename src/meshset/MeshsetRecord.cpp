@@ -71,8 +71,8 @@ void CCorvaneMeshsetBasic::ResetSharedAttributes() {
     m_resultMin = m_resultMax = 0.0;
     m_resultRangeFound = false;
     for (int i = 0; i < kColorCount; ++i) StoreColorMember(i, meshset::kStartingColors[i]);
-    m_drawItAlpha = meshset::kOpaqueAlpha;
-    m_meshsetAlpha = meshset::kOpaqueAlpha;
+    m_drawItAlpha = kOpaqueAlpha;
+    m_meshsetAlpha = kOpaqueAlpha;
     m_drawFeatureEdge = true;
     m_drawAxis = false;
 }

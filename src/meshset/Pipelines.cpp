@@ -108,7 +108,7 @@ void CCorvaneMeshsetBasic::AdjustRenderPipeline() {
 
     const int representation = m_representation;
     const int outline = m_modelOutline;
-    const bool opaque = m_drawItAlpha == 255;
+    const bool opaque = m_drawItAlpha == kOpaqueAlpha;
     const Pair* chosen = &kNothing;
     if (representation >= RepresentationNode && representation <= RepresentationResultWireframe) {
         const ByAlpha& row = kByRepresentation[representation];

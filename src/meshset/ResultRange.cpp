@@ -61,8 +61,8 @@ bool CCorvaneMeshsetBasic::SetCurrentAnalysisResult(int resultScope, int analysi
 bool CCorvaneMeshsetBasic::UpdateResultRange() {
     m_resultMin = m_resultMax = 0.0;
     if (!m_pInterface || !m_pResultValues) return false;
-    double lo = meshset::kRangeSearchMin;
-    double hi = meshset::kRangeSearchMax;
+    double lo = meshset::kSearchStartMin;
+    double hi = meshset::kSearchStartMax;
     const double* values = m_pResultValues->data();
     const std::size_t valueCount = meshset::UsableValueCount(m_pResultValues->size());
     for (int shape = 0; shape < meshset::kElementShapeCount; ++shape) {

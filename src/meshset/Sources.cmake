@@ -7,4 +7,5 @@ set(CORVANE_DRAWIT_MESHSET_SOURCES
   meshset/Pipelines.cpp
   meshset/ResultRange.cpp
   meshset/SupportTable.cpp
+  meshset/VocabularyLists.cpp
 )

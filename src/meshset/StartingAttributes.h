@@ -2,11 +2,13 @@
 #ifndef CORVANE_DRAWIT_SRC_MESHSET_STARTING_ATTRIBUTES_H
 #define CORVANE_DRAWIT_SRC_MESHSET_STARTING_ATTRIBUTES_H
 
+#include <CorvaneDrawIt/MeshsetBasic.h>
+
 namespace CorvaneDrawIt {
 namespace meshset {
 
 // Colours as (red, green, blue), by colour index.
-const unsigned char kStartingColors[7][3] = {
+const unsigned char kStartingColors[][3] = {
     {255, 255, 198},  // model
     {138, 0, 0},      // node
     {0, 128, 192},    // edge
@@ -15,13 +17,11 @@ const unsigned char kStartingColors[7][3] = {
     {255, 100, 30},   // normal vector
     {255, 0, 0},      // bounding box
 };
+static_assert(sizeof(kStartingColors) / sizeof(kStartingColors[0]) ==
+                  CCorvaneMeshsetBasic::kColorCount,
+              "one starting colour per colour index");
 
-const unsigned char kOpaqueAlpha = 255;
 const double kNoAverageEdgeLength = -1.0;
-
-// A box to which no node has contributed: it widens nothing in a union.
-const double kNoNodeBoxMin = 1e20;
-const double kNoNodeBoxMax = -1e20;
 
 }  // namespace meshset
 }  // namespace CorvaneDrawIt

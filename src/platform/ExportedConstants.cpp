@@ -8,7 +8,7 @@
 namespace CorvaneDrawIt {
 namespace detail {
 
-#define CORVANE_DRAWIT_COLOR_CONSTANT(Name, index) &CCorvaneMeshsetBasic::kColor##Name,
+#define CORVANE_DRAWIT_COLOR_CONSTANT(Name, member, index) &CCorvaneMeshsetBasic::kColor##Name,
 #define CORVANE_DRAWIT_ITEM_TYPE_CONSTANT(Name, code) &Name::kItemTypeCode,
 extern const int* const kExportedConstants[];
 const int* const kExportedConstants[] = {

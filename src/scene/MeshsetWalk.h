@@ -5,14 +5,12 @@
 #ifndef CORVANE_DRAWIT_SRC_SCENE_MESHSET_WALK_H
 #define CORVANE_DRAWIT_SRC_SCENE_MESHSET_WALK_H
 
+#include <CorvaneDrawIt/ItemTypes.h>
 #include <CorvaneDrawIt/MeshsetBasic.h>
 #include <CorvaneDrawIt/Scene.h>
 
 namespace CorvaneDrawIt {
 namespace detail {
-
-// Item type codes run from 0 to 35; codes without an item-type class are walked too.
-const int kItemTypeCodeCount = 36;
 
 // Visits every meshset of one type group; a count of 0 or less visits nothing. Returns true
 // when a meshset was visited.

@@ -3,15 +3,13 @@
 
 #include <cmath>
 
+#include "meshset/Sentinels.h"
 #include "scene/MeshsetWalk.h"
 
 namespace CorvaneDrawIt {
 
 namespace {
 
-// The union starts from these and widens with strict comparisons.
-const double kBoxStartMin = 1e20;
-const double kBoxStartMax = -1e20;
 // A box thinner than this on all three axes is a point; it grows by kPointBoxGrowth each way.
 const double kDegenerateExtent = 1e-20;
 const double kPointBoxGrowth = 1.0;
@@ -57,8 +55,8 @@ bool CCorvaneDrawIt::UpdateBBox() {
 
 bool CCorvaneDrawIt::GetBBox(double& xMin, double& xMax, double& yMin, double& yMax, double& zMin,
                              double& zMax) {
-    Box scene = {{kBoxStartMin, kBoxStartMin, kBoxStartMin},
-                 {kBoxStartMax, kBoxStartMax, kBoxStartMax}};
+    Box scene = {{meshset::kSearchStartMin, meshset::kSearchStartMin, meshset::kSearchStartMin},
+                 {meshset::kSearchStartMax, meshset::kSearchStartMax, meshset::kSearchStartMax}};
     bool found = false;
     detail::WalkMeshsets(*this, [&](CCorvaneMeshsetBasic& meshset) {
         if (!meshset.GetVisibility()) return;

@@ -19,7 +19,7 @@ struct TransparencyStep {
 const TransparencyStep kTransparencySteps[] = {
     {CCorvaneDrawIt::TransparencyHigh, 30},
     {CCorvaneDrawIt::TransparencyMedium, 100},
-    {CCorvaneDrawIt::TransparencyLow, 255},
+    {CCorvaneDrawIt::TransparencyLow, kOpaqueAlpha},
 };
 const int kTransparencyStepCount = sizeof(kTransparencySteps) / sizeof(kTransparencySteps[0]);
 
@@ -39,9 +39,9 @@ TransparencyLevel LevelOfAlpha(unsigned char alpha) {
 
 // Animation under the transparent outline: the shell solver keeps meshsets opaque, the solid
 // solvers let colour-mapped meshsets show through.
-const unsigned char kAnimationAlphaShell = 255;
+const unsigned char kAnimationAlphaShell = kOpaqueAlpha;
 const unsigned char kAnimationAlphaSolid = 25;
-const unsigned char kAnimationOffAlpha = 255;
+const unsigned char kAnimationOffAlpha = kOpaqueAlpha;
 
 }  // namespace
 

@@ -45,7 +45,7 @@ void CCorvaneDrawIt::GetRepresentation(int itemTypeCode, int index,
 }
 
 // One setter and one getter body serve the seven colours of CORVANE_DRAWIT_COLORS.
-#define CORVANE_DRAWIT_SCENE_COLOR_ACCESSORS(Name, colorIndex)                                   \
+#define CORVANE_DRAWIT_SCENE_COLOR_ACCESSORS(Name, member, colorIndex)                           \
     void CCorvaneDrawIt::Set##Name##Color(int itemTypeCode, int index, unsigned char r,          \
                                           unsigned char g, unsigned char b) {                    \
         if (detail::WithMeshset(*this, itemTypeCode, index, [=](CCorvaneMeshsetBasic& meshset) { \

@@ -2,15 +2,12 @@
 // melting-core threshold and the percentage rules of the selection.
 #include <CorvaneDrawIt/Scene.h>
 
+#include "meshset/Sentinels.h"
 #include "scene/MeshsetWalk.h"
 
 namespace CorvaneDrawIt {
 
 namespace {
-
-// A range search starts from these and narrows with strict comparisons.
-const double kRangeStartMin = 1e20;
-const double kRangeStartMax = -1e20;
 
 // Percentage results always span 0 to 100.
 const double kPercentageMin = 0.0;
@@ -21,21 +18,33 @@ enum RangeRule : int {
     RangeRuleMeltingCoreThreshold,  // lower bound raised to the settings threshold
     RangeRulePercentage             // 0 to 100
 };
+
+// The percentage results: no classifier names them, so the scene holds their pairs.
+bool IsPercentageResult(int analysisCode, int resultCode) {
+    struct Pair {
+        int analysisCode;
+        int resultCode;
+    };
+    static const Pair kPercentagePairs[] = {{1, 77}, {2, 65}};
+    for (const Pair& pair : kPercentagePairs) {
+        if (pair.analysisCode == analysisCode && pair.resultCode == resultCode) return true;
+    }
+    return false;
+}
+
+// Which selections get which adjustment; the first row whose kind matches applies.
 struct RangeRuleRow {
-    int analysisCode;
-    int resultCode;
+    bool (*isKind)(int analysisCode, int resultCode);
     RangeRule rule;
 };
-// The melting-core rows are the pairs that IsMeltingCore accepts.
 const RangeRuleRow kRangeRules[] = {
-    {1, 25, RangeRuleMeltingCoreThreshold}, {2, 23, RangeRuleMeltingCoreThreshold},
-    {3, 25, RangeRuleMeltingCoreThreshold}, {1, 77, RangeRulePercentage},
-    {2, 65, RangeRulePercentage},
+    {&CCorvaneMeshsetBasic::IsMeltingCore, RangeRuleMeltingCoreThreshold},
+    {&IsPercentageResult, RangeRulePercentage},
 };
 
 const RangeRuleRow* FindRangeRule(int analysisCode, int resultCode) {
     for (const RangeRuleRow& row : kRangeRules) {
-        if (row.analysisCode == analysisCode && row.resultCode == resultCode) return &row;
+        if (row.isKind(analysisCode, resultCode)) return &row;
     }
     return nullptr;
 }
@@ -54,8 +63,8 @@ void ApplyMeltingCoreThreshold(double threshold, double& min, double& max) {
 }  // namespace
 
 bool CCorvaneDrawIt::GetResultRange(double& min, double& max) {
-    min = kRangeStartMin;
-    max = kRangeStartMax;
+    min = meshset::kSearchStartMin;
+    max = meshset::kSearchStartMax;
 
     // Optics patterns are shown on hidden meshsets too, so every meshset counts for them.
     const bool allCount = CCorvaneMeshsetBasic::IsOpticsPattern(m_analysisCode, m_resultCode);

@@ -61,9 +61,6 @@ eRepresentation RepresentationForMeshset(const CCorvaneMeshsetBasic& meshset,
     return chosen;
 }
 
-// Meshsets whose table grants colour mapping receive the caller's alpha, all others opaque.
-const unsigned char kOpaqueAlpha = 255;
-
 }  // namespace
 
 bool CCorvaneDrawIt::SetCurrentAnalysisResult(int resultScope, int analysisCode, int resultCode,
@@ -117,6 +114,7 @@ bool CCorvaneDrawIt::SetVectorComponent(std::vector<double>* pValues, eVectroCom
 bool CCorvaneDrawIt::UpdateColorMapping(bool on, unsigned char alpha) {
     detail::WalkMeshsets(*this, [=](CCorvaneMeshsetBasic& meshset) {
         const bool mapped = meshset.IsFunctionSupportable(FunctionColorMapping);
+        // Meshsets whose table grants colour mapping receive the caller's alpha, all others opaque.
         meshset.ApplyColorMapping(on, mapped ? alpha : kOpaqueAlpha);
     });
     return true;

@@ -6,6 +6,22 @@
 
 namespace CorvaneDrawIt {
 
+namespace {
+
+typedef bool (*PairClassifier)(int analysisCode, int resultCode);
+
+// The scene's own rules hold for every solver type: the shell-only classifiers are asked as
+// under the shell solver, so that their pairs count whatever the solver is.
+bool IsVelocityVectorPair(int analysisCode, int resultCode) {
+    return CCorvaneMeshsetBasic::IsShellVelocityVector(DrawItSolverShell, analysisCode, resultCode);
+}
+bool IsFiberOrientationLayerPair(int analysisCode, int resultCode) {
+    return CCorvaneMeshsetBasic::IsShellFiberOrientationLayer(DrawItSolverShell, analysisCode,
+                                                              resultCode);
+}
+
+}  // namespace
+
 void CCorvaneDrawIt::UpdateFunctionSupportFlag() {
     // Which scene flag collects each meshset support entry; the other entries play no part.
     struct EntryFlag {
@@ -19,22 +35,17 @@ void CCorvaneDrawIt::UpdateFunctionSupportFlag() {
         {FunctionSlicing, &CCorvaneDrawIt::m_supportSlicing},
         {FunctionIsoSurface, &CCorvaneDrawIt::m_supportIsoSurface},
     };
-    // The scene's own rules on the selection, for every solver type: velocity vectors, fibre
-    // orientation core and skin, fibre orientation layers.
+    // The scene's own rules on the selection, for every solver type: the result kinds whose
+    // pairs set a flag.
     struct PairFlag {
-        int analysisCode;
-        int resultCode;
+        PairClassifier isKind;
         bool CCorvaneDrawIt::*flag;
     };
     static const PairFlag kPairFlags[] = {
-        {1, 28, &CCorvaneDrawIt::m_analysisItem},  // velocity vector
-        {2, 26, &CCorvaneDrawIt::m_analysisItem},
-        {1, 45, &CCorvaneDrawIt::m_analysisItem},  // fibre orientation core and skin
-        {1, 46, &CCorvaneDrawIt::m_analysisItem},
-        {2, 43, &CCorvaneDrawIt::m_analysisItem},
-        {2, 44, &CCorvaneDrawIt::m_analysisItem},
-        {1, 49, &CCorvaneDrawIt::m_analysisItem},  // fibre orientation layer
-        {2, 47, &CCorvaneDrawIt::m_analysisItem},
+        {&IsVelocityVectorPair, &CCorvaneDrawIt::m_analysisItem},
+        {&CCorvaneMeshsetBasic::IsFiberOrientationCore, &CCorvaneDrawIt::m_analysisItem},
+        {&CCorvaneMeshsetBasic::IsFiberOrientationSkin, &CCorvaneDrawIt::m_analysisItem},
+        {&IsFiberOrientationLayerPair, &CCorvaneDrawIt::m_analysisItem},
     };
     // The scene's own rule on the solver.
     struct SolverFlag {
@@ -61,9 +72,7 @@ void CCorvaneDrawIt::UpdateFunctionSupportFlag() {
 
     // The scene's rules only ever set flags.
     for (const PairFlag& row : kPairFlags) {
-        if (row.analysisCode == m_analysisCode && row.resultCode == m_resultCode) {
-            this->*row.flag = true;
-        }
+        if (row.isKind(m_analysisCode, m_resultCode)) this->*row.flag = true;
     }
     for (const SolverFlag& row : kSolverFlags) {
         if (row.solver == m_solverType) this->*row.flag = true;

@@ -1,20 +1,23 @@
 #!/usr/bin/env bash
-# Installs a built tree into a temporary prefix, moves the prefix (the package must be
-# relocatable), then builds and runs the consumer host against it twice: through the CMake
-# package (find_package) and through pkg-config.
+# Installs a built tree into a temporary prefix and moves the prefix (the package must be
+# relocatable), then checks what a user and a host get from it, each program run with an empty
+# environment (env -i: no LD_LIBRARY_PATH, no PATH), so that only run paths find the libraries:
+#   - the consumer host built through the CMake package, with only the prefix named;
+#   - the consumer host built through pkg-config;
+#   - with --with-viewer, the installed corvane-view rendering the installed sample model.
 #
-# Usage: tests/install/run-consumer-test.sh BUILD_DIR
+# Usage: tests/install/run-consumer-test.sh BUILD_DIR [--with-viewer]
 # Environment: CXX (compiler for both builds, default c++), CMAKE_GENERATOR as cmake reads it.
 set -euo pipefail
 
-if [[ $# -ne 1 ]]; then
-    echo "usage: $0 BUILD_DIR" >&2
+# An empty second argument (what ctest passes when no viewer is built) means none.
+if [[ $# -lt 1 || $# -gt 2 || ($# -eq 2 && -n $2 && $2 != --with-viewer) ]]; then
+    echo "usage: $0 BUILD_DIR [--with-viewer]" >&2
     exit 2
 fi
 build_dir=$(cd "$1" && pwd)
+with_viewer=${2:-}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# shellcheck source=pkg-config-consumer.sh
-source "$here/pkg-config-consumer.sh"
 cxx=${CXX:-c++}
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/corvane-consumer.XXXXXX")
@@ -35,9 +38,28 @@ if ! grep -q "from $prefix/" "$work/configure.log"; then
     exit 1
 fi
 cmake --build "$work/cmake-build" >"$work/build.log" || { cat "$work/build.log"; exit 1; }
-"$work/cmake-build/corvane-consumer"
+env -i "$work/cmake-build/corvane-consumer"
 
+# Exactly the README's pkg-config line: no run path of the test's own, the package's Libs carry it.
 echo "-- consumer through pkg-config"
-build_pkg_config_consumer "$prefix"
+PKG_CONFIG_PATH=$(dirname "$(find "$prefix" -name CorvaneDrawIt.pc)")
+export PKG_CONFIG_PATH
+flags=$(pkg-config --cflags --libs CorvaneDrawIt)
+echo "pkg-config --cflags --libs CorvaneDrawIt: $flags"
+# shellcheck disable=SC2086  # the flags are meant to split into words
+"$cxx" -std=c++17 -Wall -Wextra -Wpedantic -Werror "$here/consumer/main.cpp" $flags \
+    -o "$work/pkg-config-consumer"
+env -i "$work/pkg-config-consumer"
+
+if [[ -n $with_viewer ]]; then
+    echo "-- installed corvane-view"
+    (cd "$work" && env -i "$prefix/bin/corvane-view" "$prefix/share/corvane-view/sample-mould.geo" \
+        -o "$work/view.png" >"$work/view.log" 2>&1) || { cat "$work/view.log"; exit 1; }
+    if [[ $(head -c 8 "$work/view.png" | od -An -tx1 | tr -d ' \n') != 89504e470d0a1a0a ]]; then
+        echo "FAIL: the installed corvane-view wrote no PNG picture" >&2
+        exit 1
+    fi
+    tail -n 1 "$work/view.log"
+fi
 
 echo "consumer test passed"

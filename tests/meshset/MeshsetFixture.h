@@ -10,6 +10,16 @@
 
 namespace corvane_test {
 
+// The element shapes the library collects, from its public list.
+struct ElementShape {
+    const char* name;
+    moab::EntityType type;
+    int corners;
+};
+#define CORVANE_TEST_SHAPE_ROW(Shape, type, corners) {#Shape, type, corners},
+const ElementShape kElementShapes[] = {CORVANE_DRAWIT_ELEMENT_SHAPES(CORVANE_TEST_SHAPE_ROW)};
+#undef CORVANE_TEST_SHAPE_ROW
+
 class MeshsetFixture : public ::testing::Test {
 protected:
     MeshsetFixture() {

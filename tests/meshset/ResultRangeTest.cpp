@@ -39,6 +39,10 @@ TEST_F(ResultRange, WalkTakesCornerValuesBelowTheCap) {
         {"just below the cap", {999999999999.98, 1.0, 2.0}, true, 1.0, 999999999999.98},
         {"all capped", {1e13, 1e13, 1e13}, false, 0.0, 0.0},
         {"all far below", {-1e20, -1e20, -1e20}, false, 0.0, 0.0},
+        // A highest value at or above -1e19 is usable; one below it is not.
+        {"between the usable limit and -1e18", {-5e18, -2e18, -3e18}, true, -5e18, -2e18},
+        {"highest exactly at the usable limit", {-3e19, -1e19, -2e19}, true, -3e19, -1e19},
+        {"highest just below the usable limit", {-3e19, -1.0000001e19, -2e19}, false, 0.0, 0.0},
         {"NaN changes nothing", {nan, 4.0, 2.0}, true, 2.0, 4.0},
         {"only NaN", {nan, nan, nan}, false, 0.0, 0.0},
         {"plus infinity is capped", {INFINITY, 4.0, 2.0}, true, 2.0, 4.0},
@@ -74,14 +78,8 @@ TEST_F(ResultRange, OnlyCornerNodesOfCollectedShapesCount) {
 
 TEST_F(ResultRange, EveryShapeContributesItsCornerCount) {
     // Each shape carries one more node than its corners; that node holds an extreme value.
-    struct Shape {
-        moab::EntityType type;
-        int corners;
-    };
-    const Shape shapes[] = {{moab::MBTRI, 3},     {moab::MBQUAD, 4},  {moab::MBTET, 4},
-                            {moab::MBPYRAMID, 5}, {moab::MBPRISM, 6}, {moab::MBHEX, 8}};
-    for (const Shape& shape : shapes) {
-        SCOPED_TRACE(shape.type);
+    for (const ElementShape& shape : kElementShapes) {
+        SCOPED_TRACE(shape.name);
         TestMeshDatabase local;
         std::vector<unsigned int> nodes;
         std::vector<double> values;
@@ -103,18 +101,12 @@ TEST_F(ResultRange, EveryShapeContributesItsCornerCount) {
 TEST_F(ResultRange, BadHandleAtAnyCornerOfAnyShapeIsSkippedAlone) {
     // Corner c holds handle c + 1 with value c + 1, except one corner, whose handle is 0 or
     // one past the values (skipped), or the last handle the values reach (taken).
-    struct Shape {
-        moab::EntityType type;
-        int corners;
-    };
-    const Shape shapes[] = {{moab::MBTRI, 3},     {moab::MBQUAD, 4},  {moab::MBTET, 4},
-                            {moab::MBPYRAMID, 5}, {moab::MBPRISM, 6}, {moab::MBHEX, 8}};
-    for (const Shape& shape : shapes) {
+    for (const ElementShape& shape : kElementShapes) {
         for (int bad = 0; bad < shape.corners; ++bad) {
             const unsigned int valueCount = 8;
             for (unsigned int badHandle : {0u, valueCount + 1, valueCount}) {
-                SCOPED_TRACE(testing::Message() << "type " << shape.type << ", corner " << bad
-                                                << ", handle " << badHandle);
+                SCOPED_TRACE(testing::Message()
+                             << shape.name << ", corner " << bad << ", handle " << badHandle);
                 TestMeshDatabase local;
                 std::vector<unsigned int> nodes;
                 for (int c = 0; c < shape.corners; ++c) {
@@ -146,17 +138,12 @@ TEST_F(ResultRange, BadElementsAmongNeighboursSpoilNothingElse) {
     // Nine elements of a shape, element e holding the nodes corners * e + 1 and on: a null
     // element, a handle of 0 and one past the values must skip just themselves, wherever they
     // stand beside good elements (neighbours are checked together where the shape allows).
-    struct Shape {
-        moab::EntityType type;
-        unsigned int corners;
-    };
-    const Shape shapes[] = {{moab::MBTET, 4},
-                            {moab::MBQUAD, 4},
-                            {moab::MBHEX, 8},
-                            {moab::MBTRI, 3},
-                            {moab::MBPRISM, 6}};
-    for (const Shape& shape : shapes) {
-        SCOPED_TRACE(testing::Message() << "type " << shape.type);
+    for (const ElementShape& listed : kElementShapes) {
+        SCOPED_TRACE(listed.name);
+        const struct {
+            moab::EntityType type;
+            unsigned int corners;
+        } shape = {listed.type, static_cast<unsigned int>(listed.corners)};
         const unsigned int kElements = 9;
         TestMeshDatabase local;
         const unsigned int meshset = local.AddMeshset(3, 0);

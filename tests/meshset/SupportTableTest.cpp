@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <utility>
+
 #include "MeshsetFixture.h"
 
 namespace corvane_test {
@@ -131,6 +134,67 @@ TEST(Classifiers, EachAnswersTrueExactlyForItsPairs) {
         SCOPED_TRACE(::testing::Message() << c.name << " solver " << int(c.solver) << " ("
                                           << c.analysis << ", " << c.result << ")");
         EXPECT_EQ(c.classify(c.solver, c.analysis, c.result), c.expected);
+    }
+}
+
+// The pair sets of the classifiers, written out apart from the library's own lists; shellOnly
+// marks the three that answer true only under the shell solver.
+struct ClassifierPairs {
+    const char* name;
+    bool (*classify)(eDrawItSolverType, int, int);
+    bool shellOnly;
+    std::set<std::pair<int, int>> pairs;
+};
+
+const ClassifierPairs kClassifierPairs[] = {
+    {"AirtrapWeldline",
+     IgnoringSolver<&M::IsAirtrapWeldline>,
+     false,
+     {{1, 1}, {1, 2}, {2, 1}, {2, 2}}},
+    {"GateContribution", IgnoringSolver<&M::IsGateContribution>, false, {{1, 3}, {2, 3}}},
+    {"MeltingCore", IgnoringSolver<&M::IsMeltingCore>, false, {{1, 25}, {2, 23}, {3, 25}}},
+    {"OpticsPattern", IgnoringSolver<&M::IsOpticsPattern>, false, {{5, 5}, {5, 9}, {5, 13}}},
+    {"ShellVelocityVector", &M::IsShellVelocityVector, true, {{1, 28}, {2, 26}}},
+    {"FiberOrientationSkin", IgnoringSolver<&M::IsFiberOrientationSkin>, false, {{1, 46}, {2, 44}}},
+    {"FiberOrientationCore", IgnoringSolver<&M::IsFiberOrientationCore>, false, {{1, 45}, {2, 43}}},
+    {"ShellFiberOrientationLayer", &M::IsShellFiberOrientationLayer, true, {{1, 49}, {2, 47}}},
+    {"NodeBasedVector",
+     IgnoringSolver<&M::IsNodeBasedVector>,
+     false,
+     {{1, 27}, {1, 37}, {1, 45}, {1, 65}, {2, 25}, {2, 35}, {2, 43}, {2, 63}, {3, 24}, {3, 53}}},
+    {"SurfaceUnify",
+     &M::IsSurfaceUnify,
+     true,
+     {{3, 3},
+      {3, 4},
+      {3, 6},
+      {3, 7},
+      {3, 8},
+      {3, 9},
+      {3, 26},
+      {3, 27},
+      {3, 35},
+      {3, 36},
+      {3, 37},
+      {3, 38}}},
+};
+
+TEST(Classifiers, AnswerTrueForTheirPairsAndFalseAcrossTheWholeSweep) {
+    const eDrawItSolverType solvers[] = {DrawItSolverShell, DrawItSolverSolid, DrawItSolverSolid2,
+                                         eDrawItSolverType(3), eDrawItSolverType(-1)};
+    for (const ClassifierPairs& c : kClassifierPairs) {
+        for (eDrawItSolverType solver : solvers) {
+            for (int analysis = -1; analysis <= 9; ++analysis) {
+                for (int result = -1; result <= 100; ++result) {
+                    const bool listed = c.pairs.count({analysis, result}) > 0;
+                    const bool expected = listed && (!c.shellOnly || solver == DrawItSolverShell);
+                    if (c.classify(solver, analysis, result) != expected) {
+                        ADD_FAILURE() << c.name << " solver " << int(solver) << " (" << analysis
+                                      << ", " << result << ") should be " << expected;
+                    }
+                }
+            }
+        }
     }
 }
 

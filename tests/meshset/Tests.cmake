@@ -6,4 +6,5 @@ corvane_add_test_program(test_meshset
   meshset/PipelineTest.cpp
   meshset/ReentrantHostTest.cpp
   meshset/ResultRangeTest.cpp
-  meshset/SupportTableTest.cpp)
+  meshset/SupportTableTest.cpp
+  meshset/VocabularyTest.cpp)

@@ -31,7 +31,7 @@ const Box kUnitBox = {0, 1, 0, 1, 0, 1};
 class SceneBBoxTest : public SceneTest {
 protected:
     ObservingMeshset& AddBoxed(const Box& b, bool visible = true) {
-        ObservingMeshset& m = AddMeshset(next++ % 36);
+        ObservingMeshset& m = AddMeshset(next++ % kItemTypeCodeCount);
         m.SetBox(b.xMin, b.xMax, b.yMin, b.yMax, b.zMin, b.zMax);
         m.SetVisibility(visible);
         return m;
@@ -67,6 +67,28 @@ TEST_F(SceneBBoxTest, ABoxFlatOnOneOrTwoAxesIsReturnedAsItIs) {
     scene.Clear();
     AddBoxed({1, 1, 0, 3, 7, 7});
     EXPECT_EQ(SceneBox(&found), (Box{1, 1, 0, 3, 7, 7}));
+}
+
+TEST_F(SceneBBoxTest, OnlyABoxThinnerThanTheDegenerateExtentOnAllAxesGrows) {
+    // Extents just below and above 1e-20, starting at 0 so that they are held exactly.
+    struct Case {
+        double x, y, z;  // extent on each axis
+        bool grows;
+    };
+    const Case cases[] = {
+        {1e-21, 1e-21, 1e-21, true},  {9e-21, 9e-21, 9e-21, true},  {2e-20, 2e-20, 2e-20, false},
+        {1e-21, 1e-21, 2e-20, false}, {2e-20, 1e-21, 1e-21, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << ", " << c.z);
+        scene.Clear();
+        const Box box = {0, c.x, 0, c.y, 0, c.z};
+        AddBoxed(box);
+        bool found = false;
+        const Box grown = {-1, 1 + c.x, -1, 1 + c.y, -1, 1 + c.z};
+        EXPECT_EQ(SceneBox(&found), c.grows ? grown : box);
+        EXPECT_TRUE(found);
+    }
 }
 
 TEST_F(SceneBBoxTest, NoVisibleMeshsetGivesTheUnitBoxAndFalse) {

@@ -192,7 +192,7 @@ TEST_F(SceneTest, InitializeRunsEveryHookOnceAfterWritingTheSolver) {
     ObservingMeshset& a = AddMeshset(0);
     scene.Add(0, nullptr);
     ObservingMeshset& b = AddMeshset(0);
-    ObservingMeshset& c = AddMeshset(35);
+    ObservingMeshset& c = AddMeshset(kItemTypeCodeCount - 1);
     ProgressRecorder progress;
     EXPECT_TRUE(scene.Initialize(&progress.record));
     for (ObservingMeshset* m : {&a, &b, &c}) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <set>
+#include <utility>
 
 #include "SceneFixture.h"
 
@@ -146,6 +148,27 @@ INSTANTIATE_TEST_SUITE_P(
         AdjustmentCase{2, 77, 20.0, {10.0, 50.0}, {10.0, 50.0}},
         AdjustmentCase{1, 65, 20.0, {10.0, 50.0}, {10.0, 50.0}},
         AdjustmentCase{0, 0, 20.0, {10.0, 50.0}, {10.0, 50.0}}));
+
+TEST_F(SceneTest, OnlyTheMeltingCoreAndPercentagePairsAdjustAcrossTheWholeSweep) {
+    const std::set<std::pair<int, int>> meltingCore = {{1, 25}, {2, 23}, {3, 25}};
+    const std::set<std::pair<int, int>> percentage = {{1, 77}, {2, 65}};
+    db.settings.resultThreshold = 20.0;
+    for (int analysis = -1; analysis <= 9; ++analysis) {
+        for (int result = -1; result <= 100; ++result) {
+            scene.m_analysisCode = analysis;
+            scene.m_resultCode = result;
+            Range r = {10.0, 50.0};
+            scene.UpdateResultRangeByThreshold(r.min, r.max);
+            Range expected = {10.0, 50.0};
+            if (meltingCore.count({analysis, result})) expected = {20.0, 50.0};
+            if (percentage.count({analysis, result})) expected = {0.0, 100.0};
+            if (r.min != expected.min || r.max != expected.max) {
+                ADD_FAILURE() << "(" << analysis << ", " << result << ") gave [" << r.min << ", "
+                              << r.max << "], not [" << expected.min << ", " << expected.max << "]";
+            }
+        }
+    }
+}
 
 TEST_F(SceneTest, ThresholdAboveTheFoundMaximumStillReportsAFoundRange) {
     db.settings.resultThreshold = 60.0;

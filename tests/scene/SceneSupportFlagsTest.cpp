@@ -2,6 +2,9 @@
 // rules, and filtered by the active section tool.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <utility>
+
 #include "SceneFixture.h"
 
 namespace corvane_test {
@@ -62,7 +65,7 @@ TEST_F(SupportFlagsTest, EachMeshsetEntryRaisesItsSceneFlag) {
 
 TEST_F(SupportFlagsTest, FlagsUniteAllMeshsetsAndAreClearedBeforeEachRecomputation) {
     ObservingMeshset& a = AddMeshset(0);
-    ObservingMeshset& b = AddMeshset(35);
+    ObservingMeshset& b = AddMeshset(kItemTypeCodeCount - 1);
     a.shellTable[FunctionClipping] = true;
     b.shellTable[FunctionIsoSurface] = true;
     Select(3, 3);
@@ -91,6 +94,27 @@ TEST_F(SupportFlagsTest, ScenePairRulesMarkAnalysisItemUnderEverySolver) {
             scene.m_solverType = solver;
             Select(c.analysisCode, c.resultCode);
             EXPECT_EQ(scene.IsAnalysisItem(), c.analysisItem);
+        }
+    }
+}
+
+TEST_F(SupportFlagsTest, ScenePairRulesMarkExactlyTheirPairsAcrossTheWholeSweep) {
+    // Velocity vector, fibre orientation core, skin and layer, under analyses 1 and 2.
+    const std::set<std::pair<int, int>> pairs = {{1, 28}, {2, 26}, {1, 45}, {2, 43},
+                                                 {1, 46}, {2, 44}, {1, 49}, {2, 47}};
+    for (eDrawItSolverType solver : {DrawItSolverShell, DrawItSolverSolid}) {
+        scene.m_solverType = solver;
+        for (int analysis = -1; analysis <= 9; ++analysis) {
+            for (int result = -1; result <= 100; ++result) {
+                scene.m_analysisCode = analysis;
+                scene.m_resultCode = result;
+                scene.UpdateFunctionSupportFlag();
+                const bool expected = pairs.count({analysis, result}) > 0;
+                if (scene.IsAnalysisItem() != expected) {
+                    ADD_FAILURE() << "solver " << solver << " (" << analysis << ", " << result
+                                  << ") should mark the analysis item " << expected;
+                }
+            }
         }
     }
 }

@@ -15,7 +15,7 @@ using namespace CorvaneDrawIt;
 std::vector<int> CodesAskedInWalks(int walks) {
     std::vector<int> codes;
     for (int w = 0; w < walks; ++w) {
-        for (int code = 0; code <= 35; ++code) codes.push_back(code);
+        for (int code = 0; code < CorvaneDrawIt::kItemTypeCodeCount; ++code) codes.push_back(code);
     }
     return codes;
 }

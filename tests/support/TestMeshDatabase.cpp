@@ -155,6 +155,8 @@ std::vector<unsigned int> TestMeshDatabase::VertexHandles(unsigned int meshsetHa
         }
         out.insert(out.end(), meshset.freeNodes.begin(), meshset.freeNodes.end());
     }
+    // Handle 0 names no vertex: a Range never holds it.
+    out.erase(std::remove(out.begin(), out.end(), 0u), out.end());
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;

@@ -1,0 +1,65 @@
+#include "drawing/FrameRenderer.h"
+
+#include "cli/ViewerError.h"
+#include "drawing/GlHeaders.h"
+#include "drawing/GlState.h"
+#include "drawing/ImmediateBackend.h"
+#include "drawing/VertexBufferBackend.h"
+#include "host/ViewerScene.h"
+#include "output/OffscreenContext.h"
+
+#include <cstdio>
+
+namespace corvane_view {
+namespace {
+
+constexpr double kFrameMargin = 0.04;  // free space around the model, of the fitted size
+constexpr float kLineWidth = 1.0f;     // output pixels
+constexpr float kPointSize = 3.0f;
+
+}  // namespace
+
+RenderedFrame RenderScene(ViewerScene& scene, DrawContext& context, const BoundingBox& box,
+                          const RenderSettings& settings) {
+    const int factor = settings.supersample;
+    const int frameWidth = settings.width * factor;
+    const int frameHeight = settings.height * factor;
+    OffscreenContext offscreen(frameWidth, frameHeight);
+
+    FrameSetup setup;
+    setup.frameWidth = frameWidth;
+    setup.frameHeight = frameHeight;
+    setup.viewportWidth = (settings.width - settings.reservedRight) * factor;
+    setup.viewportHeight = frameHeight;
+    setup.background = settings.background;
+    setup.camera =
+        FitCamera(*settings.view, box, scene.VisibleSurfacePoints(*context.database),
+                  double(setup.viewportWidth) / double(setup.viewportHeight), kFrameMargin);
+
+    const unsigned int texture = CreateColorMapTexture(context.colorMap);
+    ImmediateBackend immediate(texture);
+    VertexBufferBackend buffers(texture);
+    context.immediate = &immediate;
+    context.gpu = &buffers;
+    for (int k = 0; k < 3; ++k) context.viewDirection[k] = setup.camera.viewDirection[k];
+    context.lineWidth = kLineWidth * factor;
+    context.pointSize = kPointSize * factor;
+
+    BeginFrame(setup);
+    scene.DrawAll(settings.gpu);
+    const GLenum error = glGetError();
+    context.immediate = nullptr;
+    context.gpu = nullptr;
+    if (error != GL_NO_ERROR) {
+        char code[16];
+        std::snprintf(code, sizeof(code), "0x%04x", static_cast<unsigned int>(error));
+        throw ViewerError(kExitRender,
+                          std::string("OpenGL reported error ") + code + " while drawing");
+    }
+    RenderedFrame frame;
+    frame.renderer = OffscreenContext::RendererName();
+    frame.image = Downsample(offscreen.Read(), factor);
+    return frame;
+}
+
+}  // namespace corvane_view

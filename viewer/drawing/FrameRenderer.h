@@ -1,0 +1,39 @@
+// Renders the scene offscreen: fits the camera to the scene's bounding box, draws every visible
+// meshset through the chosen path, and returns the picture at its output size (rendered larger
+// and averaged down when supersampling).
+#ifndef CORVANE_VIEW_FRAME_RENDERER_H
+#define CORVANE_VIEW_FRAME_RENDERER_H
+
+#include "drawing/Camera.h"
+#include "drawing/ColorMap.h"
+#include "drawing/DrawContext.h"
+#include "output/Image.h"
+
+#include <string>
+
+namespace corvane_view {
+
+class ViewerScene;
+
+struct RenderSettings {
+    int width = 1280;
+    int height = 960;
+    int supersample = 2;
+    bool gpu = true;
+    const ViewPreset* view = nullptr;
+    Rgb background{{232, 236, 242}};
+    int reservedRight = 0;  // output pixels at the right kept free (for the legend)
+};
+
+struct RenderedFrame {
+    Image image;
+    std::string renderer;  // the OpenGL renderer's name
+};
+
+// Throws ViewerError(kExitRender) when no context can be made or OpenGL reports an error.
+RenderedFrame RenderScene(ViewerScene& scene, DrawContext& context, const BoundingBox& box,
+                          const RenderSettings& settings);
+
+}  // namespace corvane_view
+
+#endif

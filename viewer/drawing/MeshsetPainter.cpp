@@ -1,0 +1,191 @@
+#include "drawing/MeshsetPainter.h"
+
+#include "host/HostMeshDatabase.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace corvane_view {
+
+using CorvaneDrawIt::CCorvaneMeshsetBasic;
+
+namespace {
+
+const float kNoNormal[3] = {0.0f, 0.0f, 1.0f};
+constexpr float kShellFaceOffset = 1.0f;
+constexpr float kVolumeFaceOffset = 2.5f;
+
+BatchVertex MakeVertex(const double* xyz, const float* normal, const unsigned char rgb[3],
+                       unsigned char alpha, float texCoord) {
+    BatchVertex v{};
+    for (int k = 0; k < 3; ++k) {
+        v.position[k] = static_cast<float>(xyz[k]);
+        v.normal[k] = normal[k];
+        v.color[k] = rgb[k];
+    }
+    v.color[3] = alpha;
+    v.texCoord = texCoord;
+    return v;
+}
+
+// The value of a node, or NaN when the vector holds none for it.
+double NodeValue(const std::vector<double>* values, unsigned int node) {
+    if (values == nullptr || node == 0 || node > values->size()) return std::nan("");
+    return (*values)[node - 1];
+}
+
+// Triangle order for drawing: as built, or back to front along the view for blending.
+std::vector<std::size_t> TriangleOrder(const SurfaceGeometry& surface,
+                                       const HostMeshDatabase& database, const double* view,
+                                       bool backToFront) {
+    std::vector<std::size_t> order(surface.TriangleCount());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    if (!backToFront) return order;
+    std::vector<double> depth(order.size(), 0.0);
+    for (std::size_t t = 0; t < order.size(); ++t) {
+        for (int c = 0; c < 3; ++c) {
+            const double* p = database.NodeCoordinates(surface.triangleNodes[3 * t + c]);
+            depth[t] += p[0] * view[0] + p[1] * view[1] + p[2] * view[2];
+        }
+    }
+    // Farthest first: the largest distance along the view direction.
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return depth[a] > depth[b]; });
+    return order;
+}
+
+void DrawLines(const std::vector<unsigned int>& nodes, const unsigned char rgb[3],
+               const DrawContext& context, DrawBackend& backend) {
+    DrawBatch batch;
+    batch.mode = BatchMode::Lines;
+    batch.lit = false;
+    batch.size = context.lineWidth;
+    batch.vertices.reserve(nodes.size());
+    for (unsigned int node : nodes) {
+        batch.vertices.push_back(
+            MakeVertex(context.database->NodeCoordinates(node), kNoNormal, rgb, 255, 0.0f));
+    }
+    backend.Draw(batch);
+}
+
+}  // namespace
+
+void BuildDrawData(CCorvaneMeshsetBasic& meshset, const DrawContext& context,
+                   MeshsetDrawData& data) {
+    ShapeLists lists{};
+    for (int shape = 0; shape < kShapeCount; ++shape) {
+        lists[shape] = meshset.GetConnectivityPtr(kShapes[shape].entityType);
+    }
+    const HostMeshDatabase* database = context.database;
+    data.surface = BuildSurfaceGeometry(
+        lists, [database](unsigned int node) { return database->NodeCoordinates(node); },
+        context.featureAngle);
+}
+
+unsigned char ShadingAlpha(const CCorvaneMeshsetBasic& meshset, const DrawContext& context) {
+    unsigned char alpha = 255;
+    meshset.GetDrawItAlpha(alpha);
+    CorvaneDrawIt::eRepresentation representation = CorvaneDrawIt::RepresentationShading;
+    CorvaneDrawIt::eModelOutline outline = CorvaneDrawIt::ModelOutlineFeatureEdge;
+    meshset.GetRepresentation(representation);
+    meshset.GetResultModelOutline(outline);
+    if (alpha == 255 && representation == CorvaneDrawIt::RepresentationModelOutline &&
+        outline == CorvaneDrawIt::ModelOutlineTransparent) {
+        return context.outlineAlpha;
+    }
+    return alpha;
+}
+
+bool ShowsResult(const CCorvaneMeshsetBasic& meshset, const DrawContext& context) {
+    CorvaneDrawIt::eRepresentation representation = CorvaneDrawIt::RepresentationShading;
+    meshset.GetRepresentation(representation);
+    const bool resultFamily = representation == CorvaneDrawIt::RepresentationResult ||
+                              representation == CorvaneDrawIt::RepresentationResultNode ||
+                              representation == CorvaneDrawIt::RepresentationResultWireframe;
+    return resultFamily && context.rangeValid && meshset.GetResultValuePtr() != nullptr &&
+           meshset.IsFunctionSupportable(CorvaneDrawIt::FunctionResultValid);
+}
+
+void PaintShading(CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,
+                  const DrawContext& context, DrawBackend& backend, ShadingVariant variant) {
+    const SurfaceGeometry& surface = data.surface;
+    const unsigned char alpha =
+        variant == ShadingVariant::Opaque ? 255 : ShadingAlpha(meshset, context);
+    const bool blended = variant == ShadingVariant::Transparent || alpha != 255;
+    const bool result = ShowsResult(meshset, context);
+    const std::vector<double>* values = meshset.GetResultValuePtr();
+    unsigned char model[3];
+    meshset.GetModelColor(model[0], model[1], model[2]);
+    const Rgb noValue = ColorMap::NoValueColor();
+    const unsigned char white[3] = {255, 255, 255};
+
+    // Faces coloured from the map, and faces touching a node without a showable value.
+    DrawBatch faces, unvalued;
+    for (DrawBatch* batch : {&faces, &unvalued}) {
+        batch->mode = BatchMode::Triangles;
+        batch->blended = blended;
+        // Skins of volume elements lie further back than shell faces, so that a shell meshset
+        // on a volume's face (a melt entrance on the sprue) shows.
+        batch->faceOffset = surface.fromVolumes ? kVolumeFaceOffset : kShellFaceOffset;
+    }
+    faces.textured = result;
+    faces.vertices.reserve(surface.triangleNodes.size());
+    for (std::size_t t :
+         TriangleOrder(surface, *context.database, context.viewDirection, blended)) {
+        const unsigned int* nodes = &surface.triangleNodes[3 * t];
+        bool showable = true;
+        float texCoord[3] = {0.0f, 0.0f, 0.0f};
+        if (result) {
+            for (int c = 0; c < 3; ++c) {
+                const double value = NodeValue(values, nodes[c]);
+                showable = showable && IsShowableValue(value);
+                texCoord[c] = static_cast<float>(
+                    ColorMap::Position(value, context.rangeMin, context.rangeMax));
+            }
+        }
+        DrawBatch& target = showable ? faces : unvalued;
+        const unsigned char* rgb = !result ? model : showable ? white : noValue.data();
+        for (int c = 0; c < 3; ++c) {
+            target.vertices.push_back(MakeVertex(context.database->NodeCoordinates(nodes[c]),
+                                                 &surface.cornerNormals[9 * t + 3 * c], rgb, alpha,
+                                                 texCoord[c]));
+        }
+    }
+    backend.Draw(faces);
+    backend.Draw(unvalued);
+}
+
+void PaintEdges(CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,
+                const DrawContext& context, DrawBackend& backend) {
+    unsigned char rgb[3];
+    meshset.GetEdgeColor(rgb[0], rgb[1], rgb[2]);
+    DrawLines(data.surface.edgeNodes, rgb, context, backend);
+}
+
+void PaintNodes(CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,
+                const DrawContext& context, DrawBackend& backend) {
+    unsigned char rgb[3];
+    meshset.GetNodeColor(rgb[0], rgb[1], rgb[2]);
+    DrawBatch batch;
+    batch.mode = BatchMode::Points;
+    batch.lit = false;
+    batch.size = context.pointSize;
+    for (unsigned int node : data.surface.surfaceNodes) {
+        batch.vertices.push_back(
+            MakeVertex(context.database->NodeCoordinates(node), kNoNormal, rgb, 255, 0.0f));
+    }
+    backend.Draw(batch);
+}
+
+void PaintFeatureEdges(CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,
+                       const DrawContext& context, DrawBackend& backend) {
+    if (!meshset.GetDrawFeatureEdge()) return;
+    unsigned char feature[3], boundary[3];
+    meshset.GetFeatureEdgeColor(feature[0], feature[1], feature[2]);
+    meshset.GetBoundaryEdgeColor(boundary[0], boundary[1], boundary[2]);
+    DrawLines(data.surface.featureEdgeNodes, feature, context, backend);
+    DrawLines(data.surface.boundaryEdgeNodes, boundary, context, backend);
+}
+
+}  // namespace corvane_view

@@ -1,0 +1,55 @@
+// The drawing primitives' bodies, shared by every item type: each builds the batches of one
+// kind of picture from the meshset's surface and attributes (colours, representation, bound
+// result, scene alpha) and hands them to the backend of its path.
+#ifndef CORVANE_VIEW_MESHSET_PAINTER_H
+#define CORVANE_VIEW_MESHSET_PAINTER_H
+
+#include "drawing/DrawContext.h"
+#include "drawing/SurfaceGeometry.h"
+
+#include <CorvaneDrawIt/MeshsetBasic.h>
+
+namespace corvane_view {
+
+// Per-meshset data the host keeps beside the library's record.
+struct MeshsetDrawData {
+    SurfaceGeometry surface;
+    bool colorMappingOn = false;  // last ApplyColorMapping
+    unsigned char colorMappingAlpha = 255;
+};
+
+// Builds the surface from the meshset's connectivity lists and the database's coordinates.
+void BuildDrawData(CorvaneDrawIt::CCorvaneMeshsetBasic& meshset, const DrawContext& context,
+                   MeshsetDrawData& data);
+
+enum class ShadingVariant {
+    Opaque,       // the opaque immediate-mode primitive
+    Transparent,  // the transparent immediate-mode primitive: always blended
+    ByAlpha       // the GPU primitive, used by opaque and transparent pipelines alike
+};
+
+// Shaded faces: the bound result through the colour map when the meshset shows a valid
+// result and the scene found a range, the model colour otherwise.
+void PaintShading(CorvaneDrawIt::CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,
+                  const DrawContext& context, DrawBackend& backend, ShadingVariant variant);
+// The surface edges in the edge colour: the wireframe alone, or the overlay on the shading
+// (which stays visible because faces are pushed back by the polygon offset).
+void PaintEdges(CorvaneDrawIt::CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,
+                const DrawContext& context, DrawBackend& backend);
+void PaintNodes(CorvaneDrawIt::CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,
+                const DrawContext& context, DrawBackend& backend);
+// Sharp edges in the feature-edge colour, free edges in the boundary-edge colour; nothing when
+// the meshset's feature-edge switch is off.
+void PaintFeatureEdges(CorvaneDrawIt::CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,
+                       const DrawContext& context, DrawBackend& backend);
+
+// The alpha the meshset's faces are drawn with: its scene alpha, or the outline alpha under
+// the transparent model outline.
+unsigned char ShadingAlpha(const CorvaneDrawIt::CCorvaneMeshsetBasic& meshset,
+                           const DrawContext& context);
+// Whether the meshset's faces show its bound result.
+bool ShowsResult(const CorvaneDrawIt::CCorvaneMeshsetBasic& meshset, const DrawContext& context);
+
+}  // namespace corvane_view
+
+#endif

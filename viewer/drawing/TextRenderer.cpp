@@ -1,0 +1,106 @@
+#include "drawing/TextRenderer.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+namespace corvane_view {
+namespace {
+
+// The code points of a UTF-8 string; malformed bytes become U+FFFD.
+std::u32string DecodeUtf8(const std::string& text) {
+    std::u32string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const int extra = c < 0x80           ? 0
+                          : (c >> 5) == 0x6  ? 1
+                          : (c >> 4) == 0xe  ? 2
+                          : (c >> 3) == 0x1e ? 3
+                                             : -1;
+        if (extra < 0 || i + static_cast<std::size_t>(extra) >= text.size() + (extra == 0)) {
+            out.push_back(0xfffd);
+            ++i;
+            continue;
+        }
+        char32_t code = extra == 0 ? c : c & (0x3f >> extra);
+        bool valid = true;
+        for (int k = 1; k <= extra; ++k) {
+            const unsigned char next = static_cast<unsigned char>(text[i + k]);
+            valid = valid && (next & 0xc0) == 0x80;
+            code = (code << 6) | (next & 0x3f);
+        }
+        out.push_back(valid ? code : 0xfffd);
+        i += valid ? extra + 1 : 1;
+    }
+    return out;
+}
+
+}  // namespace
+
+TextRenderer::TextRenderer(const std::string& fontPath) {
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0) {
+        m_problem = "FreeType could not be initialised";
+        return;
+    }
+    m_library = library;
+    FT_Face face = nullptr;
+    if (FT_New_Face(library, fontPath.c_str(), 0, &face) != 0) {
+        m_problem = "cannot open the font '" + fontPath +
+                    "' (install fonts-dejavu-core, or "
+                    "give --font)";
+        return;
+    }
+    m_face = face;
+}
+
+TextRenderer::~TextRenderer() {
+    if (m_face != nullptr) FT_Done_Face(static_cast<FT_Face>(m_face));
+    if (m_library != nullptr) FT_Done_FreeType(static_cast<FT_Library>(m_library));
+}
+
+int TextRenderer::Measure(const std::string& text, int pixelHeight) {
+    const unsigned char none[3] = {0, 0, 0};
+    return Layout(nullptr, text, 0, 0, pixelHeight, none);
+}
+
+void TextRenderer::Draw(Image& image, const std::string& text, int x, int baseline, int pixelHeight,
+                        const unsigned char rgb[3]) {
+    Layout(&image, text, x, baseline, pixelHeight, rgb);
+}
+
+int TextRenderer::Layout(Image* image, const std::string& text, int x, int baseline,
+                         int pixelHeight, const unsigned char rgb[3]) {
+    if (m_face == nullptr) return 0;
+    FT_Face face = static_cast<FT_Face>(m_face);
+    if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelHeight)) != 0) return 0;
+    const bool kerning = FT_HAS_KERNING(face);
+    FT_UInt previous = 0;
+    int penX = x;
+    for (char32_t code : DecodeUtf8(text)) {
+        const FT_UInt glyph = FT_Get_Char_Index(face, code);
+        if (kerning && previous != 0 && glyph != 0) {
+            FT_Vector delta;
+            if (FT_Get_Kerning(face, previous, glyph, FT_KERNING_DEFAULT, &delta) == 0) {
+                penX += static_cast<int>(delta.x >> 6);
+            }
+        }
+        if (FT_Load_Glyph(face, glyph, FT_LOAD_RENDER) != 0) continue;
+        const FT_GlyphSlot slot = face->glyph;
+        if (image != nullptr) {
+            const FT_Bitmap& bitmap = slot->bitmap;
+            for (unsigned int row = 0; row < bitmap.rows; ++row) {
+                for (unsigned int col = 0; col < bitmap.width; ++col) {
+                    const int coverage = bitmap.buffer[row * bitmap.pitch + col];
+                    image->Blend(penX + slot->bitmap_left + static_cast<int>(col),
+                                 baseline - slot->bitmap_top + static_cast<int>(row), rgb,
+                                 coverage);
+                }
+            }
+        }
+        penX += static_cast<int>(slot->advance.x >> 6);
+        previous = glyph;
+    }
+    return penX - x;
+}
+
+}  // namespace corvane_view

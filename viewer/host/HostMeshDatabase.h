@@ -1,0 +1,98 @@
+// The viewer's mesh database: Nexil::CCorvaneInterface over a loaded model, with MOAB's handle
+// conventions. Node handles are 1..N; an element handle carries its entity type in the top four
+// bits and its number (1, 2, ... per type) below; a meshset handle is an EntitySet handle. Each
+// meshset's elements of one shape form one run of handles. It also keeps the colour store, the
+// material texts and the settings record the library reads.
+#ifndef CORVANE_VIEW_HOST_MESH_DATABASE_H
+#define CORVANE_VIEW_HOST_MESH_DATABASE_H
+
+#include "input/MeshModel.h"
+
+#include <CorvaneDrawIt/HostInterface.h>
+
+#include <array>
+#include <cstddef>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace corvane_view {
+
+// Handle layout shared by the database and its users.
+constexpr int kHandleTypeShift = 28;
+constexpr unsigned int kHandleIdMask = (1u << kHandleTypeShift) - 1u;
+constexpr unsigned int MakeHandle(moab::EntityType type, unsigned int id) {
+    return (static_cast<unsigned int>(type) << kHandleTypeShift) | id;
+}
+constexpr moab::EntityType TypeOfHandle(unsigned int handle) {
+    return static_cast<moab::EntityType>(handle >> kHandleTypeShift);
+}
+constexpr unsigned int IdOfHandle(unsigned int handle) { return handle & kHandleIdMask; }
+
+class HostMeshDatabase final : public Nexil::CCorvaneInterface {
+public:
+    struct Meshset {
+        int itemTypeCode = 0;
+        int childId = 0;  // number among the meshsets of its item type, from 0
+        unsigned int handle = 0;
+        std::string groupName;
+        std::string material;
+        std::size_t skippedElements = 0;  // points, lines and others the library does not draw
+        std::array<unsigned int, kShapeCount> firstId{};  // first element number by shape
+        std::array<unsigned int, kShapeCount> count{};    // element count by shape
+        std::vector<unsigned int> vertices;               // node handles, ascending, unique
+    };
+
+    // Takes over the model's nodes and groups; each group becomes one meshset. Throws
+    // ViewerError when the model has more nodes or elements than a handle can number.
+    HostMeshDatabase(MeshModel& model, int solverKind, double resultThreshold);
+    ~HostMeshDatabase() = default;
+
+    // ---- The host's own side ----
+    const std::vector<Meshset>& Meshsets() const { return m_meshsets; }
+    std::size_t NodeCount() const { return m_coordinates.size() / 3; }
+    // x, y, z of a node; null for a handle that is not a node of this mesh.
+    const double* NodeCoordinates(unsigned int nodeHandle) const;
+    // The corner node handles of element number id (1, 2, ...) of a shape; null when there is
+    // no such element.
+    const unsigned int* ElementCorners(int shape, unsigned int id) const;
+    const Nexil::SCorvaneNexilSettings& Settings() const { return m_settings; }
+    // The colours the store holds, by (meshset handle, colour index).
+    const std::map<std::pair<unsigned int, int>, unsigned int>& ColorStore() const {
+        return m_colors;
+    }
+
+    // ---- Nexil::CCorvaneInterface ----
+    int GetNodeCoordinates(const unsigned int* nodeHandles, int count,
+                           double* coordinates) override;
+    int GetElementNodes(unsigned int elementHandle, const unsigned int*& nodeHandles,
+                        int& nodeCount, bool cornerNodesOnly,
+                        std::vector<unsigned int>* storage) override;
+    int GetEntitiesOfType(unsigned int meshsetHandle, moab::EntityType type, moab::Range& entities,
+                          bool recursive) override;
+    int FindMeshsetHandle(int itemTypeCode, int childId, unsigned int* meshsetHandle) override;
+    int SetMeshsetColor(unsigned int meshsetHandle, int colorIndex,
+                        unsigned int packedColor) override;
+    bool GetMeshsetColor(unsigned int meshsetHandle, int colorIndex,
+                         unsigned int* packedColor) override;
+    int GetMeshsetMaterialInfo(unsigned int meshsetHandle, std::string* materialInfo) override;
+    const Nexil::SCorvaneNexilSettings* GetSettings() override { return &m_settings; }
+
+private:
+    // The meshset of a handle; null for 0 or a handle that names no meshset here.
+    const Meshset* FindMeshset(unsigned int meshsetHandle) const;
+    // The shape of an entity type; -1 for types that are not element shapes.
+    static int ShapeOfType(moab::EntityType type);
+
+    std::vector<double> m_coordinates;
+    // Corner node handles by shape, cornerCount per element; element number k at k - 1.
+    std::array<std::vector<unsigned int>, kShapeCount> m_corners;
+    std::vector<Meshset> m_meshsets;
+    std::map<std::pair<unsigned int, int>, unsigned int> m_colors;
+    Nexil::SCorvaneNexilSettings m_settings{};
+};
+
+}  // namespace corvane_view
+
+#endif

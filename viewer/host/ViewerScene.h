@@ -1,0 +1,72 @@
+// The viewer's scene: the library's scene with the host's meshset storage. It owns one meshset
+// per meshset of the database, grouped by item type code in the database's order, passes the
+// scene alpha to the meshsets chosen for transparency, and draws every meshset through the
+// pipeline the library chose for the path in use.
+#ifndef CORVANE_VIEW_VIEWER_SCENE_H
+#define CORVANE_VIEW_VIEWER_SCENE_H
+
+#include "host/HostMeshDatabase.h"
+#include "host/MeshsetFactory.h"
+
+#include <CorvaneDrawIt/CorvaneDrawIt.h>
+
+#include <array>
+#include <set>
+#include <vector>
+
+namespace corvane_view {
+
+constexpr int kItemTypeCodeCount = 36;
+
+class ViewerScene final : public CorvaneDrawIt::CCorvaneDrawIt {
+public:
+    struct Entry {
+        CorvaneDrawIt::CCorvaneMeshsetBasic* meshset = nullptr;
+        const MeshsetOps* ops = nullptr;
+        const HostMeshDatabase::Meshset* record = nullptr;
+    };
+
+    // Creates the meshsets and runs each one's SetAttribute (its item type's defaults).
+    ViewerScene(HostMeshDatabase& database, const DrawContext& context);
+    ~ViewerScene();
+    ViewerScene(const ViewerScene&) = delete;
+    ViewerScene& operator=(const ViewerScene&) = delete;
+
+    CORVANE_SCENE_HOST_SLOTS()
+
+public:
+    int GetMeshsetCount(int itemTypeCode) override;
+    CorvaneDrawIt::CCorvaneMeshsetBasic* GetMeshset(int itemTypeCode, int index) override;
+    // Passes the scene alpha to the meshsets of the item types chosen for transparency.
+    void ApplyDrawItAlpha(unsigned char alpha) override;
+    void OnSceneChanged() override { ++m_changes; }
+
+    // Turns the scene transparency on at a level for the given item type codes (all codes
+    // when empty), or off with alpha 255.
+    void SetTransparency(bool on, CCorvaneDrawIt::eTransparencyLevel level,
+                         const std::set<int>& itemTypeCodes);
+    // Stores the scene's model outline and gives it to every meshset.
+    void SetModelOutline(CorvaneDrawIt::eModelOutline outline);
+    // Every meshset of the code, shown or hidden, through the scene (so OnSceneChanged runs).
+    void SetTypeVisibility(int itemTypeCode, bool visible);
+
+    // The meshsets in walk order (code, then index).
+    std::vector<Entry> Entries() const;
+    // The nodes of the visible meshsets' surfaces, for framing the camera.
+    std::vector<const double*> VisibleSurfacePoints(const HostMeshDatabase& database) const;
+    // Draws the opaque meshsets, then the transparent ones, through one path.
+    void DrawAll(bool gpu);
+    int ChangeCount() const { return m_changes; }
+
+private:
+    bool IsTransparent(const Entry& entry) const;
+
+    std::array<std::vector<Entry>, kItemTypeCodeCount> m_byCode;
+    std::set<int> m_transparentCodes;
+    const DrawContext& m_context;
+    int m_changes = 0;
+};
+
+}  // namespace corvane_view
+
+#endif

@@ -1,0 +1,154 @@
+#include "output/SceneReport.h"
+
+#include "cli/Options.h"
+#include "drawing/Legend.h"
+#include "host/ItemTypeNames.h"
+
+#include <iomanip>
+#include <sstream>
+
+namespace corvane_view {
+namespace {
+
+using CorvaneDrawIt::CCorvaneMeshsetBasic;
+
+// Short names of the nine support entries, in index order.
+constexpr const char* kSupportNames[] = {
+    "result-valid", "analysis-item",  "analysis-item-mirror", "clipping",     "slicing",
+    "iso-surface",  "result-display", "wireframe-overlay",    "color-mapping"};
+static_assert(sizeof(kSupportNames) / sizeof(kSupportNames[0]) ==
+                  static_cast<std::size_t>(CorvaneDrawIt::kFunctionSupportCount),
+              "one name per support entry");
+
+const char* YesNo(bool value) { return value ? "yes" : "no"; }
+
+std::string Counts(CCorvaneMeshsetBasic& meshset) {
+    std::ostringstream text;
+    bool any = false;
+    for (const ShapeInfo& shape : kShapes) {
+        const auto* list = meshset.GetConnectivityPtr(shape.entityType);
+        if (list == nullptr || list->empty()) continue;
+        text << (any ? ", " : "") << shape.name << " " << list->size();
+        any = true;
+    }
+    return any ? text.str() : "no elements";
+}
+
+std::string Support(const CCorvaneMeshsetBasic& meshset) {
+    std::string text;
+    for (int entry = 0; entry < CorvaneDrawIt::kFunctionSupportCount; ++entry) {
+        if (!meshset.IsFunctionSupportable(
+                static_cast<CorvaneDrawIt::eFunctionSupportTable>(entry))) {
+            continue;
+        }
+        if (!text.empty()) text += " ";
+        text += kSupportNames[entry];
+    }
+    return text.empty() ? "none" : text;
+}
+
+void WriteViews(std::ostream& out, const MeshModel& model) {
+    out << "Views      ";
+    if (model.views.empty()) out << "none";
+    for (const MeshView& view : model.views) {
+        out << (view.index == 0 ? "" : "\n           ") << view.index << " '" << view.name << "' "
+            << view.dataType << ", " << view.stepCount << " step(s)";
+        if (view.NodeBased()) out << ", " << view.valueCount << " node values";
+        if (!view.NodeBased()) out << " (not selectable: not one value per node)";
+    }
+    out << "\n";
+}
+
+void WriteMeshset(std::ostream& out, const ViewerScene::Entry& entry) {
+    CCorvaneMeshsetBasic& meshset = *entry.meshset;
+    CorvaneDrawIt::eRepresentation representation = CorvaneDrawIt::RepresentationShading;
+    meshset.GetRepresentation(representation);
+    std::string material;
+    meshset.GetMaterialInfo(material);
+    double lo = 0.0, hi = 0.0;
+    const bool valid = meshset.GetResultRange(lo, hi);
+    unsigned char alpha = 255;
+    meshset.GetDrawItAlpha(alpha);
+
+    out << "    #" << meshset.GetChildId() << " '" << entry.record->groupName << "'  "
+        << (meshset.GetVisibility() ? "visible" : "hidden") << ", " << Counts(meshset) << "\n";
+    if (!material.empty()) out << "        material      " << material << "\n";
+    if (entry.record->skippedElements != 0) {
+        out << "        left out      " << entry.record->skippedElements
+            << " element(s) that are not triangles, quadrangles or volumes\n";
+    }
+    out << "        drawn as      " << RepresentationName(representation) << ", alpha "
+        << int(alpha) << "; pipelines IM " << entry.ops->pipelineName(entry.meshset, false)
+        << ", GPU " << entry.ops->pipelineName(entry.meshset, true) << "\n";
+    out << "        result        "
+        << (valid ? (meshset.HasResultRange()
+                         ? "valid, range " + FormatValue(lo) + " .. " + FormatValue(hi)
+                         : std::string("valid, no value found"))
+                  : std::string("not shown here"))
+        << "\n";
+    out << "        support       " << Support(meshset) << "\n";
+}
+
+}  // namespace
+
+void WriteSceneReport(std::ostream& out, const ReportInput& input) {
+    const MeshModel& model = *input.model;
+    ViewerScene& scene = *input.scene;
+    const std::vector<ViewerScene::Entry> entries = scene.Entries();
+    const Nexil::SCorvaneNexilSettings& settings = input.database->Settings();
+
+    out << "Model      " << model.sourceName << ": " << input.database->NodeCount() << " nodes, "
+        << entries.size() << " meshset(s)"
+        << (model.hasPhysicalGroups ? "" : " (no physical groups: one Plastic meshset)") << "\n";
+    out << "Settings   solver " << SolverName(settings.solverKind) << " (scene solver "
+        << SolverName(scene.GetSolverType()) << "), result threshold "
+        << FormatValue(settings.resultThreshold) << "\n";
+    WriteViews(out, model);
+    const ResultChoice& result = *input.result;
+    out << "Result     ";
+    if (result.active) {
+        out << result.title << " (" << result.source << "), analysis " << result.analysisCode
+            << ", result " << result.resultCode << "\n";
+    } else {
+        out << "none\n";
+    }
+
+    out << "Meshsets by item type\n";
+    int lastCode = -1;
+    for (const ViewerScene::Entry& entry : entries) {
+        const int code = entry.meshset->GetMeshsetId();
+        if (code != lastCode) {
+            const char* name = ItemTypeNameOfCode(code);
+            out << "  " << (name != nullptr ? name : "?") << " (item type " << code << ")\n";
+            lastCode = code;
+        }
+        WriteMeshset(out, entry);
+    }
+
+    out << "Scene\n";
+    out << "  bounding box  ";
+    if (input.boxFound) {
+        const char* axes = "xyz";
+        for (int k = 0; k < 3; ++k) {
+            out << (k ? "   " : "") << axes[k] << " " << FormatValue(input.box.min[k]) << " .. "
+                << FormatValue(input.box.max[k]);
+        }
+        out << "\n";
+    } else {
+        out << "none (no visible meshset has nodes)\n";
+    }
+    out << "  value range   ";
+    if (input.rangeFound) {
+        out << FormatValue(input.rangeMin) << " .. " << FormatValue(input.rangeMax) << "\n";
+    } else {
+        out << "none\n";
+    }
+    out << "  support       result valid " << YesNo(scene.IsResultValid()) << ", analysis item "
+        << YesNo(scene.IsAnalysisItem()) << ", clipping " << YesNo(scene.IsSupportClipping())
+        << ", slicing " << YesNo(scene.IsSupportSlicing()) << ", iso-surface "
+        << YesNo(scene.IsSupportIsoSurface()) << "\n";
+    out << "  drawing path  " << (input.gpu ? "GPU (vertex buffer objects)" : "immediate mode")
+        << "\n";
+}
+
+}  // namespace corvane_view

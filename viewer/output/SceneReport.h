@@ -1,0 +1,33 @@
+// The scene report: what was loaded and what the library made of it. Meshsets by item type
+// with their element counts by shape (from the library's connectivity lists), visibility,
+// material, value range, support table and chosen pipelines; the scene's bounding box, value
+// range and support flags.
+#ifndef CORVANE_VIEW_SCENE_REPORT_H
+#define CORVANE_VIEW_SCENE_REPORT_H
+
+#include "drawing/Camera.h"
+#include "host/ViewerScene.h"
+#include "input/MeshModel.h"
+#include "input/ResultChoice.h"
+
+#include <ostream>
+
+namespace corvane_view {
+
+struct ReportInput {
+    const MeshModel* model = nullptr;  // name and views (its nodes have moved to the database)
+    const HostMeshDatabase* database = nullptr;
+    ViewerScene* scene = nullptr;
+    const ResultChoice* result = nullptr;
+    BoundingBox box;
+    bool boxFound = false;
+    double rangeMin = 0.0, rangeMax = 0.0;
+    bool rangeFound = false;
+    bool gpu = true;
+};
+
+void WriteSceneReport(std::ostream& out, const ReportInput& input);
+
+}  // namespace corvane_view
+
+#endif

@@ -1,0 +1,115 @@
+// Renders the sample mould offscreen through both drawing paths and checks the pictures.
+#include "output/PngFile.h"
+#include "support/PictureChecks.h"
+#include "support/ViewerRun.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace corvane_view_test {
+namespace {
+
+using corvane_view::Image;
+using corvane_view::ReadPng;
+
+// Renders the pre-meshed sample with its computed filling time and every item type shown.
+Image RenderSample(const std::string& name, std::vector<std::string> extra) {
+    std::vector<std::string> arguments = {ModelPath("sample-mould.msh"),
+                                          "--computed-result",
+                                          "--show-all",
+                                          "--size",
+                                          "400x300",
+                                          "--no-legend",
+                                          "-q",
+                                          "-o",
+                                          OutputPath(name)};
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    const RunResult run = RunViewer(arguments);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    return ReadPng(OutputPath(name));
+}
+
+TEST(SamplePicture, FirstCommandWithoutArgumentsWritesTheSamplePicture) {
+    const std::string directory = OutputPath("first-command");
+    std::filesystem::remove_all(directory);
+    std::filesystem::create_directories(directory);
+    const RunResult run = RunViewer({}, directory);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Filling time"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Initialising scene"), std::string::npos) << run.output;
+    const Image image = ReadPng(directory + "/corvane-view.png");
+    EXPECT_EQ(image.width, 1280);
+    EXPECT_EQ(image.height, 960);
+    const Coverage coverage = MeasureCoverage(image);
+    EXPECT_GT(coverage.pixels, image.width * image.height / 8);
+    EXPECT_GT(coverage.colors, 50u);
+}
+
+TEST(SamplePicture, ModelFillsTheFrameOnBothPaths) {
+    for (const char* path : {"gpu", "im"}) {
+        SCOPED_TRACE(path);
+        const Image image = RenderSample(std::string("fill-") + path + ".png", {"--path", path});
+        const Coverage coverage = MeasureCoverage(image);
+        // The fitted camera leaves a small margin on the tighter side.
+        EXPECT_GT(std::max(coverage.WidthFraction(image), coverage.HeightFraction(image)), 0.85);
+        EXPECT_GT(std::min(coverage.WidthFraction(image), coverage.HeightFraction(image)), 0.5);
+        EXPECT_GT(coverage.pixels, image.width * image.height / 5) << "mostly blank";
+        EXPECT_GT(coverage.colors, 20u);
+    }
+}
+
+TEST(SamplePicture, ImmediateAndGpuPathsAgree) {
+    // The transparent variants differ by design (the GPU pipeline leaves out feature edges).
+    for (const char* representation : {"shading", "result", "shading-wireframe", "result-node",
+                                       "feature-edge", "model-outline"}) {
+        SCOPED_TRACE(representation);
+        const std::string base = std::string("paths-") + representation;
+        const Image im =
+            RenderSample(base + "-im.png", {"--representation", representation, "--path", "im"});
+        const Image gpu =
+            RenderSample(base + "-gpu.png", {"--representation", representation, "--path", "gpu"});
+        EXPECT_LT(DifferingFraction(im, gpu, 24), 0.005);
+    }
+}
+
+TEST(SamplePicture, TransparentAndResultVariantsDifferFromOpaqueShading) {
+    for (const char* path : {"gpu", "im"}) {
+        SCOPED_TRACE(path);
+        const std::string p = path;
+        const Image shading = RenderSample("variant-shading-" + p + ".png",
+                                           {"--representation", "shading", "--path", path});
+        const Image transparent =
+            RenderSample("variant-transparent-" + p + ".png",
+                         {"--representation", "shading", "--transparency", "high", "--path", path});
+        const Image result = RenderSample("variant-result-" + p + ".png",
+                                          {"--representation", "result", "--path", path});
+        EXPECT_GT(DifferingFraction(shading, transparent, 24), 0.05);
+        EXPECT_GT(DifferingFraction(shading, result, 24), 0.05);
+        EXPECT_GT(DifferingFraction(transparent, result, 24), 0.05);
+    }
+}
+
+TEST(SamplePicture, LegendShowsTheColourMapBesideTheModel) {
+    const std::string name = "legend.png";
+    const RunResult run = RunViewer({ModelPath("sample-mould.msh"), "--computed-result", "--size",
+                                     "400x300", "-q", "-o", OutputPath(name)});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const Image image = ReadPng(OutputPath(name));
+    // The strip at the right holds the minimum's blue and the maximum's red band.
+    bool blue = false, red = false;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = image.width * 3 / 4; x < image.width; ++x) {
+            const unsigned char* p = image.At(x, y);
+            blue = blue || (p[0] == 0 && p[1] == 0 && p[2] == 255);
+            red = red || (p[0] == 255 && p[1] == 0 && p[2] == 0);
+        }
+    }
+    EXPECT_TRUE(blue);
+    EXPECT_TRUE(red);
+}
+
+}  // namespace
+}  // namespace corvane_view_test
