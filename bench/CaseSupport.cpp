@@ -31,11 +31,13 @@ double Median(std::vector<double>& values) {
 
 }  // namespace
 
-void ReportAgainstFloor(benchmark::State& state, std::vector<double>& floorSeconds,
-                        std::vector<double>& librarySeconds, std::vector<double>& ratios) {
-    state.counters["floor_us"] = 1e6 * Median(floorSeconds);
+void ReportAgainstFloors(benchmark::State& state, std::vector<double>& librarySeconds,
+                         std::vector<FloorTimes>& floors) {
     state.counters["library_us"] = 1e6 * Median(librarySeconds);
-    state.counters["ratio"] = Median(ratios);
+    for (FloorTimes& floor : floors) {
+        state.counters[floor.name + "_us"] = 1e6 * Median(floor.seconds);
+        state.counters["ratio_" + floor.name] = Median(floor.ratios);
+    }
 }
 
 void ReportElements(benchmark::State& state, std::size_t elements) {

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 namespace corvane_bench {
 
 void RegisterMeshsetCases(Shape shape, std::size_t elementCount);
+void RegisterRangeCases(Shape shape, std::size_t elementCount);
 void RegisterSceneCases(Shape shape, std::size_t elementCount);
 
 std::string CaseName(const char* kase, const char* variant, Shape shape, std::size_t elements);
@@ -43,9 +45,15 @@ void ReportAllocations(benchmark::State& state, const CallAllocations& allocatio
 // Sets the element count and items per second.
 void ReportElements(benchmark::State& state, std::size_t elements);
 
-// Medians of the floor's and the library's times and of the per-iteration ratios, as counters.
-void ReportAgainstFloor(benchmark::State& state, std::vector<double>& floorSeconds,
-                        std::vector<double>& librarySeconds, std::vector<double>& ratios);
+// Medians of the library's time and of each floor's, and of the per-iteration ratios library /
+// floor, as counters: library_us, NAME_us and ratio_NAME for each floor.
+struct FloorTimes {
+    std::string name;
+    std::vector<double> seconds;
+    std::vector<double> ratios;
+};
+void ReportAgainstFloors(benchmark::State& state, std::vector<double>& librarySeconds,
+                         std::vector<FloorTimes>& floors);
 
 // Seconds one call of an operation takes.
 template <class Operation>
@@ -56,35 +64,52 @@ double SecondsOf(Operation& operation) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Times a library operation and its floor alternately, iteration by iteration (the order swaps
-// every iteration, so neither always finds the caches warmed by the other). The benchmark time is
-// the library's; counters give the medians of both and the median of the per-iteration ratios
-// library / floor, so that a slow phase of a shared machine hits both sides of a ratio alike.
-// Register the benchmark with UseManualTime().
+// A floor the library is timed against, by name.
+struct NamedFloor {
+    std::string name;
+    std::function<void()> run;
+};
+
+// Times a library operation and its floors alternately, iteration by iteration: each iteration
+// runs all of them once, starting with the next one in turn, so that none always finds the
+// caches warmed by another. Counters give the medians of the library's time and of each
+// floor's, and the median of the per-iteration ratios library / floor, so that a slow phase of a
+// shared machine hits both sides of a ratio alike. Register the benchmark with UseRealTime():
+// the benchmark's own time is then that of the library and its floors together, which sets the
+// number of iterations.
+template <class Library>
+void RunAgainstFloors(benchmark::State& state, Library library, std::vector<NamedFloor> floors) {
+    const std::size_t expected = static_cast<std::size_t>(state.max_iterations);
+    std::vector<double> librarySeconds;
+    librarySeconds.reserve(expected);
+    std::vector<FloorTimes> times(floors.size());
+    for (std::size_t f = 0; f < floors.size(); ++f) {
+        times[f].name = floors[f].name;
+        times[f].seconds.reserve(expected);
+        times[f].ratios.reserve(expected);
+    }
+    const std::size_t entries = floors.size() + 1;
+    std::vector<double> seconds(entries);
+    std::size_t first = 0;
+    for (auto _ : state) {
+        for (std::size_t k = 0; k < entries; ++k) {
+            const std::size_t which = (first + k) % entries;
+            seconds[which] = which == 0 ? SecondsOf(library) : SecondsOf(floors[which - 1].run);
+        }
+        first = (first + 1) % entries;
+        librarySeconds.push_back(seconds[0]);
+        for (std::size_t f = 0; f < floors.size(); ++f) {
+            times[f].seconds.push_back(seconds[f + 1]);
+            times[f].ratios.push_back(seconds[0] / seconds[f + 1]);
+        }
+    }
+    ReportAgainstFloors(state, librarySeconds, times);
+}
+
+// One floor, named "floor".
 template <class Floor, class Library>
 void RunAgainstFloor(benchmark::State& state, Floor floor, Library library) {
-    std::vector<double> floorSeconds, librarySeconds, ratios;
-    const std::size_t expected = static_cast<std::size_t>(state.max_iterations);
-    floorSeconds.reserve(expected);
-    librarySeconds.reserve(expected);
-    ratios.reserve(expected);
-    bool floorFirst = true;
-    for (auto _ : state) {
-        double f, l;
-        if (floorFirst) {
-            f = SecondsOf(floor);
-            l = SecondsOf(library);
-        } else {
-            l = SecondsOf(library);
-            f = SecondsOf(floor);
-        }
-        floorFirst = !floorFirst;
-        state.SetIterationTime(l);
-        floorSeconds.push_back(f);
-        librarySeconds.push_back(l);
-        ratios.push_back(l / f);
-    }
-    ReportAgainstFloor(state, floorSeconds, librarySeconds, ratios);
+    RunAgainstFloors(state, library, {NamedFloor{"floor", floor}});
 }
 
 }  // namespace corvane_bench

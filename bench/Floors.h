@@ -1,13 +1,16 @@
 // The floors: hand-written loops that do the least work the host protocol allows for what a
 // library operation computes. Connectivity and bounding box make exactly the host calls the
-// library makes, through the same interface pointer (so the same virtual calls); the value range
-// gathers the same corner values with no host call and no checks. Each library figure is
-// reported as a ratio to its floor.
+// library makes, through the same interface pointer (so the same virtual calls). The value range
+// has two: a tight gather of the same corner values with no checks (SSE2, several independent
+// minimum and maximum chains), and a streaming read of exactly the bytes the walk touches. Each
+// library figure is reported as a ratio to each floor.
 #ifndef CORVANE_BENCH_FLOORS_H
 #define CORVANE_BENCH_FLOORS_H
 
 #include <CorvaneDrawIt/HostInterface.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace corvane_bench {
@@ -28,9 +31,22 @@ void ConnectivityFloor(Nexil::CCorvaneInterface* host, unsigned int meshset,
 bool BBoxFloor(Nexil::CCorvaneInterface* host, unsigned int meshset, double minima[3],
                double maxima[3]);
 
-// The minimum and maximum of the values at the first `corners` nodes of every element.
-void RangeFloor(const PointerList& list, unsigned int corners, const std::vector<double>& values,
-                double& lo, double& hi);
+// The minimum and maximum of the values at the first `corners` nodes of every element, with
+// no check of any kind (no null element, handle or cap test), four chains each.
+void RangeGatherFloor(const PointerList& list, unsigned int corners,
+                      const std::vector<double>& values, double& lo, double& hi);
+
+// One array the walk reads, as bytes.
+struct ByteSpan {
+    const void* data;
+    std::size_t bytes;
+};
+// Reads every byte of the spans once, in order, 64 bytes per step with four accumulators;
+// returns a digest so that nothing is left out.
+std::uint64_t StreamFloor(const ByteSpan* spans, int count);
+// The same read split into `threads` equal parts, each on a thread of its own started for the
+// call (the caller's thread takes the first), as the library's split walk starts its workers.
+std::uint64_t StreamFloorOnThreads(const ByteSpan* spans, int count, int threads);
 
 }  // namespace corvane_bench
 

@@ -2,6 +2,8 @@
 // triangles. Select cases and sizes with --benchmark_filter (names in Cases.h).
 #include <benchmark/benchmark.h>
 
+#include <CorvaneDrawIt/Threads.h>
+
 #include "Cases.h"
 
 #ifndef CORVANE_BENCH_COMPILER
@@ -12,11 +14,15 @@
 #endif
 
 int main(int argc, char** argv) {
+    // Every case runs on one thread unless it sets a count of its own: the value-range cases
+    // with threads in their name.
+    CorvaneDrawIt::SetWorkerThreadCount(1);
     using corvane_bench::Shape;
     const std::size_t kSizes[] = {1000, 10000, 100000, 1000000, 10000000};
     for (Shape shape : {Shape::Tet, Shape::Hex, Shape::Tri}) {
         for (std::size_t size : kSizes) {
             corvane_bench::RegisterMeshsetCases(shape, size);
+            corvane_bench::RegisterRangeCases(shape, size);
             corvane_bench::RegisterSceneCases(shape, size);
         }
     }

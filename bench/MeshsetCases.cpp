@@ -1,11 +1,14 @@
-// The meshset cases: connectivity extraction, value-range walk and bounding box of one meshset
-// holding every element of the model, each beside its floor.
+// The meshset cases: connectivity extraction and bounding box of one meshset holding every
+// element of the model, each beside its floor (the value range has cases of its own).
 #include <algorithm>
 #include <memory>
 
 #include "Cases.h"
 #include "Floors.h"
 #include "Models.h"
+#if defined(CORVANE_BENCH_WITH_VTK)
+#include "VtkFloors.h"
+#endif
 
 namespace corvane_bench {
 
@@ -85,32 +88,6 @@ void ConnectivityConstruct(benchmark::State& state, Shape shape, std::size_t n) 
     if (!ListMatches(*kept, *model.mesh)) state.SkipWithError("wrong connectivity");
 }
 
-void RangeAgainstFloor(benchmark::State& state, Shape shape, std::size_t n) {
-    Model& model = ModelFor(shape, n);
-    RangeMeshset& meshset = WholeMeshset(model);
-    std::vector<double>* values = &model.mesh->nodeValues;
-    const PointerList& list = *meshset.GetConnectivityPtr(EntityTypeOf(shape));
-    const unsigned int corners = CornerCount(shape);
-    double floorLo = 0.0, floorHi = 0.0;
-    bool valid = true;
-    auto floor = [&] {
-        RangeFloor(list, corners, *values, floorLo, floorHi);
-        benchmark::DoNotOptimize(floorLo);
-        benchmark::DoNotOptimize(floorHi);
-    };
-    auto library = [&] {
-        valid &= meshset.SetCurrentAnalysisResult(1, kAcceptedAnalysis, kAcceptedResult, 0, values);
-    };
-    RunAgainstFloor(state, floor, library);
-    ReportElements(state, n);
-    ReportAllocations(state, AllocationsOfOneCall(model.mesh->database, library));
-    double lo, hi;
-    meshset.GetResultRange(lo, hi);
-    if (!valid || !meshset.HasResultRange() || lo != floorLo || hi != floorHi) {
-        state.SkipWithError("the library's range is not the floor's");
-    }
-}
-
 void BBoxAgainstFloor(benchmark::State& state, Shape shape, std::size_t n) {
     Model& model = ModelFor(shape, n);
     RangeMeshset& meshset = WholeMeshset(model);
@@ -124,7 +101,18 @@ void BBoxAgainstFloor(benchmark::State& state, Shape shape, std::size_t n) {
         benchmark::DoNotOptimize(hi);
     };
     auto library = [&] { found &= meshset.UpdateBBox(); };
-    RunAgainstFloor(state, floor, library);
+    std::vector<NamedFloor> floors = {{"floor", floor}};
+#if defined(CORVANE_BENCH_WITH_VTK)
+    // VTK's bounds of the same coordinates, read from its own array without a host call.
+    VtkArrays vtk(model.mesh->nodeValues, model.mesh->database.Coordinates());
+    VtkArrays::SetThreads(1);
+    floors.push_back({"vtk_bounds", [&] {
+                          double bounds[6];
+                          vtk.Bounds(bounds);
+                          benchmark::DoNotOptimize(bounds);
+                      }});
+#endif
+    RunAgainstFloors(state, library, floors);
     ReportElements(state, n);
     ReportAllocations(state, AllocationsOfOneCall(model.mesh->database, library));
     state.counters["nodes"] = double(model.mesh->database.NodeCount());
@@ -142,13 +130,12 @@ struct MeshsetCase {
     const char* kase;
     const char* variant;
     CaseFn run;
-    bool againstFloor;  // timed with RunAgainstFloor
+    bool againstFloor;  // timed with RunAgainstFloors
 };
 
 const MeshsetCase kMeshsetCases[] = {
     {"Connectivity", "VsFloor", ConnectivityAgainstFloor, true},
     {"Connectivity", "Construct", ConnectivityConstruct, false},
-    {"Range", "VsFloor", RangeAgainstFloor, true},
     {"BBox", "VsFloor", BBoxAgainstFloor, true},
 };
 
@@ -163,7 +150,7 @@ void RegisterMeshsetCases(Shape shape, std::size_t elementCount) {
                                              run(state, shape, elementCount);
                                          });
         registered->Unit(benchmark::kMicrosecond);
-        if (c.againstFloor) registered->UseManualTime();
+        if (c.againstFloor) registered->UseRealTime();
     }
 }
 

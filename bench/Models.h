@@ -24,6 +24,19 @@ const int kAcceptedResult = 4;
 // Meshsets per item type code in the scene cases: 72 meshsets in all.
 const int kSceneMeshsetsPerCode = 2;
 
+// What a value-range case walks: the ideal mesh, one of its realistic variants, or its elements
+// cut among several meshsets that share one values vector.
+enum class RangeInput { Ideal, Renumbered, Gmsh, Capped, Shared };
+const int kSharedMeshsets = 8;
+
+struct RangeData {
+    RangeInput input;
+    std::unique_ptr<StructuredMesh> ownMesh;  // a renumbered copy, when the input has one
+    StructuredMesh* mesh;                     // the mesh walked
+    std::vector<double> values;               // the values bound
+    std::vector<std::unique_ptr<RangeMeshset>> meshsets;
+};
+
 struct Model {
     std::unique_ptr<StructuredMesh> mesh;
     // A meshset over all elements, built on first use.
@@ -31,6 +44,8 @@ struct Model {
     // A scene of meshsets over all 36 item type codes that share the elements, built on first
     // use and initialised (Initialize) once.
     std::unique_ptr<HostScene> scene;
+    // The data of the last value-range input asked for.
+    std::unique_ptr<RangeData> range;
 };
 
 // The model of a shape and element count, built when it is not the one kept.
@@ -39,6 +54,8 @@ Model& ModelFor(Shape shape, std::size_t elementCount);
 RangeMeshset& WholeMeshset(Model& model);
 // Its scene.
 HostScene& SceneOf(Model& model);
+// The data of a value-range input over the model, built when it is not the one kept.
+RangeData& RangeDataOf(Model& model, RangeInput input);
 
 }  // namespace corvane_bench
 

@@ -3,11 +3,14 @@
 #
 # Usage: bench/run.sh [--quick] [BUILD_DIR]
 #   (default)  every case at 10^3 to 10^7 elements, 5 repetitions; writes bench/RESULTS.md and
-#              BUILD_DIR/bench-results.json. About 5 minutes and 2 GB of memory.
+#              BUILD_DIR/bench-results.json. About 15 minutes and 3 GB of memory.
 #   --quick    CI mode: every case at 10^3 and 10^4 elements, once and briefly; checks that the
 #              program builds and every case runs without error. Writes nothing. Under a minute
 #              after the build.
 # BUILD_DIR defaults to build/bench-release. CORVANE_BUILD_JOBS sets the build's parallel jobs (2).
+# CORVANE_BENCH_CPUS pins the program to a CPU list (taskset -c), for example 11-14: four CPUs,
+# so that the four-thread cases have their own; RESULTS.md records the list.
+# CORVANE_BENCH_FILTER runs only the matching cases (the page then has gaps).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -23,11 +26,16 @@ cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DCORVANE_DRAWIT_BUILD_BEN
     -DCORVANE_DRAWIT_BUILD_TESTS=OFF -DCORVANE_DRAWIT_BUILD_EXAMPLES=OFF >/dev/null
 cmake --build "$build_dir" -j "$jobs" --target corvane_bench
 program=$build_dir/bench/corvane_bench
+cpus=${CORVANE_BENCH_CPUS:-}
+run=("$program")
+if [[ -n $cpus ]]; then
+    run=(taskset -c "$cpus" "$program")
+fi
 
 if $quick; then
     # A case that finds a wrong result reports an error; the JSON shows it.
     out=$build_dir/bench-quick.json
-    "$program" --benchmark_filter='/(1000|10000)(/|$)' --benchmark_min_time=0.01 \
+    "${run[@]}" --benchmark_filter='/(1000|10000)(/|$)' --benchmark_min_time=0.01 \
         --benchmark_format=console --benchmark_out="$out" --benchmark_out_format=json
     if grep -q '"error_occurred": true' "$out"; then
         echo "FAIL: a benchmark case reported an error (see $out)" >&2
@@ -39,8 +47,9 @@ fi
 
 repetitions=5
 out=$build_dir/bench-results.json
-"$program" --benchmark_repetitions=$repetitions --benchmark_display_aggregates_only=true \
-    --benchmark_min_time=0.2 --benchmark_format=console \
+"${run[@]}" --benchmark_repetitions=$repetitions --benchmark_display_aggregates_only=true \
+    --benchmark_min_time=0.3 --benchmark_format=console \
+    --benchmark_filter="${CORVANE_BENCH_FILTER:-.}" \
     --benchmark_out="$out" --benchmark_out_format=json
 if grep -q '"error_occurred": true' "$out"; then
     echo "FAIL: a benchmark case reported an error (see $out)" >&2
@@ -51,7 +60,9 @@ machine=$(lscpu | sed -n 's/^Model name: *//p' | head -n 1)
 cores=$(nproc)
 memory=$(free -h | awk '/^Mem:/ { print $2 }')
 benchmark_version=$(dpkg-query -W -f='${Version}' libbenchmark-dev 2>/dev/null || true)
+vtk_version=$(dpkg-query -W -f='${Version}' libvtk9-dev 2>/dev/null || true)
 python3 bench/render_results.py "$out" bench/RESULTS.md --command "bench/run.sh" \
     --machine "${machine:-unknown}" --cores "$cores" --memory "${memory:-unknown}" \
-    --repetitions "$repetitions" --benchmark-version "$benchmark_version"
+    --repetitions "$repetitions" --benchmark-version "$benchmark_version" \
+    --vtk-version "$vtk_version" --cpus "$cpus"
 echo "wrote bench/RESULTS.md"

@@ -85,6 +85,7 @@ else()
 endif()
 if(NOT BUILD_SHARED_LIBS)
   string(APPEND CORVANE_DRAWIT_PC_CFLAGS " -DCORVANE_DRAWIT_STATIC")
+  string(APPEND CORVANE_DRAWIT_PC_LIBS " -pthread")
 endif()
 configure_file(${PROJECT_SOURCE_DIR}/cmake/CorvaneDrawIt.pc.in
   ${PROJECT_BINARY_DIR}/CorvaneDrawIt.pc @ONLY)

@@ -10,6 +10,8 @@ packages=(
     clang-format git                     # format check (over the tracked files)
     doxygen                              # API reference (the docs target)
     libgmsh-dev libosmesa6-dev libpng-dev libfreetype-dev fonts-dejavu-core  # corvane-view
+    libcli11-dev libglm-dev libfontconfig-dev  # corvane-view
+    gmsh-doc zlib1g-dev                  # corvane-view's tests on gmsh's tutorials and demos
 )
 
 "$(dirname "${BASH_SOURCE[0]}")/install-packages.sh" --sudo "${packages[@]}"

@@ -11,6 +11,7 @@
 #define CORVANE_BENCH_MESH_DATABASE_H
 
 #include <CorvaneDrawIt/HostInterface.h>
+#include <CorvaneDrawIt/MeshsetBasic.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -37,6 +38,8 @@ public:
     moab::EntityHandle AddNode(double x, double y, double z);
     std::size_t NodeCount() const { return m_coordinates.size() / 3; }
     void ReserveNodes(std::size_t count) { m_coordinates.reserve(3 * count); }
+    // x, y, z of node h at index 3 * (h - 1).
+    const std::vector<double>& Coordinates() const { return m_coordinates; }
 
     // Appends an element of a shape with nodesPerElement node handles; every element of one
     // shape has the same count. Returns its handle.
@@ -83,7 +86,7 @@ public:
 
 private:
     static const int kTypeSlots = 1 << (32 - kTypeShift);
-    static const int kColorCount = 7;
+    static const int kColorCount = CorvaneDrawIt::CCorvaneMeshsetBasic::kColorCount;
 
     struct ShapeStorage {
         std::vector<unsigned int> nodes;

@@ -1,7 +1,10 @@
 #include "StructuredMesh.h"
 
+#include <CorvaneDrawIt/ItemTypes.h>
+
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 namespace corvane_bench {
 
@@ -67,6 +70,9 @@ std::unique_ptr<StructuredMesh> BuildStructuredMesh(Shape shape, std::size_t ele
     const std::size_t cz = info.dimensions == 3 ? (cells + cx * cy - 1) / (cx * cy) : 0;
 
     const std::size_t nx = cx + 1, ny = cy + 1, nz = cz + 1;
+    mesh->nodeGrid[0] = nx;
+    mesh->nodeGrid[1] = ny;
+    mesh->nodeGrid[2] = nz;
     db.ReserveNodes(nx * ny * nz);
     mesh->nodeValues.reserve(nx * ny * nz);
     const double h = 1.0 / double(side);
@@ -110,8 +116,86 @@ std::unique_ptr<StructuredMesh> BuildStructuredMesh(Shape shape, std::size_t ele
     return mesh;
 }
 
+std::unique_ptr<StructuredMesh> RenumberedMesh(const StructuredMesh& mesh,
+                                               const std::vector<unsigned int>& newHandles) {
+    std::unique_ptr<StructuredMesh> renumbered(new StructuredMesh);
+    renumbered->shape = mesh.shape;
+    renumbered->elementCount = mesh.elementCount;
+    std::copy(mesh.nodeGrid, mesh.nodeGrid + 3, renumbered->nodeGrid);
+    const std::size_t nodes = newHandles.size();
+    std::vector<unsigned int> oldHandles(nodes);
+    for (std::size_t old = 0; old < nodes; ++old)
+        oldHandles[newHandles[old] - 1] = unsigned(old + 1);
+    MeshDatabase& db = renumbered->database;
+    MeshDatabase& source = const_cast<MeshDatabase&>(mesh.database);
+    db.ReserveNodes(nodes);
+    renumbered->nodeValues.resize(nodes);
+    for (std::size_t h = 0; h < nodes; ++h) {
+        double xyz[3];
+        source.GetNodeCoordinates(&oldHandles[h], 1, xyz);
+        db.AddNode(xyz[0], xyz[1], xyz[2]);
+        renumbered->nodeValues[h] = mesh.nodeValues[oldHandles[h] - 1];
+    }
+    const moab::EntityType type = EntityTypeOf(mesh.shape);
+    const unsigned int corners = CornerCount(mesh.shape);
+    const std::vector<unsigned int>& elementNodes = mesh.database.ElementNodes(type);
+    db.ReserveElements(type, mesh.elementCount, corners);
+    unsigned int element[8];
+    for (std::size_t e = 0; e < mesh.elementCount; ++e) {
+        for (unsigned int c = 0; c < corners; ++c) {
+            element[c] = newHandles[elementNodes[e * corners + c] - 1];
+        }
+        db.AddElement(type, element, corners);
+    }
+    const std::vector<MeshDatabase::Interval> all = {
+        {MakeHandle(type, 1), MakeHandle(type, static_cast<unsigned int>(mesh.elementCount))}};
+    renumbered->wholeMeshset =
+        db.AddMeshset(StructuredMesh::kWholeItemTypeCode, StructuredMesh::kWholeChildId, all);
+    return renumbered;
+}
+
+std::vector<unsigned int> RandomNodeNumbers(const StructuredMesh& mesh) {
+    std::vector<unsigned int> numbers(mesh.database.NodeCount());
+    for (std::size_t i = 0; i < numbers.size(); ++i) numbers[i] = unsigned(i + 1);
+    std::mt19937_64 random(20261225);
+    std::shuffle(numbers.begin(), numbers.end(), random);
+    return numbers;
+}
+
+std::vector<unsigned int> GmshNodeNumbers(const StructuredMesh& mesh) {
+    // Per axis a node lies on the low face (1), the high face (2) or neither (0); the number of
+    // faces it lies on makes it a corner (3 in a block, 2 on a surface), an edge or face node or
+    // an inner one, and the faces name its entity.
+    const std::size_t* n = mesh.nodeGrid;
+    const int axes = n[2] > 1 ? 3 : 2;
+    struct Key {
+        int rank;
+        int entity;
+        std::size_t index;
+    };
+    std::vector<Key> keys(n[0] * n[1] * n[2]);
+    for (std::size_t index = 0; index < keys.size(); ++index) {
+        const std::size_t at[3] = {index % n[0], index / n[0] % n[1], index / (n[0] * n[1])};
+        int faces = 0, entity = 0;
+        for (int axis = axes - 1; axis >= 0; --axis) {
+            const int side = at[axis] == 0 ? 1 : at[axis] + 1 == n[axis] ? 2 : 0;
+            faces += side != 0;
+            entity = 3 * entity + side;
+        }
+        keys[index] = Key{axes - faces, entity, index};
+    }
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        if (a.rank != b.rank) return a.rank < b.rank;
+        if (a.entity != b.entity) return a.entity < b.entity;
+        return a.index < b.index;
+    });
+    std::vector<unsigned int> numbers(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) numbers[keys[i].index] = unsigned(i + 1);
+    return numbers;
+}
+
 void AddSceneMeshsets(StructuredMesh& mesh, int meshsetsPerCode) {
-    const int codes = 36;
+    const int codes = CorvaneDrawIt::kItemTypeCodeCount;
     const std::size_t meshsets = std::size_t(codes) * meshsetsPerCode;
     const std::size_t slabs = 2 * meshsets;
     const moab::EntityType type = EntityTypeOf(mesh.shape);

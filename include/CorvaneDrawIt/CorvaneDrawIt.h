@@ -61,5 +61,6 @@
 #include "ItemTypes.h"
 #include "MeshsetBasic.h"
 #include "Scene.h"
+#include "Threads.h"
 
 #endif

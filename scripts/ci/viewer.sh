@@ -6,7 +6,8 @@
 set -euo pipefail
 
 scripts/install-packages.sh cmake g++ pkg-config libgtest-dev libgmsh-dev libosmesa6-dev \
-  libpng-dev libfreetype-dev fonts-dejavu-core
+  libpng-dev libfreetype-dev fonts-dejavu-core libfontconfig-dev libcli11-dev libglm-dev \
+  gmsh-doc zlib1g-dev
 
 build="${CORVANE_BUILD_DIR:-build-viewer}"
 jobs="${CORVANE_BUILD_JOBS:-2}"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Checks a 32-bit MinGW build of the library from its binaries:
 #   - CorvaneDrawIt.dll is a 32-bit (pe-i386) DLL;
-#   - its export table holds exactly the classes the public headers mark CORVANE_DRAWIT_API:
-#     every exported name demangles to a member, vtable, typeinfo or thunk of one of those
-#     classes in namespace CorvaneDrawIt, and every such class is exported;
+#   - its export table holds exactly the classes and functions the public headers mark
+#     CORVANE_DRAWIT_API: every exported name demangles to a member, vtable, typeinfo or thunk
+#     of one of those classes in namespace CorvaneDrawIt, or to one of those functions, and
+#     every such class and function is exported;
 #   - the import library names CorvaneDrawIt.dll and imports exactly what the DLL exports;
 #   - the DLL imports only Windows' own DLLs (no MinGW runtime DLL), and every program given
 #     imports only those and CorvaneDrawIt.dll (a program that calls nothing of the library,
@@ -55,6 +56,12 @@ fi
     grep -oE '(class|struct) +__attribute__\(\(dllexport\)\) +[A-Za-z_][A-Za-z_0-9]*' |
     awk '{print $NF}' | sort -u >"$work/declared.txt"
 [[ -s $work/declared.txt ]] || fail "no class in the public headers carries CORVANE_DRAWIT_API"
+# The functions of namespace CorvaneDrawIt that carry it, by name.
+"$cxx" -std=c++17 -E -DCORVANE_DRAWIT_BUILDING -I"$root/include" -I"$root/compat" \
+    "$root/include/CorvaneDrawIt/CorvaneDrawIt.h" |
+    grep -oE '__attribute__\(\(dllexport\)\) +[A-Za-z_][A-Za-z_0-9]* +[A-Za-z_][A-Za-z_0-9]* *\(' |
+    sed -E 's/ *\($//' | awk '{print $NF "()"}' >>"$work/declared.txt"
+sort -u -o "$work/declared.txt" "$work/declared.txt"
 
 # The export table's names, one a line, in the section objdump prints after the address table.
 awk '/^\[Ordinal\/Name Pointer\] Table/ {on = 1; next}
@@ -69,11 +76,13 @@ paste "$work/exports.txt" "$work/demangled.txt" | awk -F'\t' '
         name = $2
         sub(/^(vtable|typeinfo|typeinfo name|VTT|construction vtable) for /, "", name)
         sub(/^(non-virtual|virtual|covariant return) thunk to /, "", name)
-        if (name !~ /^CorvaneDrawIt::[A-Za-z_][A-Za-z_0-9]*(::|$)/) {
+        if (name !~ /^CorvaneDrawIt::[A-Za-z_][A-Za-z_0-9]*(::|\(|$)/) {
             print "STRAY\t" $1 "\t" $2
             next
         }
         sub(/^CorvaneDrawIt::/, "", name)
+        # A function of the namespace itself is named with an empty argument list.
+        if (name ~ /^[A-Za-z_][A-Za-z_0-9]*\(/) sub(/\(.*$/, "()", name)
         sub(/::.*$/, "", name)
         print "CLASS\t" name "\t" $2
     }' >"$work/classified.txt"
@@ -82,10 +91,10 @@ while IFS=$'\t' read -r mangled demangled; do
 done < <(awk -F'\t' '$1 == "STRAY" {print $2 "\t" $3}' "$work/classified.txt")
 awk -F'\t' '$1 == "CLASS" {print $2}' "$work/classified.txt" | sort -u >"$work/exported.txt"
 while read -r name; do
-    fail "class $name is exported but carries no CORVANE_DRAWIT_API"
+    fail "$name is exported but carries no CORVANE_DRAWIT_API"
 done < <(comm -13 "$work/declared.txt" "$work/exported.txt")
 while read -r name; do
-    fail "class $name carries CORVANE_DRAWIT_API but the DLL exports nothing of it"
+    fail "$name carries CORVANE_DRAWIT_API but the DLL exports nothing of it"
 done < <(comm -23 "$work/declared.txt" "$work/exported.txt")
 
 # ---- Import library ----
@@ -118,8 +127,8 @@ for program in "$@"; do
     check_imports "$program" "$system_dll_pattern|^CorvaneDrawIt\.dll$"
 done
 
-echo "CorvaneDrawIt.dll: $(wc -l <"$work/exports.txt") exports from $(wc -l <"$work/declared.txt")" \
-    "classes; imports $(imported_dlls "$dll" | sort -u | paste -sd' ')"
+echo "CorvaneDrawIt.dll: $(wc -l <"$work/exports.txt") exports of $(wc -l <"$work/declared.txt")" \
+    "classes and functions; imports $(imported_dlls "$dll" | sort -u | paste -sd' ')"
 if ((failures > 0)); then
     echo "windows-dll-check: $failures failure(s)" >&2
     exit 1

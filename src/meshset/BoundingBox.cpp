@@ -41,11 +41,13 @@ bool CCorvaneMeshsetBasic::ComputeBBoxFromNodes() {
     if (nodes.empty()) return false;
     double lo[3] = {meshset::kSearchStartMin, meshset::kSearchStartMin, meshset::kSearchStartMin};
     double hi[3] = {meshset::kSearchStartMax, meshset::kSearchStartMax, meshset::kSearchStartMax};
+    // Filled with NaN once, not before every call: a coordinate the host leaves unwritten holds
+    // NaN or the one taken from an earlier node, and taking that again changes no bound, since
+    // bounds only move past it. So a node the host does not answer changes nothing.
+    double xyz[3] = {std::numeric_limits<double>::quiet_NaN(),
+                     std::numeric_limits<double>::quiet_NaN(),
+                     std::numeric_limits<double>::quiet_NaN()};
     meshset::ForEachHandle(nodes, [&](moab::EntityHandle handle) {
-        // A node the host does not write keeps NaN, which changes no bound.
-        double xyz[3] = {std::numeric_limits<double>::quiet_NaN(),
-                         std::numeric_limits<double>::quiet_NaN(),
-                         std::numeric_limits<double>::quiet_NaN()};
         host->GetNodeCoordinates(&handle, 1, xyz);
         for (int axis = 0; axis < 3; ++axis) {
             // Selects rather than branches: they compile to minimum and maximum instructions,

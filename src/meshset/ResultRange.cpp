@@ -1,11 +1,14 @@
 // Result binding and the value range over the corner nodes of the meshset's elements.
 #include <CorvaneDrawIt/MeshsetBasic.h>
+#include <CorvaneDrawIt/Threads.h>
 
+#include <atomic>
 #include <cstddef>
 #include <utility>  // std::index_sequence
 
 #include "CornerValueRange.h"
 #include "ElementShapes.h"
+#include "platform/WorkerThreads.h"
 
 namespace CorvaneDrawIt {
 
@@ -14,22 +17,23 @@ namespace {
 // A lower end above this, or an upper end below its negative, means no usable value was taken.
 const double kUsableRangeLimit = 1e19;
 
-// Widens [lo, hi] by the corner values of every element of a list (CornerValueRange.h).
-template <int Corners>
-void WidenRangeByList(const CCorvaneMeshsetBasic::ConnectivityList& list, const double* values,
-                      std::size_t valueCount, double& lo, double& hi) {
-    meshset::WidenByCorners<Corners>(list.data(), list.data() + list.size(), values, valueCount, lo,
-                                     hi);
-}
+// Corners per worker thread at the least: below about this, starting and joining a thread
+// costs more than its share of the walk saves (bench/ measures where threads pay).
+const std::size_t kMinCornersPerWorker = std::size_t(1) << 18;
+// A split walk is cut into pieces that the threads take one after the other as they come, so
+// that a thread that starts late or runs slowly leaves its share to the others: at most this
+// many pieces, of at least kMinCornersPerPiece corners each.
+const int kMaxPieces = 256;
+const std::size_t kMinCornersPerPiece = std::size_t(1) << 16;
 
-typedef void (*WidenFn)(const CCorvaneMeshsetBasic::ConnectivityList&, const double*, std::size_t,
-                        double&, double&);
+typedef void (*WidenFn)(meshset::ElementIterator, meshset::ElementIterator, const double*,
+                        std::size_t, double&, double&);
 
 // One walker per collected shape, its corner count fixed at compile time from the shape table.
 template <std::size_t... Shape>
 struct Walkers {
     static constexpr WidenFn kFor[] = {
-        &WidenRangeByList<meshset::kElementShapes[Shape].cornerNodes>...};
+        &meshset::WidenByCorners<meshset::kElementShapes[Shape].cornerNodes>...};
 };
 template <std::size_t... Shape>
 constexpr WidenFn Walkers<Shape...>::kFor[];
@@ -37,6 +41,72 @@ constexpr WidenFn Walkers<Shape...>::kFor[];
 template <std::size_t... Shape>
 Walkers<Shape...> WalkersOf(std::index_sequence<Shape...>);
 typedef decltype(WalkersOf(std::make_index_sequence<meshset::kElementShapeCount>())) ShapeWalkers;
+
+// An element in the six lists taken one after the other, in walk order.
+struct WalkPosition {
+    int list;
+    std::size_t element;
+};
+
+// The walk over the six lists, split into pieces of consecutive elements. Threads read the
+// lists, the node arrays and the values, claim pieces through one counter and write only the
+// bounds of the pieces they claimed.
+struct SplitWalk {
+    meshset::ElementIterator elements[meshset::kElementShapeCount];
+    std::size_t counts[meshset::kElementShapeCount];
+    const double* values;
+    std::size_t valueCount;
+    int pieces;
+    WalkPosition starts[kMaxPieces + 1];  // piece p is [starts[p], starts[p + 1])
+    double lo[kMaxPieces];
+    double hi[kMaxPieces];
+    std::atomic<int> nextPiece{0};
+
+    void Widen(WalkPosition from, WalkPosition to, double& l, double& h) const {
+        for (int list = from.list; list <= to.list && list < meshset::kElementShapeCount; ++list) {
+            const std::size_t first = list == from.list ? from.element : 0;
+            const std::size_t last = list == to.list ? to.element : counts[list];
+            if (first < last) {
+                ShapeWalkers::kFor[list](elements[list] + first, elements[list] + last, values,
+                                         valueCount, l, h);
+            }
+        }
+    }
+
+    // Piece p begins at the element where p / pieces of all corners have been read, moved back
+    // to the start of its block.
+    void SplitEvenly(std::size_t corners) {
+        const WalkPosition end{meshset::kElementShapeCount, 0};
+        for (int p = 0; p < pieces; ++p) {
+            std::size_t target = corners / std::size_t(pieces) * std::size_t(p);
+            starts[p] = end;
+            for (int list = 0; list < meshset::kElementShapeCount; ++list) {
+                const std::size_t perElement =
+                    std::size_t(meshset::kElementShapes[list].cornerNodes);
+                const std::size_t listCorners = counts[list] * perElement;
+                if (target < listCorners) {
+                    const std::size_t element = target / perElement;
+                    starts[p] = WalkPosition{list, element - element % meshset::kRangeBlock};
+                    break;
+                }
+                target -= listCorners;
+            }
+        }
+        starts[pieces] = end;
+    }
+
+    // What every thread runs: walks the pieces it claims until none is left.
+    static void WalkPieces(void* context, int /*thread*/) {
+        SplitWalk& walk = *static_cast<SplitWalk*>(context);
+        for (int p = walk.nextPiece.fetch_add(1, std::memory_order_relaxed); p < walk.pieces;
+             p = walk.nextPiece.fetch_add(1, std::memory_order_relaxed)) {
+            double l = meshset::kSearchStartMin, h = meshset::kSearchStartMax;
+            walk.Widen(walk.starts[p], walk.starts[p + 1], l, h);
+            walk.lo[p] = l;
+            walk.hi[p] = h;
+        }
+    }
+};
 
 }  // namespace
 
@@ -63,10 +133,34 @@ bool CCorvaneMeshsetBasic::UpdateResultRange() {
     if (!m_pInterface || !m_pResultValues) return false;
     double lo = meshset::kSearchStartMin;
     double hi = meshset::kSearchStartMax;
-    const double* values = m_pResultValues->data();
-    const std::size_t valueCount = meshset::UsableValueCount(m_pResultValues->size());
+    // The lists are read through a copy of their bounds: the walk calls nothing that could
+    // change them.
+    SplitWalk walk;
+    walk.values = m_pResultValues->data();
+    walk.valueCount = meshset::UsableValueCount(m_pResultValues->size());
+    std::size_t corners = 0;
     for (int shape = 0; shape < meshset::kElementShapeCount; ++shape) {
-        ShapeWalkers::kFor[shape](*ListOfShape(shape), values, valueCount, lo, hi);
+        const ConnectivityList& list = *ListOfShape(shape);
+        walk.elements[shape] = list.data();
+        walk.counts[shape] = list.size();
+        corners += list.size() * std::size_t(meshset::kElementShapes[shape].cornerNodes);
+    }
+    const std::size_t threads = static_cast<std::size_t>(GetWorkerThreadCount());
+    const std::size_t worthwhile = corners / kMinCornersPerWorker;
+    const int workers = static_cast<int>(threads < worthwhile ? threads : worthwhile);
+    if (workers <= 1) {
+        walk.Widen(WalkPosition{0, 0}, WalkPosition{meshset::kElementShapeCount, 0}, lo, hi);
+    } else {
+        const std::size_t pieces = corners / kMinCornersPerPiece;
+        walk.pieces = pieces < std::size_t(kMaxPieces) ? static_cast<int>(pieces) : kMaxPieces;
+        walk.SplitEvenly(corners);
+        // Joining the threads orders their writes before the reads below.
+        platform::RunParts(workers, &SplitWalk::WalkPieces, &walk);
+        // In list order, with the walk's own strict comparisons.
+        for (int p = 0; p < walk.pieces; ++p) {
+            if (walk.lo[p] < lo) lo = walk.lo[p];
+            if (walk.hi[p] > hi) hi = walk.hi[p];
+        }
     }
     if (lo <= kUsableRangeLimit && hi >= -kUsableRangeLimit) {
         m_resultMin = lo;

@@ -1,5 +1,6 @@
-# Sources that only a Windows DLL needs, relative to src/.
-set(CORVANE_DRAWIT_PLATFORM_SOURCES)
+# Sources of the platform part of the library (worker threads; what a Windows DLL needs),
+# relative to src/.
+set(CORVANE_DRAWIT_PLATFORM_SOURCES platform/WorkerThreads.cpp)
 if(WIN32 AND BUILD_SHARED_LIBS)
   list(APPEND CORVANE_DRAWIT_PLATFORM_SOURCES platform/ExportedConstants.cpp)
 endif()

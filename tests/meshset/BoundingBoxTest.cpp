@@ -44,6 +44,31 @@ TEST(BoundingBox, SpansTheMeshsetsNodes) {
     }
 }
 
+TEST(BoundingBox, NodesTheHostDoesNotAnswerChangeNoBound) {
+    // Handles past the database's nodes: the host writes no coordinates for them.
+    struct Case {
+        const char* name;
+        std::vector<unsigned int> answer;
+        std::vector<double> box;
+    };
+    const Case cases[] = {
+        {"only unanswered nodes", {98, 99}, kNoNodeBox},
+        {"after answered ones", {1, 2, 98, 99}, {-1, 1, 2, 5, 0, 3}},
+        {"after one answered", {2, 99}, {-1, -1, 5, 5, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestMeshDatabase db;
+        const unsigned int set = db.AddMeshset(3, 0);
+        db.AddNode(1, 2, 3);
+        db.AddNode(-1, 5, 0);
+        db.SetVertexAnswer(set, c.answer);
+        TestMeshset m(&db, 3, 0);
+        EXPECT_TRUE(m.UpdateBBox());
+        EXPECT_EQ(BoxOf(m), c.box);
+    }
+}
+
 TEST(BoundingBox, NoNodesGiveTheSentinelBoxAndNoHostKeepsTheBox) {
     TestMeshDatabase db;
     db.AddMeshset(3, 0);

@@ -6,5 +6,6 @@ corvane_add_test_program(test_meshset
   meshset/PipelineTest.cpp
   meshset/ReentrantHostTest.cpp
   meshset/ResultRangeTest.cpp
+  meshset/SplitRangeWalkTest.cpp
   meshset/SupportTableTest.cpp
   meshset/VocabularyTest.cpp)

@@ -1,12 +1,17 @@
 #include "cli/Options.h"
 
+#include "cli/HelpFormatter.h"
+#include "cli/OptionChecks.h"
+#include "cli/OptionCombinations.h"
 #include "cli/ViewerError.h"
 #include "drawing/Camera.h"
+#include "drawing/FontChoice.h"
 #include "host/ItemTypeNames.h"
 
-#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <sstream>
 
 namespace corvane_view {
@@ -14,37 +19,12 @@ namespace {
 
 using CorvaneDrawIt::CCorvaneDrawIt;
 
-template <class Value>
-struct NamedValue {
-    const char* name;
-    Value value;
-};
-
+#define CORVANE_VIEW_NAMED_VALUE(value, name) {name, value},
 constexpr NamedValue<CorvaneDrawIt::eRepresentation> kRepresentations[] = {
-    {"node", CorvaneDrawIt::RepresentationNode},
-    {"wireframe", CorvaneDrawIt::RepresentationWireframe},
-    {"feature-edge", CorvaneDrawIt::RepresentationFeatureEdge},
-    {"shading", CorvaneDrawIt::RepresentationShading},
-    {"shading-node", CorvaneDrawIt::RepresentationShadingNode},
-    {"shading-wireframe", CorvaneDrawIt::RepresentationShadingWireframe},
-    {"result", CorvaneDrawIt::RepresentationResult},
-    {"result-node", CorvaneDrawIt::RepresentationResultNode},
-    {"result-wireframe", CorvaneDrawIt::RepresentationResultWireframe},
-    {"model-outline", CorvaneDrawIt::RepresentationModelOutline},
-};
-static_assert(sizeof(kRepresentations) / sizeof(kRepresentations[0]) ==
-                  CorvaneDrawIt::RepresentationModelOutline + 1,
-              "one name per representation");
-
+    CORVANE_DRAWIT_REPRESENTATIONS(CORVANE_VIEW_NAMED_VALUE)};
 constexpr NamedValue<CorvaneDrawIt::eModelOutline> kOutlines[] = {
-    {"none", CorvaneDrawIt::ModelOutlineNone},
-    {"feature-edge", CorvaneDrawIt::ModelOutlineFeatureEdge},
-    {"wireframe", CorvaneDrawIt::ModelOutlineWireframe},
-    {"transparent", CorvaneDrawIt::ModelOutlineTransparent},
-};
-static_assert(sizeof(kOutlines) / sizeof(kOutlines[0]) ==
-                  CorvaneDrawIt::ModelOutlineTransparent + 1,
-              "one name per model outline");
+    CORVANE_DRAWIT_MODEL_OUTLINES(CORVANE_VIEW_NAMED_VALUE)};
+#undef CORVANE_VIEW_NAMED_VALUE
 
 constexpr NamedValue<int> kSolvers[] = {
     {"shell", CorvaneDrawIt::DrawItSolverShell},
@@ -62,71 +42,19 @@ constexpr NamedValue<int> kTransparencies[] = {
     {"high", CCorvaneDrawIt::TransparencyHigh},
 };
 
+constexpr NamedValue<Lighting> kLightings[] = {
+    {"lit", Lighting::Lit}, {"flat", Lighting::Flat}, {"off", Lighting::Off}};
+
 constexpr NamedValue<bool> kPaths[] = {{"im", false}, {"gpu", true}};
 
-constexpr int kMaxImageSide = 8192;  // output pixels
+constexpr int kMinImageSide = 16;  // output pixels
+constexpr int kMaxImageSide = 8192;
 constexpr int kMaxFrameSide = 8192;  // rendered pixels, supersampling included
 constexpr int kMaxAnalysisCode = 8;  // the analyses the item types' rules know
 constexpr int kMaxResultCode = 9999;
 
-template <class Value, std::size_t N>
-std::string NameList(const NamedValue<Value> (&table)[N]) {
-    std::string list;
-    for (const NamedValue<Value>& row : table) {
-        if (!list.empty()) list += ", ";
-        list += row.name;
-    }
-    return list;
-}
-
-template <class Value, std::size_t N>
-Value ParseName(const char* option, const std::string& text, const NamedValue<Value> (&table)[N]) {
-    for (const NamedValue<Value>& row : table) {
-        if (text == row.name) return row.value;
-    }
-    throw ViewerError(kExitUsage, std::string(option) + ": unknown value '" + text +
-                                      "'; choose one of " + NameList(table));
-}
-
-template <class Value, std::size_t N>
-const char* NameOf(Value value, const NamedValue<Value> (&table)[N]) {
-    for (const NamedValue<Value>& row : table) {
-        if (row.value == value) return row.name;
-    }
-    return "(other)";
-}
-
-int ParseInt(const char* option, const std::string& text, long lo, long hi) {
-    errno = 0;
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || errno == ERANGE) {
-        throw ViewerError(kExitUsage,
-                          std::string(option) + ": '" + text + "' is not a whole number");
-    }
-    if (value < lo || value > hi) {
-        throw ViewerError(kExitUsage, std::string(option) + ": " + text + " is out of range (" +
-                                          std::to_string(lo) + " to " + std::to_string(hi) + ")");
-    }
-    return static_cast<int>(value);
-}
-
-double ParseDouble(const char* option, const std::string& text, double lo, double hi) {
-    errno = 0;
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || errno == ERANGE || !std::isfinite(value)) {
-        throw ViewerError(kExitUsage,
-                          std::string(option) + ": '" + text + "' is not a finite number");
-    }
-    if (value < lo || value > hi) {
-        std::ostringstream range;
-        range << lo << " to " << hi;
-        throw ViewerError(kExitUsage, std::string(option) + ": " + text + " is out of range (" +
-                                          range.str() + ")");
-    }
-    return value;
-}
+constexpr int kMaxViewIndex = 1000000;
+constexpr int kMaxStep = 1000000;
 
 std::set<int> ParseItemTypes(const char* option, const std::string& text) {
     std::set<int> codes;
@@ -144,13 +72,50 @@ std::set<int> ParseItemTypes(const char* option, const std::string& text) {
     return codes;
 }
 
+// An item type both shown and hidden: the user meant one of the two.
+void RejectShownAndHidden(const std::set<int>& other, int code) {
+    if (other.count(code) == 0) return;
+    throw ViewerError(kExitUsage, std::string("--show and --hide both name ") +
+                                      ItemTypeNameOfCode(code) + "; name it in one of them");
+}
+
 void ParseSize(const std::string& text, ViewerOptions& options) {
     const std::size_t x = text.find('x');
     if (x == std::string::npos) {
         throw ViewerError(kExitUsage, "--size: '" + text + "' is not WIDTHxHEIGHT, e.g. 1280x960");
     }
-    options.width = ParseInt("--size", text.substr(0, x), 16, kMaxImageSide);
-    options.height = ParseInt("--size", text.substr(x + 1), 16, kMaxImageSide);
+    long side[2] = {0, 0};
+    const std::string parts[2] = {text.substr(0, x), text.substr(x + 1)};
+    for (int i = 0; i < 2; ++i) {
+        const std::string error = CheckWholeNumber(parts[i], kMinImageSide, kMaxImageSide, side[i]);
+        if (!error.empty()) throw ViewerError(kExitUsage, "--size: " + error);
+    }
+    options.width = static_cast<int>(side[0]);
+    options.height = static_cast<int>(side[1]);
+}
+
+void ParseRange(const std::string& text, ViewerOptions& options) {
+    const std::size_t colon = text.find(':', 1);  // a leading '-' is a sign
+    double bound[2] = {0.0, 0.0};
+    bool read = colon != std::string::npos;
+    for (int i = 0; i < 2 && read; ++i) {
+        const std::string part = i == 0 ? text.substr(0, colon) : text.substr(colon + 1);
+        char* end = nullptr;
+        bound[i] = std::strtod(part.c_str(), &end);
+        read = !part.empty() && *end == '\0' && std::isfinite(bound[i]);
+    }
+    if (!read || !(bound[1] > bound[0])) {
+        throw ViewerError(kExitUsage, "--range: '" + text +
+                                          "' is not MIN:MAX with finite numbers and MIN below "
+                                          "MAX, e.g. 0:2.5");
+    }
+    options.rangeGiven = true;
+    options.rangeMin = bound[0];
+    options.rangeMax = bound[1];
+}
+
+std::string SizeName(const ViewerOptions& options) {
+    return std::to_string(options.width) + "x" + std::to_string(options.height);
 }
 
 Rgb ParseColor(const std::string& text) {
@@ -164,238 +129,349 @@ Rgb ParseColor(const std::string& text) {
             static_cast<unsigned char>(value)};
 }
 
-struct OptionSpec {
-    const char* group;      // heading in --help
-    const char* name;       // long name
-    const char* shortName;  // "-o", or null
-    const char* valueName;  // null for a switch
-    const char* help;
-    void (*apply)(ViewerOptions& options, const std::string& value);
-};
-
-const OptionSpec kOptions[] = {
-    {"Input", "--merge", nullptr, "FILE",
-     "merge FILE after the model (for example results as post-processing views); repeatable",
-     [](ViewerOptions& o, const std::string& v) { o.merges.push_back(v); }},
-
-    {"Result", "--result-view", nullptr, "N",
-     "show post-processing view N of the files (0 is the first; the report lists them)",
-     [](ViewerOptions& o, const std::string& v) {
-         o.resultView = ParseInt("--result-view", v, 0, 1000000);
-         o.resultSource = ResultSource::View;
-     }},
-    {"Result", "--step", nullptr, "N", "time step of the view (default 0)",
-     [](ViewerOptions& o, const std::string& v) {
-         o.resultStep = ParseInt("--step", v, 0, 1000000);
-     }},
-    {"Result", "--analysis", nullptr, "CODE",
-     "analysis code the result stands for, 0 to 8 (default 1); 0 shows no result",
-     [](ViewerOptions& o, const std::string& v) {
-         o.analysisCode = ParseInt("--analysis", v, 0, kMaxAnalysisCode);
-     }},
-    {"Result", "--result-code", nullptr, "CODE",
-     "result code the result stands for within its analysis, 0 to 9999 (default 4)",
-     [](ViewerOptions& o, const std::string& v) {
-         o.resultCode = ParseInt("--result-code", v, 0, kMaxResultCode);
-     }},
-    {"Result", "--computed-result", nullptr, nullptr,
-     "show the filling-time-like field the viewer computes from the melt entrance (or gate)",
-     [](ViewerOptions& o, const std::string&) { o.resultSource = ResultSource::Computed; }},
-    {"Result", "--no-result", nullptr, nullptr, "show the model without a result",
-     [](ViewerOptions& o, const std::string&) { o.resultSource = ResultSource::None; }},
-    {"Result", "--solver", nullptr, "KIND",
-     "solver kind of the settings record: shell, solid, "
-     "solid2 (default shell)",
-     [](ViewerOptions& o, const std::string& v) {
-         o.solverKind = ParseName("--solver", v, kSolvers);
-     }},
-    {"Result", "--threshold", nullptr, "VALUE",
-     "result threshold of the settings record (the melting-core lower bound; default 0)",
-     [](ViewerOptions& o, const std::string& v) {
-         o.resultThreshold = ParseDouble("--threshold", v, -1e300, 1e300);
-     }},
-
-    {"Display", "--representation", nullptr, "NAME",
-     "how every meshset is drawn: node, wireframe, feature-edge, shading, shading-node, "
-     "shading-wireframe, result, result-node, result-wireframe, model-outline (default: result "
-     "with a result, shading without)",
-     [](ViewerOptions& o, const std::string& v) {
-         o.representation = ParseName("--representation", v, kRepresentations);
-         o.representationGiven = true;
-     }},
-    {"Display", "--outline", nullptr, "NAME",
-     "model outline of the model-outline representation: none, feature-edge, wireframe, "
-     "transparent (default feature-edge)",
-     [](ViewerOptions& o, const std::string& v) {
-         o.outline = ParseName("--outline", v, kOutlines);
-     }},
-    {"Display", "--transparency", nullptr, "LEVEL",
-     "scene transparency: off, low, medium, high (default off)",
-     [](ViewerOptions& o, const std::string& v) {
-         const int alpha = ParseName("--transparency", v, kTransparencies);
-         o.transparency = alpha != 255;
-         if (o.transparency) {
-             o.transparencyLevel = static_cast<CCorvaneDrawIt::eTransparencyLevel>(alpha);
-         }
-     }},
-    {"Display", "--transparent-items", nullptr, "LIST",
-     "item types the transparency applies to, comma-separated (default all)",
-     [](ViewerOptions& o, const std::string& v) {
-         o.transparentCodes = ParseItemTypes("--transparent-items", v);
-     }},
-    {"Display", "--show", nullptr, "LIST",
-     "show these item types, comma-separated (e.g. "
-     "CoolantChannel,ValveGate)",
-     [](ViewerOptions& o, const std::string& v) {
-         for (int code : ParseItemTypes("--show", v)) {
-             o.shownCodes.insert(code);
-             o.hiddenCodes.erase(code);
-         }
-     }},
-    {"Display", "--hide", nullptr, "LIST", "hide these item types, comma-separated",
-     [](ViewerOptions& o, const std::string& v) {
-         for (int code : ParseItemTypes("--hide", v)) {
-             o.hiddenCodes.insert(code);
-             o.shownCodes.erase(code);
-         }
-     }},
-    {"Display", "--show-all", nullptr, nullptr,
-     "show every item type (by default each item type has its own visibility; the sample "
-     "shows all)",
-     [](ViewerOptions& o, const std::string&) { o.showAll = true; }},
-    {"Display", "--feature-angle", nullptr, "DEGREES",
-     "faces meeting at a sharper angle get a feature edge, 0 to 180 (default 30)",
-     [](ViewerOptions& o, const std::string& v) {
-         o.featureAngle = ParseDouble("--feature-angle", v, 0.0, 180.0);
-     }},
-    {"Display", "--bands", nullptr, "N", "colour bands of the result map, 2 to 64 (default 12)",
-     [](ViewerOptions& o, const std::string& v) {
-         o.bands = ParseInt("--bands", v, ColorMap::kMinBands, ColorMap::kMaxBands);
-     }},
-    {"Display", "--no-legend", nullptr, nullptr, "leave out the legend bar and the caption",
-     [](ViewerOptions& o, const std::string&) { o.legend = false; }},
-
-    {"Picture", "--size", nullptr, "WxH",
-     "picture size in pixels, 16 to 8192 each (default 1280x960)",
-     [](ViewerOptions& o, const std::string& v) { ParseSize(v, o); }},
-    {"Picture", "--supersample", nullptr, "N",
-     "render N times larger and average down, 1 to 4 (default 2)",
-     [](ViewerOptions& o, const std::string& v) {
-         o.supersample = ParseInt("--supersample", v, 1, 4);
-     }},
-    {"Picture", "--view", nullptr, "NAME",
-     "camera direction: iso, iso-back, front, back, left, right, side, top, bottom (default iso)",
-     [](ViewerOptions& o, const std::string& v) {
-         if (FindViewPreset(v) == nullptr) {
-             throw ViewerError(kExitUsage, "--view: unknown value '" + v + "'; choose one of " +
-                                               ViewPresetNameList());
-         }
-         o.view = v;
-     }},
-    {"Picture", "--path", nullptr, "PATH",
-     "drawing path: gpu (vertex buffer objects) or im (immediate mode) (default gpu)",
-     [](ViewerOptions& o, const std::string& v) { o.gpu = ParseName("--path", v, kPaths); }},
-    {"Picture", "--background", nullptr, "RRGGBB", "background colour (default e8ecf2)",
-     [](ViewerOptions& o, const std::string& v) { o.background = ParseColor(v); }},
-    {"Picture", "--font", nullptr, "FILE",
-     "TrueType font of the legend (default DejaVu Sans of fonts-dejavu-core)",
-     [](ViewerOptions& o, const std::string& v) { o.fontPath = v; }},
-    {"Picture", "--output", "-o", "FILE", "PNG file to write (default corvane-view.png)",
-     [](ViewerOptions& o, const std::string& v) {
-         if (v.empty()) throw ViewerError(kExitUsage, "--output: the file name is empty");
-         o.outputPath = v;
-     }},
-
-    {"Terminal", "--quiet", "-q", nullptr, "no progress bars and no scene report",
-     [](ViewerOptions& o, const std::string&) { o.quiet = true; }},
-    {"Terminal", "--no-report", nullptr, nullptr, "no scene report",
-     [](ViewerOptions& o, const std::string&) { o.report = false; }},
-    {"Terminal", "--help", "-h", nullptr, "show this help and exit",
-     [](ViewerOptions& o, const std::string&) { o.help = true; }},
-};
-
-// Writes text from the current column indent, wrapped at width, continuing lines at indent.
-void WriteWrapped(std::ostream& out, const std::string& text, std::size_t indent,
-                  std::size_t width) {
-    std::istringstream words(text);
-    std::string word;
-    std::size_t column = indent;
-    bool first = true;
-    while (words >> word) {
-        if (!first && column + 1 + word.size() > width) {
-            out << "\n" << std::string(indent, ' ');
-            column = indent;
-            first = true;
-        }
-        if (!first) {
-            out << ' ';
-            ++column;
-        }
-        out << word;
-        column += word.size();
-        first = false;
-    }
-    out << "\n";
+std::string ColorName(const Rgb& color) {
+    char name[8];
+    std::snprintf(name, sizeof name, "%02x%02x%02x", color[0], color[1], color[2]);
+    return name;
 }
 
-const OptionSpec* FindOption(const std::string& name) {
-    for (const OptionSpec& spec : kOptions) {
-        if (name == spec.name || (spec.shortName != nullptr && name == spec.shortName))
-            return &spec;
+std::string HelpDescription() {
+    return "Loads a moulding model (.msh, or .geo meshed on loading), builds one meshset per\n"
+           "physical group (named by item type: Plastic, ColdRunner, CoolantChannel, ...;\n"
+           "other names are mapped with --group or drawn as Plastic), points as node meshsets\n"
+           "and lines drawn by the viewer, draws it through the pipelines the library chooses\n"
+           "and writes a PNG picture.\n"
+           "Without FILE it renders the sample mould with a computed filling time.\n"
+           "\nItem types: " +
+           WrapText(ItemTypeNameList(), 12, HelpFormatter::kWidth, 12) + "\n";
+}
+
+std::string ExitStatusText() {
+    std::string text = "Exit status:\n";
+    for (const ExitCodeMeaning& row : kExitCodeMeanings) {
+        text += "  " + std::to_string(row.code) + "  " +
+                WrapText(row.meaning, 5, HelpFormatter::kWidth, 5) + "\n";
     }
-    return nullptr;
+    return text;
+}
+
+// --show and --hide: the item types given join one set and leave the other, in the order the
+// options come.
+void AddVisibilityOption(CLI::App& app, const std::string& name, std::set<int>& into,
+                         std::set<int>& from, const std::string& help) {
+    app.add_option_function<std::string>(
+           name,
+           [name, &into, &from](const std::string& list) {
+               for (int code : ParseItemTypes(name.c_str(), list)) {
+                   RejectShownAndHidden(from, code);
+                   into.insert(code);
+               }
+           },
+           help)
+        ->type_name("LIST")
+        ->trigger_on_parse();
+}
+
+// Every option of corvane-view, each with its variable, its default (the value o holds), the
+// values it takes and its help. Options whose effect depends on the order they come in, and those
+// whose value is checked as it is applied, take effect as the parser meets them.
+void DeclareOptions(CLI::App& app, ViewerOptions& o) {
+    app.description(HelpDescription());
+    app.footer(ExitStatusText());
+    app.formatter(std::make_shared<HelpFormatter>());
+    app.option_defaults()
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast)
+        ->disable_flag_override();
+    app.allow_extras();  // reported by ParseOptions in the viewer's words
+    app.set_help_flag();
+
+    app.add_option("FILE", o.modelPath, "the model; without it, the sample")
+        ->check(NonEmpty("the model file name is empty"));
+
+    app.option_defaults()->group("Input");
+    app.add_option("--merge", o.merges,
+                   "merge FILE after the model (for example results as post-processing views); "
+                   "repeatable")
+        ->type_name("FILE")
+        ->allow_extra_args(false)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+
+    app.add_option("--group", o.groupMappings,
+                   "draw the physical group NAME as ItemType, e.g. 'Runner system=ColdRunner'; "
+                   "repeatable. Groups that name no item type and have no mapping are Plastic")
+        ->type_name("NAME=TYPE")
+        ->allow_extra_args(false)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    app.add_option("--group-file", o.groupFile,
+                   "read group mappings from FILE, one NAME=ItemType per line ('#' comments)")
+        ->type_name("FILE")
+        ->check(NonEmpty("the file name is empty"));
+    app.add_flag("--strict-groups", o.strictGroups,
+                 "refuse groups that name no item type and have no mapping");
+
+    app.option_defaults()->group("Result");
+    app.add_option_function<int>(
+           "--result-view",
+           [&o](int view) {
+               o.resultView = view;
+               o.resultSource = ResultSource::View;
+               o.resultOptions.push_back("--result-view");
+           },
+           "show post-processing view N of the files, 0 the first, as the report lists them")
+        ->type_name("N")
+        ->transform(WholeNumber(0, kMaxViewIndex))
+        ->trigger_on_parse();
+    app.add_option("--step", o.resultStep, "time step of the view")
+        ->type_name("N")
+        ->transform(WholeNumber(0, kMaxStep))
+        ->capture_default_str();
+    app.add_option("--analysis", o.analysisCode,
+                   "analysis code the result stands for; 0 shows no result")
+        ->type_name("CODE")
+        ->transform(WholeNumber(0, kMaxAnalysisCode))
+        ->capture_default_str();
+    app.add_option("--result-code", o.resultCode,
+                   "result code the result stands for within its analysis")
+        ->type_name("CODE")
+        ->transform(WholeNumber(0, kMaxResultCode))
+        ->capture_default_str();
+    app.add_flag_callback(
+           "--computed-result",
+           [&o] {
+               o.resultSource = ResultSource::Computed;
+               o.resultOptions.push_back("--computed-result");
+           },
+           "show the filling-time-like field the viewer computes from the melt entrance (or gate)")
+        ->trigger_on_parse();
+    app.add_flag_callback(
+           "--no-result",
+           [&o] {
+               o.resultSource = ResultSource::None;
+               o.resultOptions.push_back("--no-result");
+           },
+           "show the model without a result")
+        ->trigger_on_parse();
+    app.add_option("--solver", o.solverKind, "solver kind of the settings record")
+        ->type_name("KIND")
+        ->transform(OneOf(kSolvers))
+        ->default_str("solid for a model of volume elements, else shell");
+    app.add_option("--threshold", o.resultThreshold,
+                   "result threshold of the settings record, the melting-core lower bound")
+        ->type_name("VALUE")
+        ->transform(FiniteNumber(-kLargestNumber, kLargestNumber))
+        ->capture_default_str();
+
+    app.option_defaults()->group("Display");
+    app.add_option_function<CorvaneDrawIt::eRepresentation>(
+           "--representation",
+           [&o](CorvaneDrawIt::eRepresentation representation) {
+               o.representation = representation;
+               o.representationGiven = true;
+           },
+           "how every meshset is drawn; by default result with a result and shading without")
+        ->type_name("NAME")
+        ->transform(OneOf(kRepresentations));
+    app.add_option("--outline", o.outline, "model outline of the model-outline representation")
+        ->type_name("NAME")
+        ->transform(OneOf(kOutlines))
+        ->default_str(NameOf(o.outline, kOutlines));
+    app.add_option_function<int>(
+           "--transparency",
+           [&o](int alpha) {
+               o.transparency = alpha != kTransparencies[0].value;
+               if (o.transparency) {
+                   o.transparencyLevel = static_cast<CCorvaneDrawIt::eTransparencyLevel>(alpha);
+               }
+           },
+           "scene transparency")
+        ->type_name("LEVEL")
+        ->transform(OneOf(kTransparencies))
+        ->default_str(kTransparencies[0].name);
+    app.add_option_function<std::string>(
+           "--transparent-items",
+           [&o](const std::string& list) {
+               o.transparentCodes = ParseItemTypes("--transparent-items", list);
+           },
+           "item types the transparency applies to, comma-separated")
+        ->type_name("LIST")
+        ->default_str("all")
+        ->trigger_on_parse();
+    AddVisibilityOption(app, "--show", o.shownCodes, o.hiddenCodes,
+                        "show these item types, comma-separated, e.g. CoolantChannel,ValveGate");
+    AddVisibilityOption(app, "--hide", o.hiddenCodes, o.shownCodes,
+                        "hide these item types, comma-separated");
+    app.add_flag("--show-all", o.showAll,
+                 "show every item type; by default each item type has its own visibility, and the "
+                 "sample shows all");
+    app.add_option("--feature-angle", o.featureAngle,
+                   "faces meeting at a sharper angle get a feature edge")
+        ->type_name("DEGREES")
+        ->transform(FiniteNumber(0.0, 180.0))
+        ->capture_default_str();
+    app.add_option("--bands", o.bands, "colour bands of the result map")
+        ->type_name("N")
+        ->transform(WholeNumber(ColorMap::kMinBands, ColorMap::kMaxBands))
+        ->capture_default_str();
+    app.add_option_function<std::string>(
+           "--range", [&o](const std::string& range) { ParseRange(range, o); },
+           "fix the colour map's range, e.g. to compare steps; by default the shown values' own")
+        ->type_name("MIN:MAX")
+        ->trigger_on_parse();
+    app.add_option("--lighting", o.lighting,
+                   "lit: every face lit softly; flat: result faces unlit, in exactly the legend's "
+                   "colours; off: nothing lit")
+        ->type_name("MODE")
+        ->transform(OneOf(kLightings))
+        ->default_str(NameOf(o.lighting, kLightings));
+    app.add_flag("--model-colors", o.keepModelColors,
+                 "with a result shown, keep the model colours of the items that do not carry it "
+                 "(by default they are drawn in neutral greys no band of the map has)");
+    app.add_flag_callback(
+        "--no-legend", [&o] { o.legend = false; }, "leave out the legend bar and the caption");
+
+    app.option_defaults()->group("Picture");
+    app.add_option_function<std::string>(
+           "--size", [&o](const std::string& size) { ParseSize(size, o); },
+           "picture size in pixels, " + std::to_string(kMinImageSide) + " to " +
+               std::to_string(kMaxImageSide) + " each")
+        ->type_name("WxH")
+        ->default_str(SizeName(o))
+        ->trigger_on_parse();
+    app.add_option("--supersample", o.supersample, "render N times larger and average down")
+        ->type_name("N")
+        ->transform(WholeNumber(1, 4))
+        ->capture_default_str();
+    app.add_option("--view", o.view, "camera direction")
+        ->type_name("NAME")
+        ->check(KnownName([](const std::string& name) { return FindViewPreset(name) != nullptr; },
+                          ViewPresetNameList()))
+        ->capture_default_str();
+    app.add_option("--azimuth", o.camera.azimuth,
+                   "turn the view about the vertical axis, counter-clockwise seen from above")
+        ->type_name("DEGREES")
+        ->transform(FiniteNumber(-360.0, 360.0))
+        ->capture_default_str();
+    app.add_option("--elevation", o.camera.elevation,
+                   "tilt the view up (positive) or down, up to 89 degrees from the horizon")
+        ->type_name("DEGREES")
+        ->transform(FiniteNumber(-180.0, 180.0))
+        ->capture_default_str();
+    app.add_option("--zoom", o.camera.zoom, "magnify (above 1) or show more around the model")
+        ->type_name("FACTOR")
+        ->transform(FiniteNumber(0.05, 100.0))
+        ->capture_default_str();
+    app.add_flag("--perspective", o.camera.perspective,
+                 "a perspective camera (by default orthographic, as result viewers draw)");
+    app.add_option_function<std::string>(
+           "--focus",
+           [&o](const std::string& name) {
+               const std::set<int> codes = ParseItemTypes("--focus", name);
+               if (codes.size() != 1) {
+                   throw ViewerError(kExitUsage, "--focus: give one item type");
+               }
+               o.focusCode = *codes.begin();
+           },
+           "frame the meshsets of one item type, e.g. ColdRunner")
+        ->type_name("TYPE")
+        ->trigger_on_parse();
+    app.add_option("--path", o.gpu,
+                   "drawing path: gpu draws with vertex buffer objects, im in immediate mode")
+        ->type_name("PATH")
+        ->transform(OneOf(kPaths))
+        ->default_str(NameOf(o.gpu, kPaths));
+    app.add_option_function<std::string>(
+           "--background", [&o](const std::string& color) { o.background = ParseColor(color); },
+           "background colour")
+        ->type_name("RRGGBB")
+        ->default_str(ColorName(o.background))
+        ->trigger_on_parse();
+    app.add_option("--font", o.fontPath,
+                   std::string("TrueType font file of the legend and caption; by default the "
+                               "file fontconfig finds for ") +
+                       kDefaultFontFamily)
+        ->type_name("FILE");
+    app.add_option("-o,--output", o.outputPath, "PNG file to write")
+        ->type_name("FILE")
+        ->check(NonEmpty("the file name is empty"))
+        ->capture_default_str();
+
+    app.option_defaults()->group("Terminal");
+    app.add_flag("-q,--quiet", o.quiet, "no progress bars and no scene report");
+    app.add_flag("--timings", o.timings, "print the seconds each step took");
+    app.add_flag_callback(
+        "--no-report", [&o] { o.report = false; }, "no scene report");
+    app.set_help_flag("-h,--help", "show this help and exit");
+}
+
+// CLI11 words a missing value as "--output: 1 required FILE missing" and a switch given a value as
+// "quiet was given a disallowed flag override": say which option and what is wrong plainly.
+std::string MismatchMessage(const CLI::App& app, const CLI::ArgumentMismatch& error) {
+    const std::string message = error.what();
+    for (const CLI::Option* option : app.get_options()) {
+        if (option->get_lnames().empty()) continue;
+        const std::string longName = "--" + option->get_lnames().front();
+        if (option->get_expected_max() == 0) {
+            std::vector<std::string> names = option->get_lnames();
+            names.insert(names.end(), option->get_snames().begin(), option->get_snames().end());
+            for (const std::string& name : names) {
+                if (message == name + " was given a disallowed flag override") {
+                    return longName + " takes no value";
+                }
+            }
+        } else if (message.rfind(longName + ": ", 0) == 0) {
+            const std::string type = option->get_type_name();
+            return longName + " needs a value (" + type.substr(0, type.find(':')) + ")";
+        }
+    }
+    return message;
+}
+
+// What the parser left over: an unknown option, or a second model file.
+void RejectLeftOvers(const std::vector<std::string>& leftOvers, const std::string& modelPath) {
+    bool positionalOnly = false;
+    for (const std::string& argument : leftOvers) {
+        if (!positionalOnly && argument == "--") {
+            positionalOnly = true;
+            continue;
+        }
+        if (!positionalOnly && argument.size() > 1 && argument[0] == '-') {
+            const std::string name = argument.substr(
+                0, argument.compare(0, 2, "--") == 0 ? argument.find('=') : std::string::npos);
+            throw ViewerError(kExitUsage, "unknown option '" + name + "' (see --help)");
+        }
+        throw ViewerError(kExitUsage, "more than one model file given ('" + modelPath + "' and '" +
+                                          argument + "')");
+    }
 }
 
 }  // namespace
 
 ViewerOptions ParseOptions(int argc, const char* const* argv) {
     ViewerOptions options;
-    bool positionalOnly = false;
-    for (int i = 1; i < argc; ++i) {
-        std::string argument = argv[i] != nullptr ? argv[i] : "";
-        if (positionalOnly || argument.empty() || argument[0] != '-' || argument == "-") {
-            if (!options.modelPath.empty()) {
-                throw ViewerError(kExitUsage, "more than one model file given ('" +
-                                                  options.modelPath + "' and '" + argument + "')");
-            }
-            if (argument.empty()) throw ViewerError(kExitUsage, "the model file name is empty");
-            options.modelPath = argument;
-            continue;
-        }
-        if (argument == "--") {
-            positionalOnly = true;
-            continue;
-        }
-        std::string value;
-        bool inlineValue = false;
-        const std::size_t equals = argument.find('=');
-        if (argument.compare(0, 2, "--") == 0 && equals != std::string::npos) {
-            value = argument.substr(equals + 1);
-            argument = argument.substr(0, equals);
-            inlineValue = true;
-        }
-        const OptionSpec* spec = FindOption(argument);
-        if (spec == nullptr) {
-            throw ViewerError(kExitUsage, "unknown option '" + argument + "' (see --help)");
-        }
-        if (spec->valueName == nullptr) {
-            if (inlineValue) {
-                throw ViewerError(kExitUsage, std::string(spec->name) + " takes no value");
-            }
-        } else if (!inlineValue) {
-            if (i + 1 >= argc) {
-                throw ViewerError(kExitUsage, std::string(spec->name) + " needs a value (" +
-                                                  spec->valueName + ")");
-            }
-            value = argv[++i];
-        }
-        spec->apply(options, value);
+    CLI::App app("", "corvane-view");
+    DeclareOptions(app, options);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        options.help = true;
+        return options;
+    } catch (const CLI::ArgumentMismatch& error) {
+        throw ViewerError(kExitUsage, MismatchMessage(app, error));
+    } catch (const CLI::ParseError& error) {
+        throw ViewerError(kExitUsage, error.what());
     }
+    RejectLeftOvers(app.remaining(), options.modelPath);
+    std::set<std::string> given;
+    for (const CLI::Option* option : app.get_options()) {
+        if (option->count() > 0 && !option->get_lnames().empty()) {
+            given.insert("--" + option->get_lnames().front());
+        }
+    }
+    CheckCombinations(given, options);
     const long frameWidth = long(options.width) * options.supersample;
     const long frameHeight = long(options.height) * options.supersample;
     if (frameWidth > kMaxFrameSide || frameHeight > kMaxFrameSide) {
-        throw ViewerError(kExitUsage, "--size " + std::to_string(options.width) + "x" +
-                                          std::to_string(options.height) + " with --supersample " +
+        throw ViewerError(kExitUsage, "--size " + SizeName(options) + " with --supersample " +
                                           std::to_string(options.supersample) + " renders " +
                                           std::to_string(frameWidth) + " x " +
                                           std::to_string(frameHeight) + " pixels; at most " +
@@ -405,37 +481,10 @@ ViewerOptions ParseOptions(int argc, const char* const* argv) {
 }
 
 std::string HelpText() {
-    std::ostringstream out;
-    out << "Usage: corvane-view [OPTION]... [FILE]\n"
-           "Loads a moulding model (.msh, or .geo meshed on loading), builds one meshset per\n"
-           "physical group (named by item type: Plastic, ColdRunner, CoolantChannel, ...),\n"
-           "draws it through the pipelines the library chooses and writes a PNG picture.\n"
-           "Without FILE it renders the sample mould with a computed filling time.\n"
-           "\nItem types: ";
-    WriteWrapped(out, ItemTypeNameList(), 12, 96);
-    const char* group = "";
-    for (const OptionSpec& spec : kOptions) {
-        if (std::string(group) != spec.group) {
-            group = spec.group;
-            out << "\n" << group << ":\n";
-        }
-        std::string left = "  ";
-        left += spec.shortName != nullptr ? std::string(spec.shortName) + ", " : "    ";
-        left += spec.name;
-        if (spec.valueName != nullptr) left += std::string(" ") + spec.valueName;
-        constexpr std::size_t kHelpColumn = 30;
-        constexpr std::size_t kWidth = 96;
-        out << left;
-        if (left.size() < kHelpColumn) {
-            out << std::string(kHelpColumn - left.size(), ' ');
-        } else {
-            out << "\n" << std::string(kHelpColumn, ' ');
-        }
-        WriteWrapped(out, spec.help, kHelpColumn, kWidth);
-    }
-    out << "\nExit status: 0 success, 1 bad option, 2 bad input file or result, 3 rendering or\n"
-           "writing failed, 4 unexpected failure.\n";
-    return out.str();
+    ViewerOptions defaults;
+    CLI::App app("", "corvane-view");
+    DeclareOptions(app, defaults);
+    return app.help();
 }
 
 const char* RepresentationName(CorvaneDrawIt::eRepresentation representation) {

@@ -1,9 +1,11 @@
-// The command line of corvane-view. Every option is one row of a table that both the parser
-// and --help read, so that --help lists every option there is.
+// The command line of corvane-view. Each option is declared once, with its default, the values
+// it takes and its help; the parser and --help both read those declarations.
 #ifndef CORVANE_VIEW_OPTIONS_H
 #define CORVANE_VIEW_OPTIONS_H
 
+#include "drawing/Camera.h"
 #include "drawing/ColorMap.h"
+#include "drawing/DrawContext.h"
 
 #include <CorvaneDrawIt/Enumerations.h>
 #include <CorvaneDrawIt/Scene.h>
@@ -21,11 +23,18 @@ enum class ResultSource {
     Computed    // the filling-time-like field the viewer computes
 };
 
+// The solver kind that fits the model: solid when it holds volume elements, shell otherwise.
+constexpr int kSolverFromModel = -1;
+
 struct ViewerOptions {
     std::string modelPath;  // empty: the sample model
     std::vector<std::string> merges;
+    std::vector<std::string> groupMappings;  // "NAME=ItemType", in the order given
+    std::string groupFile;                   // a file of such lines; empty for none
+    bool strictGroups = false;               // refuse groups that name no item type
 
     ResultSource resultSource = ResultSource::Automatic;
+    std::vector<std::string> resultOptions;  // the result options given, in order
     int resultView = 0;
     int resultStep = 0;
     int analysisCode = 1;  // filling; the default result code is valid for the
@@ -42,28 +51,40 @@ struct ViewerOptions {
     std::set<int> hiddenCodes;
     bool showAll = false;
 
-    int solverKind = 0;
+    int solverKind = kSolverFromModel;
     double resultThreshold = 0.0;
 
     int width = 1280;
     int height = 960;
     int supersample = 2;
     std::string view = "iso";
+    CameraAdjustment camera;  // --azimuth, --elevation, --zoom, --perspective
+    int focusCode = -1;       // --focus: the item type the camera frames; -1 for all
     bool gpu = true;
     std::string outputPath = "corvane-view.png";
     Rgb background{{232, 236, 242}};
     int bands = 12;
+    bool rangeGiven = false;  // --range: the colour map spans rangeMin to rangeMax
+    double rangeMin = 0.0, rangeMax = 0.0;
+    Lighting lighting = Lighting::Lit;
+    bool keepModelColors = false;  // items without the result keep their model colours
     double featureAngle = 30.0;
-    std::string fontPath;  // empty: DejaVu Sans
+    std::string fontPath;  // empty: the default font (see FontChoice.h)
     bool legend = true;
 
     bool quiet = false;  // no progress bars, no report
     bool report = true;
+    bool timings = false;  // print the seconds each step took
     bool help = false;
+
+    // Options given that do nothing in this combination, one sentence each.
+    std::vector<std::string> warnings;
 };
 
 // Parses argv. Throws ViewerError(kExitUsage) naming the option for an unknown option, a missing
-// value or a value out of range.
+// value or a value out of range, a second model file, and options that contradict each other
+// (--no-result with another result, an item type both shown and hidden); options that do nothing
+// together go to warnings. --help sets help and ends parsing.
 ViewerOptions ParseOptions(int argc, const char* const* argv);
 
 // The usage text with every option.

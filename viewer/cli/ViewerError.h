@@ -12,11 +12,29 @@ namespace corvane_view {
 // Exit codes of corvane-view.
 enum ExitCode : int {
     kExitSuccess = 0,
-    kExitUsage = 1,   // an unknown option, a missing or out-of-range option value
-    kExitInput = 2,   // a missing or unreadable file, a model or result the viewer cannot use
-    kExitRender = 3,  // no offscreen context, or the picture could not be written
-    kExitFailure = 4  // anything unexpected (out of memory, for example)
+    kExitUsage = 1,
+    kExitInput = 2,
+    kExitRender = 3,
+    kExitFailure = 4
 };
+
+// What each exit code means, as --help and the documentation say it.
+struct ExitCodeMeaning {
+    ExitCode code;
+    const char* meaning;
+};
+
+constexpr ExitCodeMeaning kExitCodeMeanings[] = {
+    {kExitSuccess, "success"},
+    {kExitUsage, "a bad option: unknown, without its value, or out of range"},
+    {kExitInput,
+     "a bad input: a missing or unreadable file, a file gmsh cannot read or mesh, an unknown "
+     "group name, a result that does not fit the mesh"},
+    {kExitRender, "no offscreen context, or the picture could not be written"},
+    {kExitFailure, "anything unexpected (out of memory, for example)"},
+};
+static_assert(sizeof(kExitCodeMeanings) / sizeof(kExitCodeMeanings[0]) == kExitFailure + 1,
+              "one meaning per exit code");
 
 class ViewerError : public std::runtime_error {
 public:

@@ -1,28 +1,40 @@
-# Finds what corvane-view needs: the gmsh C++ API, OSMesa (with the OpenGL it renders), libpng and
-# FreeType. Sets CORVANE_DRAWIT_VIEWER_DEPS_FOUND and lists whatever is missing in
-# CORVANE_DRAWIT_VIEWER_DEPS_MISSING, so that the library and its tests still configure without them.
+# Finds what corvane-view needs: the gmsh C++ API, OSMesa (with the OpenGL it renders), libpng,
+# FreeType, fontconfig, CLI11 and GLM. Sets CORVANE_DRAWIT_VIEWER_DEPS_FOUND and lists whatever
+# is missing in CORVANE_DRAWIT_VIEWER_DEPS_MISSING, so that the library and its tests still
+# configure without them.
 find_package(PkgConfig QUIET)
 find_package(PNG QUIET)
 find_package(Freetype QUIET)
+find_package(Fontconfig QUIET)
+find_package(CLI11 CONFIG QUIET)
+find_package(glm CONFIG QUIET)
 find_path(CORVANE_VIEWER_GMSH_INCLUDE_DIR gmsh.h)
 find_library(CORVANE_VIEWER_GMSH_LIBRARY gmsh)
+if(CORVANE_VIEWER_GMSH_INCLUDE_DIR AND CORVANE_VIEWER_GMSH_LIBRARY)
+  set(CORVANE_VIEWER_GMSH_FOUND ON)
+endif()
 if(PkgConfig_FOUND)
   pkg_check_modules(CORVANE_VIEWER_OSMESA QUIET IMPORTED_TARGET osmesa)
 endif()
 
+# Each dependency: the variable that says it was found, and what to install when it was not.
+set(_corvane_viewer_dependencies
+    "CORVANE_VIEWER_GMSH_FOUND|gmsh (libgmsh-dev)"
+    "CORVANE_VIEWER_OSMESA_FOUND|OSMesa (libosmesa6-dev, pkg-config)"
+    "PNG_FOUND|libpng (libpng-dev)"
+    "Freetype_FOUND|FreeType (libfreetype-dev)"
+    "Fontconfig_FOUND|fontconfig (libfontconfig-dev)"
+    "CLI11_FOUND|CLI11 (libcli11-dev)"
+    "glm_FOUND|GLM (libglm-dev)")
 set(CORVANE_DRAWIT_VIEWER_DEPS_MISSING "")
-if(NOT CORVANE_VIEWER_GMSH_INCLUDE_DIR OR NOT CORVANE_VIEWER_GMSH_LIBRARY)
-  list(APPEND CORVANE_DRAWIT_VIEWER_DEPS_MISSING "gmsh (libgmsh-dev)")
-endif()
-if(NOT CORVANE_VIEWER_OSMESA_FOUND)
-  list(APPEND CORVANE_DRAWIT_VIEWER_DEPS_MISSING "OSMesa (libosmesa6-dev, pkg-config)")
-endif()
-if(NOT PNG_FOUND)
-  list(APPEND CORVANE_DRAWIT_VIEWER_DEPS_MISSING "libpng (libpng-dev)")
-endif()
-if(NOT Freetype_FOUND)
-  list(APPEND CORVANE_DRAWIT_VIEWER_DEPS_MISSING "FreeType (libfreetype-dev)")
-endif()
+foreach(_dependency IN LISTS _corvane_viewer_dependencies)
+  string(REPLACE "|" ";" _dependency "${_dependency}")
+  list(GET _dependency 0 _found)
+  list(GET _dependency 1 _package)
+  if(NOT ${_found})
+    list(APPEND CORVANE_DRAWIT_VIEWER_DEPS_MISSING "${_package}")
+  endif()
+endforeach()
 if(CORVANE_DRAWIT_VIEWER_DEPS_MISSING)
   set(CORVANE_DRAWIT_VIEWER_DEPS_FOUND OFF)
 else()

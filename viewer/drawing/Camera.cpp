@@ -1,5 +1,11 @@
 #include "drawing/Camera.h"
 
+#include <glm/geometric.hpp>
+#include <glm/gtc/matrix_access.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/mat3x3.hpp>
+
 #include <algorithm>
 #include <cmath>
 
@@ -15,17 +21,10 @@ constexpr ViewPreset kViewPresets[] = {
     {"bottom", {0.0, 0.0, -1.0}, {0.0, -1.0, 0.0}},
 };
 
-struct V3 {
-    double x, y, z;
-};
-V3 Normalized(V3 a) {
-    const double l = std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z);
-    return l > 0.0 ? V3{a.x / l, a.y / l, a.z / l} : V3{0.0, 0.0, 1.0};
+glm::dvec3 Corner(const BoundingBox& box, int corner) {
+    return {(corner & 1) ? box.max.x : box.min.x, (corner & 2) ? box.max.y : box.min.y,
+            (corner & 4) ? box.max.z : box.min.z};
 }
-V3 Cross(V3 a, V3 b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-double Dot(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
 }  // namespace
 
@@ -50,77 +49,89 @@ std::string ViewPresetNameList() {
     return list;
 }
 
+ViewPreset TurnView(const ViewPreset& view, double azimuthDegrees, double elevationDegrees) {
+    if (azimuthDegrees == 0.0 && elevationDegrees == 0.0) return view;
+    constexpr double kDegree = 3.14159265358979323846 / 180.0;
+    constexpr double kMaxElevation = 89.0;  // straight up or down has no up direction
+    const glm::dvec3 toCamera = glm::normalize(glm::make_vec3(view.toCamera));
+    const double planar = std::hypot(toCamera.x, toCamera.y);
+    // A view from straight above or below turns about the side its up direction points away
+    // from, so that the picture's up stays where it was.
+    const glm::dvec3 up = glm::make_vec3(view.up);
+    const double baseAzimuth =
+        planar < 1e-9 ? std::atan2(-up.y, -up.x) : std::atan2(toCamera.y, toCamera.x);
+    const double baseElevation = std::atan2(toCamera.z, planar) / kDegree;
+    const double a = baseAzimuth + azimuthDegrees * kDegree;
+    const double e =
+        std::clamp(baseElevation + elevationDegrees, -kMaxElevation, kMaxElevation) * kDegree;
+    ViewPreset turned = view;
+    turned.toCamera[0] = std::cos(a) * std::cos(e);
+    turned.toCamera[1] = std::sin(a) * std::cos(e);
+    turned.toCamera[2] = std::sin(e);
+    turned.up[0] = 0.0;
+    turned.up[1] = 0.0;
+    turned.up[2] = 1.0;
+    return turned;
+}
+
 CameraMatrices FitCamera(const ViewPreset& view, const BoundingBox& box,
-                         const std::vector<const double*>& points, double aspect, double margin) {
-    const V3 w = Normalized({view.toCamera[0], view.toCamera[1], view.toCamera[2]});
-    const V3 u = Normalized(Cross({view.up[0], view.up[1], view.up[2]}, w));
-    const V3 v = Cross(w, u);
+                         const std::vector<const double*>& points, double aspect, double margin,
+                         double zoom, bool perspective) {
+    // The camera's axes: right, up and towards the camera, as rows of the rotation that the
+    // look-at matrix from the origin makes.
+    const glm::dvec3 towardsCamera = glm::normalize(glm::make_vec3(view.toCamera));
+    const glm::dmat4 rotation =
+        glm::lookAt(glm::dvec3(0.0), -towardsCamera, glm::make_vec3(view.up));
+    const glm::dmat3 toCameraAxes(rotation);
 
     // Extents in camera axes: the box's corners, then the points across the view.
-    double lo[3] = {1e300, 1e300, 1e300}, hi[3] = {-1e300, -1e300, -1e300};
-    auto take = [&](const V3& p, int firstAxis) {
-        const double c[3] = {Dot(p, u), Dot(p, v), Dot(p, w)};
+    glm::dvec3 lo(1e300), hi(-1e300);
+    auto take = [&](const glm::dvec3& p, int firstAxis) {
+        const glm::dvec3 c = toCameraAxes * p;
         for (int k = firstAxis; k < 3; ++k) {
             lo[k] = std::min(lo[k], c[k]);
             hi[k] = std::max(hi[k], c[k]);
         }
     };
-    for (int corner = 0; corner < 8; ++corner) {
-        take({(corner & 1) ? box.max[0] : box.min[0], (corner & 2) ? box.max[1] : box.min[1],
-              (corner & 4) ? box.max[2] : box.min[2]},
-             points.empty() ? 0 : 2);
-    }
+    for (int corner = 0; corner < 8; ++corner) take(Corner(box, corner), points.empty() ? 0 : 2);
     for (const double* p : points) {
         if (p != nullptr && std::isfinite(p[0]) && std::isfinite(p[1]) && std::isfinite(p[2])) {
-            take({p[0], p[1], p[2]}, 0);
+            take(glm::make_vec3(p), 0);
         }
     }
-    if (hi[0] < lo[0]) {  // no finite point: frame the box
-        for (int corner = 0; corner < 8; ++corner) {
-            take({(corner & 1) ? box.max[0] : box.min[0], (corner & 2) ? box.max[1] : box.min[1],
-                  (corner & 4) ? box.max[2] : box.min[2]},
-                 0);
-        }
+    if (hi.x < lo.x) {  // no finite point: frame the box
+        for (int corner = 0; corner < 8; ++corner) take(Corner(box, corner), 0);
     }
-    double width = std::max(hi[0] - lo[0], 1e-9);
-    double height = std::max(hi[1] - lo[1], 1e-9);
+    double width = std::max(hi.x - lo.x, 1e-9);
+    double height = std::max(hi.y - lo.y, 1e-9);
     if (width / height > aspect) {
         height = width / aspect;
     } else {
         width = height * aspect;
     }
-    width *= 1.0 + 2.0 * margin;
-    height *= 1.0 + 2.0 * margin;
-    const double depth = std::max(hi[2] - lo[2], 1e-9);
+    width *= (1.0 + 2.0 * margin) / zoom;
+    height *= (1.0 + 2.0 * margin) / zoom;
+    const double depth = std::max(hi.z - lo.z, 1e-9);
     const double pad = 0.1 * depth + 0.01 * std::max(width, height);
 
-    // Eye: in front of the box along w, centred on the box's projection.
-    const double eu = 0.5 * (lo[0] + hi[0]), ev = 0.5 * (lo[1] + hi[1]), ew = hi[2] + pad;
+    // Eye, in camera axes: in front of the box, centred on the box's projection.
+    const glm::dvec3 eye(0.5 * (lo.x + hi.x), 0.5 * (lo.y + hi.y), hi.z + pad);
     CameraMatrices m;
-    const double eye[3] = {eu, ev, ew};
-    std::fill(m.modelView, m.modelView + 16, 0.0);
-    for (int row = 0; row < 3; ++row) {
-        m.modelView[0 + row] = row == 0 ? u.x : row == 1 ? v.x : w.x;
-        m.modelView[4 + row] = row == 0 ? u.y : row == 1 ? v.y : w.y;
-        m.modelView[8 + row] = row == 0 ? u.z : row == 1 ? v.z : w.z;
-        m.modelView[12 + row] = -eye[row];
+    if (perspective) {
+        // Back from the front of the model until the framed height fills the field of view.
+        constexpr double kFieldOfView = 30.0 * 3.14159265358979323846 / 180.0;
+        const double distance = 0.5 * height / std::tan(0.5 * kFieldOfView);
+        const glm::dvec3 far(eye.x, eye.y, hi.z + distance);
+        m.modelView = glm::translate(glm::dmat4(1.0), -far) * rotation;
+        m.projection =
+            glm::perspective(kFieldOfView, aspect, 0.5 * distance, distance + depth + 2.0 * pad);
+        m.viewDirection = -glm::row(toCameraAxes, 2);
+        return m;
     }
-    m.modelView[15] = 1.0;
-
-    const double l = -0.5 * width, r = 0.5 * width, b = -0.5 * height, t = 0.5 * height;
-    const double n = 0.5 * pad, f = depth + 2.0 * pad;
-    std::fill(m.projection, m.projection + 16, 0.0);
-    m.projection[0] = 2.0 / (r - l);
-    m.projection[5] = 2.0 / (t - b);
-    m.projection[10] = -2.0 / (f - n);
-    m.projection[12] = -(r + l) / (r - l);
-    m.projection[13] = -(t + b) / (t - b);
-    m.projection[14] = -(f + n) / (f - n);
-    m.projection[15] = 1.0;
-
-    m.viewDirection[0] = -w.x;
-    m.viewDirection[1] = -w.y;
-    m.viewDirection[2] = -w.z;
+    m.modelView = glm::translate(glm::dmat4(1.0), -eye) * rotation;
+    m.projection = glm::ortho(-0.5 * width, 0.5 * width, -0.5 * height, 0.5 * height, 0.5 * pad,
+                              depth + 2.0 * pad);
+    m.viewDirection = -glm::row(toCameraAxes, 2);
     return m;
 }
 

@@ -3,21 +3,25 @@
 #ifndef CORVANE_VIEW_CAMERA_H
 #define CORVANE_VIEW_CAMERA_H
 
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
 #include <string>
 #include <vector>
 
 namespace corvane_view {
 
 struct BoundingBox {
-    double min[3] = {0.0, 0.0, 0.0};
-    double max[3] = {1.0, 1.0, 1.0};
+    glm::dvec3 min{0.0};
+    glm::dvec3 max{1.0};
 };
 
-// Column-major matrices for glLoadMatrixd, and the direction the camera looks in.
+// The matrices for glLoadMatrixd (GLM's are column-major, as OpenGL reads them), and the
+// direction the camera looks in.
 struct CameraMatrices {
-    double projection[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-    double modelView[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-    double viewDirection[3] = {0.0, 0.0, -1.0};  // world space, unit length
+    glm::dmat4 projection{1.0};
+    glm::dmat4 modelView{1.0};
+    glm::dvec3 viewDirection{0.0, 0.0, -1.0};  // world space, unit length
 };
 
 struct ViewPreset {
@@ -32,12 +36,26 @@ const ViewPreset* ViewPresetsEnd();
 const ViewPreset* FindViewPreset(const std::string& name);
 std::string ViewPresetNameList();
 
+// How the user turns and frames the view beyond its preset.
+struct CameraAdjustment {
+    double azimuth = 0.0;    // degrees about the up axis (z), counter-clockwise seen from above
+    double elevation = 0.0;  // degrees towards the up axis, added to the preset's own
+    double zoom = 1.0;       // above 1 magnifies, below 1 shows more around the model
+    bool perspective = false;
+};
+
+// The preset turned by azimuth and elevation; the elevation stops short of the poles.
+ViewPreset TurnView(const ViewPreset& view, double azimuthDegrees, double elevationDegrees);
+
 // Fits the view to a viewport of the given aspect ratio (width / height), leaving a margin (a
 // fraction of the fitted size) around it. The depth range holds the whole box; across the view
 // the camera frames the points (the visible surface, so that the model and not the corners of
 // its box fill the picture), or the box's corners when there are none.
+// Zoom divides the framed size; with perspective the camera stands back so that the framed size
+// fills its field of view at the front of the model.
 CameraMatrices FitCamera(const ViewPreset& view, const BoundingBox& box,
-                         const std::vector<const double*>& points, double aspect, double margin);
+                         const std::vector<const double*>& points, double aspect, double margin,
+                         double zoom = 1.0, bool perspective = false);
 
 }  // namespace corvane_view
 

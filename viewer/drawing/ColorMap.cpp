@@ -43,6 +43,19 @@ double ColorMap::Position(double value, double min, double max) {
     return std::clamp((value - min) / (max - min), 0.0, 1.0);
 }
 
+Rgb ColorMap::Neutral(const Rgb& model) {
+    constexpr double kKeptHue = 0.15;   // share of the model colour kept
+    constexpr double kLightGrey = 215;  // the grey the luminance is pulled towards, halfway
+    const double luminance = 0.299 * model[0] + 0.587 * model[1] + 0.114 * model[2];
+    const double grey = 0.5 * luminance + 0.5 * kLightGrey;
+    Rgb neutral{};
+    for (int k = 0; k < 3; ++k) {
+        neutral[k] =
+            static_cast<unsigned char>(std::lround(grey * (1.0 - kKeptHue) + model[k] * kKeptHue));
+    }
+    return neutral;
+}
+
 bool IsShowableValue(double value) { return std::isfinite(value) && value < kResultValueCap; }
 
 }  // namespace corvane_view

@@ -26,6 +26,11 @@ public:
     static double Position(double value, double min, double max);
     // The colour of a node whose value cannot be shown (above the library's cap, or NaN).
     static Rgb NoValueColor() { return {150, 150, 150}; }
+    // A colour no band has, for items that do not carry the result shown: the model colour
+    // nearly desaturated and lightened, so that a hint of the item remains.
+    static Rgb Neutral(const Rgb& model);
+    // The colour of node markers of items that do not carry the result: a dark grey.
+    static Rgb NeutralMarker() { return {35, 35, 35}; }
 
 private:
     std::vector<Rgb> m_bands;

@@ -7,9 +7,15 @@
 #include "drawing/ColorMap.h"
 #include "drawing/DrawBatch.h"
 
+#include <glm/vec3.hpp>
+
 namespace corvane_view {
 
 class HostMeshDatabase;
+
+// How faces are lit: softly everywhere; result faces unlit (exactly the legend's colours) and
+// the rest lit; or nothing lit.
+enum class Lighting { Lit, Flat, Off };
 
 struct DrawContext {
     const HostMeshDatabase* database = nullptr;
@@ -18,11 +24,16 @@ struct DrawContext {
     ColorMap colorMap;
     bool rangeValid = false;  // the scene's GetResultRange found a range
     double rangeMin = 0.0, rangeMax = 0.0;
-    double viewDirection[3] = {0.0, 0.0, -1.0};
-    unsigned char outlineAlpha = 100;  // alpha of the transparent model outline
+    glm::dvec3 viewDirection{0.0, 0.0, -1.0};  // world space, unit length
+    unsigned char outlineAlpha = 100;          // alpha of the transparent model outline
     float lineWidth = 1.0f;
     float pointSize = 4.0f;
     double featureAngle = 30.0;  // degrees; also the crease angle of smooth normals
+    Lighting lighting = Lighting::Lit;
+    // A result is on the picture: meshsets that do not show it are drawn in neutral colours,
+    // unless the model colours are kept.
+    bool resultShown = false;
+    bool keepModelColors = false;
 };
 
 }  // namespace corvane_view

@@ -32,16 +32,19 @@ RenderedFrame RenderScene(ViewerScene& scene, DrawContext& context, const Boundi
     setup.viewportWidth = (settings.width - settings.reservedRight) * factor;
     setup.viewportHeight = frameHeight;
     setup.background = settings.background;
+    const ViewPreset view =
+        TurnView(*settings.view, settings.adjustment.azimuth, settings.adjustment.elevation);
     setup.camera =
-        FitCamera(*settings.view, box, scene.VisibleSurfacePoints(*context.database),
-                  double(setup.viewportWidth) / double(setup.viewportHeight), kFrameMargin);
+        FitCamera(view, box, scene.VisibleSurfacePoints(*context.database, settings.focusItemType),
+                  double(setup.viewportWidth) / double(setup.viewportHeight), kFrameMargin,
+                  settings.adjustment.zoom, settings.adjustment.perspective);
 
     const unsigned int texture = CreateColorMapTexture(context.colorMap);
     ImmediateBackend immediate(texture);
     VertexBufferBackend buffers(texture);
     context.immediate = &immediate;
     context.gpu = &buffers;
-    for (int k = 0; k < 3; ++k) context.viewDirection[k] = setup.camera.viewDirection[k];
+    context.viewDirection = setup.camera.viewDirection;
     context.lineWidth = kLineWidth * factor;
     context.pointSize = kPointSize * factor;
 

@@ -21,6 +21,8 @@ struct RenderSettings {
     int supersample = 2;
     bool gpu = true;
     const ViewPreset* view = nullptr;
+    CameraAdjustment adjustment;
+    int focusItemType = -1;  // frame only this item type's meshsets; -1 frames all
     Rgb background{{232, 236, 242}};
     int reservedRight = 0;  // output pixels at the right kept free (for the legend)
 };

@@ -2,6 +2,8 @@
 
 #include "drawing/GlHeaders.h"
 
+#include <glm/gtc/type_ptr.hpp>
+
 #include <vector>
 
 namespace corvane_view {
@@ -9,9 +11,11 @@ namespace {
 
 // A head light from the upper left of the viewer, in eye space.
 constexpr GLfloat kLightDirection[4] = {-0.35f, 0.45f, 1.0f, 0.0f};
-constexpr GLfloat kLightAmbient[4] = {0.32f, 0.32f, 0.32f, 1.0f};
-constexpr GLfloat kLightDiffuse[4] = {0.72f, 0.72f, 0.72f, 1.0f};
-constexpr GLfloat kLightSpecular[4] = {0.18f, 0.18f, 0.18f, 1.0f};
+// Soft: a face turned away from the light keeps 62 % of its colour, so that lit colours stay
+// close to the legend's (a stronger light turns a yellow band olive on the side faces).
+constexpr GLfloat kLightAmbient[4] = {0.62f, 0.62f, 0.62f, 1.0f};
+constexpr GLfloat kLightDiffuse[4] = {0.40f, 0.40f, 0.40f, 1.0f};
+constexpr GLfloat kLightSpecular[4] = {0.08f, 0.08f, 0.08f, 1.0f};
 constexpr GLfloat kMaterialSpecular[4] = {1.0f, 1.0f, 1.0f, 1.0f};
 constexpr GLfloat kMaterialShininess = 32.0f;
 constexpr GLfloat kSceneAmbient[4] = {0.0f, 0.0f, 0.0f, 1.0f};
@@ -48,9 +52,9 @@ void BeginFrame(const FrameSetup& setup) {
     glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, kMaterialShininess);
 
     glMatrixMode(GL_PROJECTION);
-    glLoadMatrixd(setup.camera.projection);
+    glLoadMatrixd(glm::value_ptr(setup.camera.projection));
     glMatrixMode(GL_MODELVIEW);
-    glLoadMatrixd(setup.camera.modelView);
+    glLoadMatrixd(glm::value_ptr(setup.camera.modelView));
 }
 
 unsigned int CreateColorMapTexture(const ColorMap& map) {

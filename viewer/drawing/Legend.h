@@ -1,6 +1,6 @@
-// The overlay drawn on the finished picture: the legend bar of the result colour map with the
-// minimum, the maximum and intermediate values as text and the result's title, and a caption
-// naming the model and how it was drawn.
+// The overlay drawn on the finished picture: the legend bar of the result colour map with round
+// tick values and the result's title, and a caption naming the model, the result and its step.
+// Every text is measured before it is drawn, so that nothing is clipped at any picture size.
 #ifndef CORVANE_VIEW_LEGEND_H
 #define CORVANE_VIEW_LEGEND_H
 
@@ -9,28 +9,48 @@
 #include "output/Image.h"
 
 #include <string>
+#include <vector>
 
 namespace corvane_view {
 
 struct LegendContent {
-    std::string title;     // the result's name
-    std::string subtitle;  // its analysis and result codes
+    std::string title;     // the result's name: "Filling time [s]", the view's name
+    std::string subtitle;  // the step and time, or empty
     double min = 0.0;
-    double max = 0.0;
+    double max = 0.0;  // equal to min for a constant field: one label
 };
 
-// The width the legend takes at the right of a picture of this size.
-int LegendWidth(int imageWidth, int imageHeight);
+// Where the legend goes: the font size and the strip at the right of the picture that holds it.
+struct LegendLayout {
+    int width = 0;  // of the strip, 0 for no legend
+    int font = 0;   // pixel height of the title; labels are 4/5 of it
+};
 
-// Draws the legend into the strip of LegendWidth at the right of the image.
-void DrawLegend(Image& image, const ColorMap& map, const LegendContent& content, TextRenderer& text,
-                const unsigned char textColor[3]);
+// Chooses the largest font, up to one that suits the picture's height, at which the title, the
+// subtitle and the labels fit a strip of at most half the picture's width.
+LegendLayout LayoutLegend(int imageWidth, int imageHeight, const LegendContent& content,
+                          TextRenderer& text);
 
-// Draws a line of caption at the bottom left of the image.
-void DrawCaption(Image& image, const std::string& caption, TextRenderer& text,
-                 const unsigned char textColor[3]);
+// Draws the legend into the strip at the right of the image.
+void DrawLegend(Image& image, const ColorMap& map, const LegendContent& content,
+                const LegendLayout& layout, TextRenderer& text, const Rgb& textColor);
 
-// A value as the legend writes it: up to five significant digits.
+// Draws a line of caption at the bottom left: its parts joined by " | ", in a font small enough
+// to fit the width left of the legend strip (legendWidth, 0 for none); parts that do not fit
+// even at the smallest font are left out from the end.
+void DrawCaption(Image& image, const std::vector<std::string>& parts, int legendWidth,
+                 TextRenderer& text, const Rgb& textColor);
+
+// Tick values from min to max, at most maxCount of them, on a round step (1, 2 or 5 times a
+// power of ten); one value for a range that is a single value.
+std::vector<double> NiceTicks(double min, double max, int maxCount);
+// A tick value written with as many decimals as its step needs: 0.2, 0.25, 1500.
+std::string FormatTick(double value, double step);
+
+// The text colour that stands out from a background: dark on light, light on dark.
+Rgb TextColorFor(const Rgb& background);
+
+// A value as the report writes it: up to five significant digits.
 std::string FormatValue(double value);
 
 }  // namespace corvane_view

@@ -2,6 +2,9 @@
 
 #include "host/HostMeshDatabase.h"
 
+#include <glm/geometric.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -13,6 +16,10 @@ using CorvaneDrawIt::CCorvaneMeshsetBasic;
 namespace {
 
 const float kNoNormal[3] = {0.0f, 0.0f, 1.0f};
+// Line elements (beams, channels) and point elements (entrances, sensors) stand out from the
+// element edges and nodes: their widths in multiples of the context's line width and point size.
+constexpr float kLineElementScale = 3.0f;
+constexpr float kPointElementScale = 2.5f;
 constexpr float kShellFaceOffset = 1.0f;
 constexpr float kVolumeFaceOffset = 2.5f;
 
@@ -37,7 +44,7 @@ double NodeValue(const std::vector<double>* values, unsigned int node) {
 
 // Triangle order for drawing: as built, or back to front along the view for blending.
 std::vector<std::size_t> TriangleOrder(const SurfaceGeometry& surface,
-                                       const HostMeshDatabase& database, const double* view,
+                                       const HostMeshDatabase& database, const glm::dvec3& view,
                                        bool backToFront) {
     std::vector<std::size_t> order(surface.TriangleCount());
     std::iota(order.begin(), order.end(), std::size_t(0));
@@ -46,7 +53,7 @@ std::vector<std::size_t> TriangleOrder(const SurfaceGeometry& surface,
     for (std::size_t t = 0; t < order.size(); ++t) {
         for (int c = 0; c < 3; ++c) {
             const double* p = database.NodeCoordinates(surface.triangleNodes[3 * t + c]);
-            depth[t] += p[0] * view[0] + p[1] * view[1] + p[2] * view[2];
+            depth[t] += glm::dot(glm::make_vec3(p), view);
         }
     }
     // Farthest first: the largest distance along the view direction.
@@ -56,17 +63,74 @@ std::vector<std::size_t> TriangleOrder(const SurfaceGeometry& surface,
 }
 
 void DrawLines(const std::vector<unsigned int>& nodes, const unsigned char rgb[3],
-               const DrawContext& context, DrawBackend& backend) {
+               const DrawContext& context, DrawBackend& backend, float width = 0.0f) {
     DrawBatch batch;
     batch.mode = BatchMode::Lines;
     batch.lit = false;
-    batch.size = context.lineWidth;
+    batch.size = width > 0.0f ? width : context.lineWidth;
     batch.vertices.reserve(nodes.size());
     for (unsigned int node : nodes) {
         batch.vertices.push_back(
             MakeVertex(context.database->NodeCoordinates(node), kNoNormal, rgb, 255, 0.0f));
     }
     backend.Draw(batch);
+}
+
+// Appends one face or segment of count corners: coloured from the map (through the texture,
+// on white) where every corner has a value, in the no-value colour where one has none, in the
+// model colour without a result. normals holds normalStride floats per corner (0: one normal).
+void AppendShaded(const unsigned int* nodes, int count, const float* normals, int normalStride,
+                  bool result, const std::vector<double>* values, const unsigned char model[3],
+                  unsigned char alpha, const DrawContext& context, DrawBatch& valued,
+                  DrawBatch& unvalued) {
+    bool showable = true;
+    float texCoord[3] = {0.0f, 0.0f, 0.0f};
+    if (result) {
+        for (int c = 0; c < count; ++c) {
+            const double value = NodeValue(values, nodes[c]);
+            showable = showable && IsShowableValue(value);
+            texCoord[c] =
+                static_cast<float>(ColorMap::Position(value, context.rangeMin, context.rangeMax));
+        }
+    }
+    static const unsigned char kWhite[3] = {255, 255, 255};
+    const Rgb noValue = ColorMap::NoValueColor();
+    DrawBatch& target = showable ? valued : unvalued;
+    const unsigned char* rgb = !result ? model : showable ? kWhite : noValue.data();
+    for (int c = 0; c < count; ++c) {
+        target.vertices.push_back(MakeVertex(context.database->NodeCoordinates(nodes[c]),
+                                             normals + normalStride * c, rgb, alpha, texCoord[c]));
+    }
+}
+
+// Line segments coloured like the faces: by the result where both nodes have a value, in the
+// no-value colour where one has none, in the model colour without a result.
+void PaintLineElements(const std::vector<unsigned int>& lines, bool result,
+                       const std::vector<double>* values, const unsigned char model[3],
+                       const DrawContext& context, DrawBackend& backend) {
+    DrawBatch valued, unvalued;
+    for (DrawBatch* batch : {&valued, &unvalued}) {
+        batch->mode = BatchMode::Lines;
+        batch->lit = false;
+        batch->size = kLineElementScale * context.lineWidth;
+    }
+    valued.textured = result;
+    for (std::size_t s = 0; s + 1 < lines.size(); s += 2) {
+        AppendShaded(&lines[s], 2, kNoNormal, 0, result, values, model, 255, context, valued,
+                     unvalued);
+    }
+    if (!valued.vertices.empty()) backend.Draw(valued);
+    if (!unvalued.vertices.empty()) backend.Draw(unvalued);
+}
+
+// The colour of the meshset's faces and lines without a result: its model colour, or a neutral
+// one when a result is on the picture and this meshset does not show it.
+void ModelColor(const CCorvaneMeshsetBasic& meshset, const DrawContext& context, bool result,
+                unsigned char rgb[3]) {
+    meshset.GetModelColor(rgb[0], rgb[1], rgb[2]);
+    if (result || !context.resultShown || context.keepModelColors) return;
+    const Rgb neutral = ColorMap::Neutral({rgb[0], rgb[1], rgb[2]});
+    std::copy(neutral.begin(), neutral.end(), rgb);
 }
 
 }  // namespace
@@ -81,6 +145,11 @@ void BuildDrawData(CCorvaneMeshsetBasic& meshset, const DrawContext& context,
     data.surface = BuildSurfaceGeometry(
         lists, [database](unsigned int node) { return database->NodeCoordinates(node); },
         context.featureAngle);
+    if (const HostMeshDatabase::Meshset* record =
+            database->FindMeshset(meshset.GetMeshsetHandel())) {
+        data.points = &record->points;
+        data.lines = &record->lines;
+    }
 }
 
 unsigned char ShadingAlpha(const CCorvaneMeshsetBasic& meshset, const DrawContext& context) {
@@ -116,15 +185,15 @@ void PaintShading(CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,
     const bool result = ShowsResult(meshset, context);
     const std::vector<double>* values = meshset.GetResultValuePtr();
     unsigned char model[3];
-    meshset.GetModelColor(model[0], model[1], model[2]);
-    const Rgb noValue = ColorMap::NoValueColor();
-    const unsigned char white[3] = {255, 255, 255};
+    ModelColor(meshset, context, result, model);
 
     // Faces coloured from the map, and faces touching a node without a showable value.
     DrawBatch faces, unvalued;
     for (DrawBatch* batch : {&faces, &unvalued}) {
         batch->mode = BatchMode::Triangles;
         batch->blended = blended;
+        batch->lit =
+            context.lighting == Lighting::Lit || (context.lighting == Lighting::Flat && !result);
         // Skins of volume elements lie further back than shell faces, so that a shell meshset
         // on a volume's face (a melt entrance on the sprue) shows.
         batch->faceOffset = surface.fromVolumes ? kVolumeFaceOffset : kShellFaceOffset;
@@ -133,27 +202,14 @@ void PaintShading(CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,
     faces.vertices.reserve(surface.triangleNodes.size());
     for (std::size_t t :
          TriangleOrder(surface, *context.database, context.viewDirection, blended)) {
-        const unsigned int* nodes = &surface.triangleNodes[3 * t];
-        bool showable = true;
-        float texCoord[3] = {0.0f, 0.0f, 0.0f};
-        if (result) {
-            for (int c = 0; c < 3; ++c) {
-                const double value = NodeValue(values, nodes[c]);
-                showable = showable && IsShowableValue(value);
-                texCoord[c] = static_cast<float>(
-                    ColorMap::Position(value, context.rangeMin, context.rangeMax));
-            }
-        }
-        DrawBatch& target = showable ? faces : unvalued;
-        const unsigned char* rgb = !result ? model : showable ? white : noValue.data();
-        for (int c = 0; c < 3; ++c) {
-            target.vertices.push_back(MakeVertex(context.database->NodeCoordinates(nodes[c]),
-                                                 &surface.cornerNormals[9 * t + 3 * c], rgb, alpha,
-                                                 texCoord[c]));
-        }
+        AppendShaded(&surface.triangleNodes[3 * t], 3, &surface.cornerNormals[9 * t], 3, result,
+                     values, model, alpha, context, faces, unvalued);
     }
     backend.Draw(faces);
     backend.Draw(unvalued);
+    if (data.lines != nullptr && !data.lines->empty()) {
+        PaintLineElements(*data.lines, result, values, model, context, backend);
+    }
 }
 
 void PaintEdges(CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,
@@ -161,21 +217,35 @@ void PaintEdges(CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,
     unsigned char rgb[3];
     meshset.GetEdgeColor(rgb[0], rgb[1], rgb[2]);
     DrawLines(data.surface.edgeNodes, rgb, context, backend);
+    if (data.lines != nullptr && !data.lines->empty()) {
+        DrawLines(*data.lines, rgb, context, backend, kLineElementScale * context.lineWidth);
+    }
 }
 
 void PaintNodes(CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,
                 const DrawContext& context, DrawBackend& backend) {
     unsigned char rgb[3];
     meshset.GetNodeColor(rgb[0], rgb[1], rgb[2]);
-    DrawBatch batch;
-    batch.mode = BatchMode::Points;
-    batch.lit = false;
-    batch.size = context.pointSize;
-    for (unsigned int node : data.surface.surfaceNodes) {
-        batch.vertices.push_back(
-            MakeVertex(context.database->NodeCoordinates(node), kNoNormal, rgb, 255, 0.0f));
+    if (context.resultShown && !context.keepModelColors) {
+        const Rgb marker = ColorMap::NeutralMarker();
+        std::copy(marker.begin(), marker.end(), rgb);
     }
-    backend.Draw(batch);
+    auto draw = [&](const std::vector<unsigned int>& nodes, float size) {
+        if (nodes.empty()) return;
+        DrawBatch batch;
+        batch.mode = BatchMode::Points;
+        batch.lit = false;
+        batch.size = size;
+        batch.vertices.reserve(nodes.size());
+        for (unsigned int node : nodes) {
+            batch.vertices.push_back(
+                MakeVertex(context.database->NodeCoordinates(node), kNoNormal, rgb, 255, 0.0f));
+        }
+        backend.Draw(batch);
+    };
+    draw(data.surface.surfaceNodes, context.pointSize);
+    if (data.lines != nullptr) draw(*data.lines, context.pointSize);
+    if (data.points != nullptr) draw(*data.points, kPointElementScale * context.pointSize);
 }
 
 void PaintFeatureEdges(CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,

@@ -14,6 +14,9 @@ namespace corvane_view {
 // Per-meshset data the host keeps beside the library's record.
 struct MeshsetDrawData {
     SurfaceGeometry surface;
+    // The meshset's points and line segments in the database (node handles; two per segment).
+    const std::vector<unsigned int>* points = nullptr;
+    const std::vector<unsigned int>* lines = nullptr;
     bool colorMappingOn = false;  // last ApplyColorMapping
     unsigned char colorMappingAlpha = 255;
 };
@@ -28,14 +31,15 @@ enum class ShadingVariant {
     ByAlpha       // the GPU primitive, used by opaque and transparent pipelines alike
 };
 
-// Shaded faces: the bound result through the colour map when the meshset shows a valid
-// result and the scene found a range, the model colour otherwise.
+// Shaded faces and the meshset's line segments: the bound result through the colour map when
+// the meshset shows a valid result and the scene found a range, the model colour otherwise.
 void PaintShading(CorvaneDrawIt::CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,
                   const DrawContext& context, DrawBackend& backend, ShadingVariant variant);
-// The surface edges in the edge colour: the wireframe alone, or the overlay on the shading
-// (which stays visible because faces are pushed back by the polygon offset).
+// The surface edges and line segments in the edge colour: the wireframe alone, or the overlay
+// on the shading (which stays visible because faces are pushed back by the polygon offset).
 void PaintEdges(CorvaneDrawIt::CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,
                 const DrawContext& context, DrawBackend& backend);
+// The surface's nodes, the line nodes and the points, in the node colour (points larger).
 void PaintNodes(CorvaneDrawIt::CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,
                 const DrawContext& context, DrawBackend& backend);
 // Sharp edges in the feature-edge colour, free edges in the boundary-edge colour; nothing when

@@ -1,8 +1,14 @@
 #include "drawing/SurfaceGeometry.h"
 
+#include <glm/geometric.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/vec3.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <thread>
+#include <tuple>
 
 namespace corvane_view {
 namespace {
@@ -37,15 +43,7 @@ constexpr ShapeFaces kShapeFaces[] = {
 };
 static_assert(sizeof(kShapeFaces) / sizeof(kShapeFaces[0]) == kShapeCount, "one row per shape");
 
-struct Vec3 {
-    double x = 0, y = 0, z = 0;
-};
-Vec3 operator-(const Vec3& a, const Vec3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-Vec3 operator+(const Vec3& a, const Vec3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-Vec3 operator*(const Vec3& a, double s) { return {a.x * s, a.y * s, a.z * s}; }
-double Dot(const Vec3& a, const Vec3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-double Length(const Vec3& a) { return std::sqrt(Dot(a, a)); }
-Vec3 At(const double* p) { return {p[0], p[1], p[2]}; }
+glm::dvec3 At(const double* p) { return glm::make_vec3(p); }
 
 // One face of the surface: its corners in outward order (a triangle repeats no corner).
 struct Face {
@@ -54,11 +52,11 @@ struct Face {
 };
 
 // Newell's normal: its length is twice the polygon's area.
-Vec3 AreaNormal(const Face& face, const NodeLookup& nodes) {
-    Vec3 n;
+glm::dvec3 AreaNormal(const Face& face, const NodeLookup& nodes) {
+    glm::dvec3 n(0.0);
     for (int i = 0; i < face.cornerCount; ++i) {
-        const Vec3 a = At(nodes(face.node[i]));
-        const Vec3 b = At(nodes(face.node[(i + 1) % face.cornerCount]));
+        const glm::dvec3 a = At(nodes(face.node[i]));
+        const glm::dvec3 b = At(nodes(face.node[(i + 1) % face.cornerCount]));
         n.x += (a.y - b.y) * (a.z + b.z);
         n.y += (a.z - b.z) * (a.x + b.x);
         n.z += (a.x - b.x) * (a.y + b.y);
@@ -66,21 +64,11 @@ Vec3 AreaNormal(const Face& face, const NodeLookup& nodes) {
     return n;
 }
 
-Vec3 Centre(const unsigned int* corners, int count, const NodeLookup& nodes) {
-    Vec3 c;
+glm::dvec3 Centre(const unsigned int* corners, int count, const NodeLookup& nodes) {
+    glm::dvec3 c(0.0);
     for (int i = 0; i < count; ++i) c = c + At(nodes(corners[i]));
     return c * (1.0 / count);
 }
-
-// A face's node set, sorted, as the key that finds faces shared by two volume elements.
-struct FaceKey {
-    unsigned int node[4];
-    std::size_t face;
-    bool operator<(const FaceKey& other) const {
-        return std::lexicographical_compare(node, node + 4, other.node, other.node + 4);
-    }
-    bool SameNodes(const FaceKey& other) const { return std::equal(node, node + 4, other.node); }
-};
 
 bool AllNodesKnown(const unsigned int* corners, int count, const NodeLookup& nodes) {
     for (int i = 0; i < count; ++i) {
@@ -89,55 +77,247 @@ bool AllNodesKnown(const unsigned int* corners, int count, const NodeLookup& nod
     return true;
 }
 
+// The sorted node set of a face of an element: lowest node first.
+void SortedFaceNodes(const unsigned int* element, const FaceDef& def, unsigned int sorted[4]) {
+    sorted[3] = 0;
+    for (int i = 0; i < def.cornerCount; ++i) sorted[i] = element[def.corner[i]];
+    // Insertion sort: three or four nodes.
+    for (int i = 1; i < def.cornerCount; ++i) {
+        for (int j = i; j > 0 && sorted[j] < sorted[j - 1]; --j)
+            std::swap(sorted[j], sorted[j - 1]);
+    }
+}
+
+// Which node handles the lookup knows, asked once per handle rather than once per element
+// corner; handles past the largest one any element names are not needed.
+class KnownNodes {
+public:
+    KnownNodes(const ShapeLists& lists, const NodeLookup& nodes) {
+        unsigned int largest = 0;
+        for (int shape = kShapeTet; shape < kShapeCount; ++shape) {
+            if (lists[shape] == nullptr) continue;
+            const int corners = kShapes[shape].cornerCount;
+            for (const unsigned int* element : *lists[shape]) {
+                if (element == nullptr) continue;
+                for (int c = 0; c < corners; ++c) largest = std::max(largest, element[c]);
+            }
+        }
+        m_known.assign(std::size_t(largest) + 1, 0);
+        for (unsigned int h = 1; h <= largest; ++h) m_known[h] = nodes(h) != nullptr;
+    }
+    bool All(const unsigned int* corners, int count) const {
+        for (int i = 0; i < count; ++i) {
+            if (!m_known[corners[i]]) return false;
+        }
+        return true;
+    }
+
+private:
+    std::vector<unsigned char> m_known;
+};
+
+// Calls visit(elementIndex, faceIndex, sortedNodes) for every face of the usable elements
+// begin .. end of one volume shape's list.
+template <class Visit>
+void ForEachVolumeFace(const std::vector<const unsigned int*>& list, int shape, std::size_t begin,
+                       std::size_t end, const KnownNodes& known, Visit visit) {
+    const int corners = kShapes[shape].cornerCount;
+    for (std::size_t e = begin; e < end; ++e) {
+        const unsigned int* element = list[e];
+        if (element == nullptr || !known.All(element, corners)) continue;
+        for (int f = 0; f < kShapeFaces[shape].faceCount; ++f) {
+            unsigned int sorted[4];
+            SortedFaceNodes(element, kShapeFaces[shape].face[f], sorted);
+            visit(e, f, sorted);
+        }
+    }
+}
+
+// The face of an element with its corners in outward order: the normal points away from the
+// element's centre.
+Face OutwardFace(const unsigned int* element, int shape, int f, const NodeLookup& nodes) {
+    const FaceDef& def = kShapeFaces[shape].face[f];
+    Face face{{0, 0, 0, 0}, def.cornerCount};
+    for (int i = 0; i < def.cornerCount; ++i) face.node[i] = element[def.corner[i]];
+    const glm::dvec3 toFace = Centre(face.node, face.cornerCount, nodes) -
+                              Centre(element, kShapes[shape].cornerCount, nodes);
+    if (glm::dot(AreaNormal(face, nodes), toFace) < 0.0) {
+        std::reverse(face.node, face.node + face.cornerCount);
+    }
+    return face;
+}
+
+// The faces of volume elements not yet matched by a second element, in an open-addressing
+// hash table keyed by the face's sorted nodes. A face met twice is interior and leaves the
+// table, so the table holds the surface found so far plus the front of faces still open; with
+// the spatially ordered elements mesh generators write, that front stays small.
+class OpenFaces {
+public:
+    struct Entry {
+        unsigned int key[4];  // sorted nodes, 0 for a triangle's fourth; key[0] 0: empty slot
+        std::uint32_t element;
+        std::uint8_t shape;
+        std::uint8_t face;
+    };
+
+    OpenFaces() : m_slots(1024), m_mask(m_slots.size() - 1) {}
+
+    // Adds the face, or removes it when the table holds it already.
+    void Toggle(const unsigned int key[4], std::uint32_t element, int shape, int face) {
+        std::size_t slot = Home(key);
+        while (m_slots[slot].key[0] != 0) {
+            if (std::equal(key, key + 4, m_slots[slot].key)) {
+                Erase(slot);
+                return;
+            }
+            slot = (slot + 1) & Mask();
+        }
+        Entry& entry = m_slots[slot];
+        std::copy(key, key + 4, entry.key);
+        entry.element = element;
+        entry.shape = static_cast<std::uint8_t>(shape);
+        entry.face = static_cast<std::uint8_t>(face);
+        if (++m_count * 2 > m_slots.size()) Grow();
+    }
+
+    // Calls visit(entry) for every face left, in slot order.
+    template <class Visit>
+    void ForEachRemaining(Visit visit) const {
+        for (const Entry& entry : m_slots) {
+            if (entry.key[0] != 0) visit(entry);
+        }
+    }
+
+    // The faces left, in the order of their elements.
+    std::vector<Entry> Remaining() const {
+        std::vector<Entry> left;
+        left.reserve(m_count);
+        ForEachRemaining([&](const Entry& entry) { left.push_back(entry); });
+        std::sort(left.begin(), left.end(), [](const Entry& a, const Entry& b) {
+            return std::tie(a.shape, a.element, a.face) < std::tie(b.shape, b.element, b.face);
+        });
+        return left;
+    }
+
+private:
+    std::size_t Mask() const { return m_mask; }
+    std::size_t Home(const unsigned int key[4]) const {
+        std::uint64_t h = 0x9e3779b97f4a7c15ull;
+        for (int i = 0; i < 4; ++i) {
+            h = (h ^ key[i]) * 0xff51afd7ed558ccdull;
+            h ^= h >> 32;
+        }
+        return static_cast<std::size_t>(h) & Mask();
+    }
+    // Backward-shift deletion: later entries of the probe run move up, so no tombstones.
+    void Erase(std::size_t slot) {
+        --m_count;
+        std::size_t hole = slot;
+        for (std::size_t next = (hole + 1) & Mask(); m_slots[next].key[0] != 0;
+             next = (next + 1) & Mask()) {
+            const std::size_t home = Home(m_slots[next].key);
+            // Move the entry into the hole unless its home lies cyclically in (hole, next].
+            const bool stays =
+                hole <= next ? (hole < home && home <= next) : (hole < home || home <= next);
+            if (stays) continue;
+            m_slots[hole] = m_slots[next];
+            hole = next;
+        }
+        m_slots[hole].key[0] = 0;
+    }
+    void Grow() {
+        std::vector<Entry> old(m_slots.size() * 2);
+        old.swap(m_slots);
+        m_mask = m_slots.size() - 1;
+        for (const Entry& entry : old) {
+            if (entry.key[0] == 0) continue;
+            std::size_t slot = Home(entry.key);
+            while (m_slots[slot].key[0] != 0) slot = (slot + 1) & Mask();
+            m_slots[slot] = entry;
+        }
+    }
+
+    std::vector<Entry> m_slots;  // a power of two, at most half full
+    std::size_t m_mask;          // slots - 1, kept apart from the vector's size
+    std::size_t m_count = 0;
+};
+
+// Appends the faces of volume elements that no other element shares, oriented outward. Large
+// meshes are split into runs of elements matched on threads of their own; the faces each run
+// leaves open (its share of the surface and the faces between runs) are matched once more.
+void AppendVolumeSkin(const ShapeLists& lists, const NodeLookup& nodes, std::vector<Face>& faces,
+                      bool& fromVolumes) {
+    constexpr std::size_t kElementsPerRun = 200000;
+    const std::size_t threads =
+        std::max<std::size_t>(1, std::min<std::size_t>(16, std::thread::hardware_concurrency()));
+    struct Run {
+        int shape;
+        std::size_t begin, end;
+    };
+    std::vector<Run> runs;
+    fromVolumes = false;
+    for (int shape = kShapeTet; shape < kShapeCount; ++shape) {
+        if (lists[shape] == nullptr || lists[shape]->empty()) continue;
+        fromVolumes = true;
+        const std::size_t size = lists[shape]->size();
+        const std::size_t count =
+            std::max<std::size_t>(1, std::min(threads, size / kElementsPerRun));
+        for (std::size_t r = 0; r < count; ++r) {
+            runs.push_back({shape, size * r / count, size * (r + 1) / count});
+        }
+    }
+    if (runs.empty()) return;
+    const KnownNodes known(lists, nodes);
+    std::vector<OpenFaces> open(runs.size());
+    auto match = [&](std::size_t r) {
+        const Run& run = runs[r];
+        ForEachVolumeFace(*lists[run.shape], run.shape, run.begin, run.end, known,
+                          [&](std::size_t e, int f, const unsigned int* sorted) {
+                              open[r].Toggle(sorted, static_cast<std::uint32_t>(e), run.shape, f);
+                          });
+    };
+    if (runs.size() > 1) {
+        std::vector<std::thread> workers;
+        for (std::size_t r = 0; r < runs.size(); ++r) workers.emplace_back(match, r);
+        for (std::thread& worker : workers) worker.join();
+    } else {
+        match(0);
+    }
+    OpenFaces surface;
+    for (const OpenFaces& run : open) {
+        run.ForEachRemaining([&](const OpenFaces::Entry& entry) {
+            surface.Toggle(entry.key, entry.element, entry.shape, entry.face);
+        });
+    }
+    for (const OpenFaces::Entry& entry : surface.Remaining()) {
+        faces.push_back(
+            OutwardFace((*lists[entry.shape])[entry.element], entry.shape, entry.face, nodes));
+    }
+}
+
 // Collects the shell faces and the faces of volume elements that occur once.
 std::vector<Face> CollectSurfaceFaces(const ShapeLists& lists, const NodeLookup& nodes,
                                       bool& fromVolumes) {
     std::vector<Face> faces;
-    std::vector<Face> solidFaces;
-    std::vector<FaceKey> keys;
-    for (int shape = 0; shape < kShapeCount; ++shape) {
+    for (int shape = 0; shape < kShapeTet; ++shape) {
         if (lists[shape] == nullptr) continue;
         const int corners = kShapes[shape].cornerCount;
-        const bool solid = shape >= kShapeTet;
         for (const unsigned int* element : *lists[shape]) {
             if (element == nullptr || !AllNodesKnown(element, corners, nodes)) continue;
-            const Vec3 centre = Centre(element, corners, nodes);
-            for (int f = 0; f < kShapeFaces[shape].faceCount; ++f) {
-                const FaceDef& def = kShapeFaces[shape].face[f];
-                Face face{{0, 0, 0, 0}, def.cornerCount};
-                for (int i = 0; i < def.cornerCount; ++i) face.node[i] = element[def.corner[i]];
-                if (!solid) {
-                    faces.push_back(face);
-                    continue;
-                }
-                // Outward: the normal points away from the element's centre.
-                const Vec3 toFace = Centre(face.node, face.cornerCount, nodes) - centre;
-                if (Dot(AreaNormal(face, nodes), toFace) < 0.0) {
-                    std::reverse(face.node, face.node + face.cornerCount);
-                }
-                FaceKey key{{0, 0, 0, 0}, solidFaces.size()};
-                std::copy(face.node, face.node + face.cornerCount, key.node);
-                std::sort(key.node, key.node + 4);
-                keys.push_back(key);
-                solidFaces.push_back(face);
-            }
+            Face face{{0, 0, 0, 0}, corners};
+            std::copy(element, element + corners, face.node);
+            faces.push_back(face);
         }
     }
-    fromVolumes = !keys.empty();
-    std::sort(keys.begin(), keys.end());
-    for (std::size_t i = 0; i < keys.size();) {
-        std::size_t j = i + 1;
-        while (j < keys.size() && keys[j].SameNodes(keys[i])) ++j;
-        if (j - i == 1) faces.push_back(solidFaces[keys[i].face]);
-        i = j;
-    }
+    AppendVolumeSkin(lists, nodes, faces, fromVolumes);
     return faces;
 }
 
 // Corner normals: the area-weighted mean of the normals of the faces around the corner's node
 // that meet this face at less than the feature angle, so creases stay sharp.
-std::vector<Vec3> CornerNormals(const std::vector<Face>& faces,
-                                const std::vector<Vec3>& areaNormals, double cosFeature) {
+std::vector<glm::dvec3> CornerNormals(const std::vector<Face>& faces,
+                                      const std::vector<glm::dvec3>& areaNormals,
+                                      double cosFeature) {
     std::vector<std::pair<unsigned int, std::uint32_t>> incidence;  // (node, face)
     for (std::size_t f = 0; f < faces.size(); ++f) {
         for (int i = 0; i < faces[f].cornerCount; ++i) {
@@ -145,12 +325,12 @@ std::vector<Vec3> CornerNormals(const std::vector<Face>& faces,
         }
     }
     std::sort(incidence.begin(), incidence.end());
-    std::vector<Vec3> unit(faces.size());
+    std::vector<glm::dvec3> unit(faces.size());
     for (std::size_t f = 0; f < faces.size(); ++f) {
-        const double length = Length(areaNormals[f]);
-        unit[f] = length > 0.0 ? areaNormals[f] * (1.0 / length) : Vec3{0.0, 0.0, 1.0};
+        const double length = glm::length(areaNormals[f]);
+        unit[f] = length > 0.0 ? glm::normalize(areaNormals[f]) : glm::dvec3{0.0, 0.0, 1.0};
     }
-    std::vector<Vec3> result(faces.size() * 4);
+    std::vector<glm::dvec3> result(faces.size() * 4);
     for (std::size_t f = 0; f < faces.size(); ++f) {
         for (int i = 0; i < faces[f].cornerCount; ++i) {
             const unsigned int node = faces[f].node[i];
@@ -158,13 +338,13 @@ std::vector<Vec3> CornerNormals(const std::vector<Face>& faces,
                 incidence.begin(), incidence.end(), std::make_pair(node, std::uint32_t(0)),
                 [](const std::pair<unsigned int, std::uint32_t>& a,
                    const std::pair<unsigned int, std::uint32_t>& b) { return a.first < b.first; });
-            Vec3 sum;
+            glm::dvec3 sum(0.0);
             for (auto it = range.first; it != range.second; ++it) {
-                if (Dot(unit[f], unit[it->second]) >= cosFeature)
+                if (glm::dot(unit[f], unit[it->second]) >= cosFeature)
                     sum = sum + areaNormals[it->second];
             }
-            const double length = Length(sum);
-            result[f * 4 + i] = length > 0.0 ? sum * (1.0 / length) : unit[f];
+            const double length = glm::length(sum);
+            result[f * 4 + i] = length > 0.0 ? glm::normalize(sum) : unit[f];
         }
     }
     return result;
@@ -178,7 +358,7 @@ struct EdgeUse {
     }
 };
 
-void CollectEdges(const std::vector<Face>& faces, const std::vector<Vec3>& areaNormals,
+void CollectEdges(const std::vector<Face>& faces, const std::vector<glm::dvec3>& areaNormals,
                   double cosFeature, SurfaceGeometry& geometry) {
     std::vector<EdgeUse> uses;
     for (std::size_t f = 0; f < faces.size(); ++f) {
@@ -199,10 +379,10 @@ void CollectEdges(const std::vector<Face>& faces, const std::vector<Vec3>& areaN
         const std::size_t faceCount = j - i;
         bool sharp = faceCount > 2;
         if (faceCount == 2) {
-            const Vec3& n0 = areaNormals[uses[i].face];
-            const Vec3& n1 = areaNormals[uses[i + 1].face];
-            const double lengths = Length(n0) * Length(n1);
-            sharp = lengths > 0.0 && Dot(n0, n1) < cosFeature * lengths;
+            const glm::dvec3& n0 = areaNormals[uses[i].face];
+            const glm::dvec3& n1 = areaNormals[uses[i + 1].face];
+            const double lengths = glm::length(n0) * glm::length(n1);
+            sharp = lengths > 0.0 && glm::dot(n0, n1) < cosFeature * lengths;
         }
         if (faceCount == 1)
             geometry.boundaryEdgeNodes.insert(geometry.boundaryEdgeNodes.end(), {a, b});
@@ -219,9 +399,9 @@ SurfaceGeometry BuildSurfaceGeometry(const ShapeLists& lists, const NodeLookup& 
     const double cosFeature = std::cos(featureAngleDegrees * kPi / 180.0);
     SurfaceGeometry geometry;
     const std::vector<Face> faces = CollectSurfaceFaces(lists, nodes, geometry.fromVolumes);
-    std::vector<Vec3> areaNormals(faces.size());
+    std::vector<glm::dvec3> areaNormals(faces.size());
     for (std::size_t f = 0; f < faces.size(); ++f) areaNormals[f] = AreaNormal(faces[f], nodes);
-    const std::vector<Vec3> normals = CornerNormals(faces, areaNormals, cosFeature);
+    const std::vector<glm::dvec3> normals = CornerNormals(faces, areaNormals, cosFeature);
 
     for (std::size_t f = 0; f < faces.size(); ++f) {
         const Face& face = faces[f];
@@ -229,7 +409,7 @@ SurfaceGeometry BuildSurfaceGeometry(const ShapeLists& lists, const NodeLookup& 
             const int corner[3] = {0, t + 1, t + 2};
             for (int c : corner) {
                 geometry.triangleNodes.push_back(face.node[c]);
-                const Vec3& n = normals[f * 4 + c];
+                const glm::dvec3& n = normals[f * 4 + c];
                 geometry.cornerNormals.insert(geometry.cornerNormals.end(),
                                               {float(n.x), float(n.y), float(n.z)});
             }

@@ -1,40 +1,31 @@
 #include "drawing/TextRenderer.h"
 
+#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
 namespace corvane_view {
 namespace {
 
-// The code points of a UTF-8 string; malformed bytes become U+FFFD.
+// The code points of a UTF-8 string; a malformed byte becomes U+FFFD.
 std::u32string DecodeUtf8(const std::string& text) {
     std::u32string out;
+    const auto* bytes = reinterpret_cast<const FcChar8*>(text.data());
     for (std::size_t i = 0; i < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        const int extra = c < 0x80           ? 0
-                          : (c >> 5) == 0x6  ? 1
-                          : (c >> 4) == 0xe  ? 2
-                          : (c >> 3) == 0x1e ? 3
-                                             : -1;
-        if (extra < 0 || i + static_cast<std::size_t>(extra) >= text.size() + (extra == 0)) {
-            out.push_back(0xfffd);
-            ++i;
-            continue;
-        }
-        char32_t code = extra == 0 ? c : c & (0x3f >> extra);
-        bool valid = true;
-        for (int k = 1; k <= extra; ++k) {
-            const unsigned char next = static_cast<unsigned char>(text[i + k]);
-            valid = valid && (next & 0xc0) == 0x80;
-            code = (code << 6) | (next & 0x3f);
-        }
-        out.push_back(valid ? code : 0xfffd);
-        i += valid ? extra + 1 : 1;
+        FcChar32 code = 0;
+        const int length = FcUtf8ToUcs4(bytes + i, &code, static_cast<int>(text.size() - i));
+        out.push_back(length > 0 ? static_cast<char32_t>(code) : U'\ufffd');
+        i += length > 0 ? static_cast<std::size_t>(length) : 1;
     }
     return out;
 }
 
 }  // namespace
+
+void TextRenderer::LibraryCloser::operator()(FT_LibraryRec_* library) const {
+    FT_Done_FreeType(library);
+}
+void TextRenderer::FaceCloser::operator()(FT_FaceRec_* face) const { FT_Done_Face(face); }
 
 TextRenderer::TextRenderer(const std::string& fontPath) {
     FT_Library library = nullptr;
@@ -42,20 +33,13 @@ TextRenderer::TextRenderer(const std::string& fontPath) {
         m_problem = "FreeType could not be initialised";
         return;
     }
-    m_library = library;
+    m_library.reset(library);
     FT_Face face = nullptr;
     if (FT_New_Face(library, fontPath.c_str(), 0, &face) != 0) {
-        m_problem = "cannot open the font '" + fontPath +
-                    "' (install fonts-dejavu-core, or "
-                    "give --font)";
+        m_problem = "cannot open the font '" + fontPath + "'";
         return;
     }
-    m_face = face;
-}
-
-TextRenderer::~TextRenderer() {
-    if (m_face != nullptr) FT_Done_Face(static_cast<FT_Face>(m_face));
-    if (m_library != nullptr) FT_Done_FreeType(static_cast<FT_Library>(m_library));
+    m_face.reset(face);
 }
 
 int TextRenderer::Measure(const std::string& text, int pixelHeight) {
@@ -71,7 +55,7 @@ void TextRenderer::Draw(Image& image, const std::string& text, int x, int baseli
 int TextRenderer::Layout(Image* image, const std::string& text, int x, int baseline,
                          int pixelHeight, const unsigned char rgb[3]) {
     if (m_face == nullptr) return 0;
-    FT_Face face = static_cast<FT_Face>(m_face);
+    FT_Face face = m_face.get();
     if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelHeight)) != 0) return 0;
     const bool kerning = FT_HAS_KERNING(face);
     FT_UInt previous = 0;

@@ -1,24 +1,22 @@
-// Text on the picture, rasterised by FreeType from a TrueType font (DejaVu Sans by default) and
-// blended onto the image with the glyphs' coverage.
+// Text on the picture, rasterised by FreeType from a TrueType font and blended onto the image
+// with the glyphs' coverage.
 #ifndef CORVANE_VIEW_TEXT_RENDERER_H
 #define CORVANE_VIEW_TEXT_RENDERER_H
 
 #include "output/Image.h"
 
+#include <memory>
 #include <string>
 
-namespace corvane_view {
+struct FT_LibraryRec_;
+struct FT_FaceRec_;
 
-// The font of Debian's fonts-dejavu-core package.
-constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+namespace corvane_view {
 
 class TextRenderer {
 public:
     // Opens the font; Ready() tells whether it could.
     explicit TextRenderer(const std::string& fontPath);
-    ~TextRenderer();
-    TextRenderer(const TextRenderer&) = delete;
-    TextRenderer& operator=(const TextRenderer&) = delete;
 
     bool Ready() const { return m_face != nullptr; }
     // Why the font could not be opened.
@@ -35,8 +33,15 @@ private:
     int Layout(Image* image, const std::string& text, int x, int baseline, int pixelHeight,
                const unsigned char rgb[3]);
 
-    void* m_library = nullptr;  // FT_Library
-    void* m_face = nullptr;     // FT_Face
+    struct LibraryCloser {
+        void operator()(FT_LibraryRec_* library) const;
+    };
+    struct FaceCloser {
+        void operator()(FT_FaceRec_* face) const;
+    };
+    // The face goes before the library that made it.
+    std::unique_ptr<FT_LibraryRec_, LibraryCloser> m_library;
+    std::unique_ptr<FT_FaceRec_, FaceCloser> m_face;
     std::string m_problem;
 };
 

@@ -34,6 +34,15 @@ HostMeshDatabase::HostMeshDatabase(MeshModel& model, int solverKind, double resu
     m_coordinates = std::move(model.coordinates);
 
     std::map<int, int> childrenOfCode;
+    // Marks of the nodes already listed for the meshset at hand, cleared after each one.
+    std::vector<unsigned char> listed(NodeCount() + 1, 0);
+    auto addVertices = [&](const std::vector<unsigned int>& nodes, Meshset& meshset) {
+        for (unsigned int node : nodes) {
+            if (node == 0 || node > NodeCount() || listed[node]) continue;
+            listed[node] = 1;
+            meshset.vertices.push_back(node);
+        }
+    };
     for (MeshGroup& group : model.groups) {
         Meshset meshset;
         meshset.itemTypeCode = group.itemTypeCode;
@@ -54,14 +63,21 @@ HostMeshDatabase::HostMeshDatabase(MeshModel& model, int solverKind, double resu
             }
             meshset.firstId[shape] = static_cast<unsigned int>(store.size() / corners + 1);
             meshset.count[shape] = static_cast<unsigned int>(count);
-            store.insert(store.end(), group.corners[shape].begin(), group.corners[shape].end());
-            meshset.vertices.insert(meshset.vertices.end(), group.corners[shape].begin(),
-                                    group.corners[shape].end());
+            addVertices(group.corners[shape], meshset);
+            // The first group of a shape hands its storage over; later ones are appended.
+            if (store.empty()) {
+                store = std::move(group.corners[shape]);
+            } else {
+                store.insert(store.end(), group.corners[shape].begin(), group.corners[shape].end());
+            }
             std::vector<unsigned int>().swap(group.corners[shape]);
         }
+        meshset.points = std::move(group.points);
+        meshset.lines = std::move(group.lines);
+        addVertices(meshset.points, meshset);
+        addVertices(meshset.lines, meshset);
+        for (unsigned int node : meshset.vertices) listed[node] = 0;
         std::sort(meshset.vertices.begin(), meshset.vertices.end());
-        meshset.vertices.erase(std::unique(meshset.vertices.begin(), meshset.vertices.end()),
-                               meshset.vertices.end());
         m_meshsets.push_back(std::move(meshset));
     }
 }

@@ -42,6 +42,15 @@ public:
         std::array<unsigned int, kShapeCount> firstId{};  // first element number by shape
         std::array<unsigned int, kShapeCount> count{};    // element count by shape
         std::vector<unsigned int> vertices;               // node handles, ascending, unique
+        // Node handles of its point elements (a node meshset), ascending, unique.
+        std::vector<unsigned int> points;
+        // Line segments, two node handles each, which the viewer draws itself.
+        std::vector<unsigned int> lines;
+        std::size_t ElementCount() const {
+            std::size_t total = 0;
+            for (unsigned int n : count) total += n;
+            return total;
+        }
     };
 
     // Takes over the model's nodes and groups; each group becomes one meshset. Throws
@@ -79,9 +88,10 @@ public:
     int GetMeshsetMaterialInfo(unsigned int meshsetHandle, std::string* materialInfo) override;
     const Nexil::SCorvaneNexilSettings* GetSettings() override { return &m_settings; }
 
-private:
     // The meshset of a handle; null for 0 or a handle that names no meshset here.
     const Meshset* FindMeshset(unsigned int meshsetHandle) const;
+
+private:
     // The shape of an entity type; -1 for types that are not element shapes.
     static int ShapeOfType(moab::EntityType type);
 

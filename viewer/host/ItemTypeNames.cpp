@@ -1,7 +1,5 @@
 #include "host/ItemTypeNames.h"
 
-#include <CorvaneDrawIt/ItemTypes.h>
-
 #include <cctype>
 #include <cstring>
 
@@ -23,21 +21,26 @@ constexpr bool HasClassPrefix(const char* className) {
 CORVANE_DRAWIT_ITEM_TYPES(CORVANE_VIEW_CHECK_PREFIX)
 #undef CORVANE_VIEW_CHECK_PREFIX
 
-#define CORVANE_VIEW_NAME_ROW(Class, code) {&(#Class)[kClassPrefixLength], code},
+#define CORVANE_VIEW_NAME_ROW(Class, code) \
+    {&(#Class)[kClassPrefixLength], CorvaneDrawIt::Class::kItemTypeCode},
 constexpr ItemTypeName kItemTypeNames[] = {CORVANE_DRAWIT_ITEM_TYPES(CORVANE_VIEW_NAME_ROW)};
 #undef CORVANE_VIEW_NAME_ROW
 
 constexpr std::size_t kItemTypeNameCount = sizeof(kItemTypeNames) / sizeof(kItemTypeNames[0]);
 
+// Compares a class name with a name as users write it: without regard to case, and with the
+// blanks, '-' and '_' of the user's name left out ("cold runner", "Cold_Runner").
 bool EqualNoCase(const char* a, const std::string& b) {
-    if (std::strlen(a) != b.size()) return false;
-    for (std::size_t i = 0; i < b.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i]))) {
+    std::size_t i = 0;
+    for (char c : b) {
+        if (c == ' ' || c == '\t' || c == '-' || c == '_') continue;
+        if (a[i] == '\0' || std::tolower(static_cast<unsigned char>(a[i])) !=
+                                std::tolower(static_cast<unsigned char>(c))) {
             return false;
         }
+        ++i;
     }
-    return true;
+    return a[i] == '\0';
 }
 
 }  // namespace
@@ -53,11 +56,16 @@ const ItemTypeName* FindItemTypeByName(const std::string& name) {
     return nullptr;
 }
 
-const char* ItemTypeNameOfCode(int code) {
+const ItemTypeName* FindItemTypeByCode(int code) {
     for (const ItemTypeName& row : kItemTypeNames) {
-        if (row.code == code) return row.name;
+        if (row.code == code) return &row;
     }
     return nullptr;
+}
+
+const char* ItemTypeNameOfCode(int code) {
+    const ItemTypeName* type = FindItemTypeByCode(code);
+    return type != nullptr ? type->name : nullptr;
 }
 
 std::string ItemTypeNameList() {

@@ -4,6 +4,8 @@
 #ifndef CORVANE_VIEW_ITEM_TYPE_NAMES_H
 #define CORVANE_VIEW_ITEM_TYPE_NAMES_H
 
+#include <CorvaneDrawIt/ItemTypes.h>
+
 #include <cstddef>
 #include <string>
 
@@ -19,8 +21,11 @@ const ItemTypeName* ItemTypeNamesBegin();
 const ItemTypeName* ItemTypeNamesEnd();
 std::size_t ItemTypeNameCount();
 
-// The item type of a name, compared without regard to case; null when no class has that name.
+// The item type of a name, compared without regard to case, blanks, '-' and '_'; null when no
+// class has that name.
 const ItemTypeName* FindItemTypeByName(const std::string& name);
+// The item type of a code (a class's kItemTypeCode); null for a code without a class.
+const ItemTypeName* FindItemTypeByCode(int code);
 // The name of an item type code; null for a code without a class.
 const char* ItemTypeNameOfCode(int code);
 // All names, separated by ", " (for messages and --help).

@@ -1,22 +1,28 @@
 #include "host/MeshsetFactory.h"
 
 namespace corvane_view {
+namespace {
 
-CreatedMeshset CreateMeshset(int itemTypeCode, Nexil::CCorvaneInterface* database, int childId,
-                             const DrawContext* context) {
-    CreatedMeshset created;
+template <class ItemType>
+MeshsetPtr Create(Nexil::CCorvaneInterface* database, int childId, const DrawContext* context) {
+    using Meshset = ViewerMeshset<ItemType>;
+    return MeshsetPtr(std::make_unique<Meshset>(database, childId, context).release(),
+                      MeshsetDeleter{&Meshset::kOps});
+}
+
+}  // namespace
+
+MeshsetPtr CreateMeshset(int itemTypeCode, Nexil::CCorvaneInterface* database, int childId,
+                         const DrawContext* context) {
     switch (itemTypeCode) {
-#define CORVANE_VIEW_CREATE(Class, code)                                                       \
-    case code:                                                                                 \
-        created.meshset = new ViewerMeshset<CorvaneDrawIt::Class>(database, childId, context); \
-        created.ops = &ViewerMeshset<CorvaneDrawIt::Class>::kOps;                              \
-        break;
+#define CORVANE_VIEW_CREATE(Class, code)      \
+    case CorvaneDrawIt::Class::kItemTypeCode: \
+        return Create<CorvaneDrawIt::Class>(database, childId, context);
         CORVANE_DRAWIT_ITEM_TYPES(CORVANE_VIEW_CREATE)
 #undef CORVANE_VIEW_CREATE
         default:
-            break;
+            return nullptr;
     }
-    return created;
 }
 
 }  // namespace corvane_view

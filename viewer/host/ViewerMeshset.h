@@ -10,6 +10,8 @@
 
 #include <CorvaneDrawIt/CorvaneDrawIt.h>
 
+#include <memory>
+
 namespace corvane_view {
 
 // What the scene host does with a meshset without knowing its item type.
@@ -94,7 +96,7 @@ private:
         return "(unknown)";
     }
     static MeshsetDrawData& Data(Basic* meshset) { return Self(meshset)->m_data; }
-    static void Destroy(Basic* meshset) { delete Self(meshset); }
+    static void Destroy(Basic* meshset) { std::default_delete<ViewerMeshset>()(Self(meshset)); }
 
     const DrawContext* m_context;
     MeshsetDrawData m_data;

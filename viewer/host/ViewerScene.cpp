@@ -1,5 +1,7 @@
 #include "host/ViewerScene.h"
 
+#include <utility>
+
 namespace corvane_view {
 
 using CorvaneDrawIt::CCorvaneMeshsetBasic;
@@ -7,38 +9,37 @@ using CorvaneDrawIt::CCorvaneMeshsetBasic;
 ViewerScene::ViewerScene(HostMeshDatabase& database, const DrawContext& context)
     : CCorvaneDrawIt(&database), m_context(context) {
     for (const HostMeshDatabase::Meshset& record : database.Meshsets()) {
-        if (record.itemTypeCode < 0 || record.itemTypeCode >= kItemTypeCodeCount) continue;
-        const CreatedMeshset created =
+        if (record.itemTypeCode < 0 || record.itemTypeCode >= CorvaneDrawIt::kItemTypeCodeCount)
+            continue;
+        MeshsetPtr meshset =
             CreateMeshset(record.itemTypeCode, &database, record.childId, &m_context);
-        if (created.meshset == nullptr) continue;
-        created.meshset->SetAttribute();
-        m_byCode[record.itemTypeCode].push_back(Entry{created.meshset, created.ops, &record});
+        if (!meshset) continue;
+        meshset->SetAttribute();
+        m_byCode[record.itemTypeCode].push_back(Slot{std::move(meshset), &record});
     }
 }
 
-ViewerScene::~ViewerScene() {
-    for (std::vector<Entry>& group : m_byCode) {
-        for (Entry& entry : group) entry.ops->destroy(entry.meshset);
-    }
+ViewerScene::Entry ViewerScene::EntryOf(const Slot& slot) {
+    return Entry{slot.meshset.get(), slot.meshset.get_deleter().ops, slot.record};
 }
 
 int ViewerScene::GetMeshsetCount(int itemTypeCode) {
-    if (itemTypeCode < 0 || itemTypeCode >= kItemTypeCodeCount) return 0;
+    if (itemTypeCode < 0 || itemTypeCode >= CorvaneDrawIt::kItemTypeCodeCount) return 0;
     return static_cast<int>(m_byCode[itemTypeCode].size());
 }
 
 CCorvaneMeshsetBasic* ViewerScene::GetMeshset(int itemTypeCode, int index) {
-    if (itemTypeCode < 0 || itemTypeCode >= kItemTypeCodeCount || index < 0 ||
+    if (itemTypeCode < 0 || itemTypeCode >= CorvaneDrawIt::kItemTypeCodeCount || index < 0 ||
         index >= static_cast<int>(m_byCode[itemTypeCode].size())) {
         return nullptr;
     }
-    return m_byCode[itemTypeCode][index].meshset;
+    return m_byCode[itemTypeCode][index].meshset.get();
 }
 
 void ViewerScene::ApplyDrawItAlpha(unsigned char alpha) {
-    for (int code = 0; code < kItemTypeCodeCount; ++code) {
+    for (int code = 0; code < CorvaneDrawIt::kItemTypeCodeCount; ++code) {
         const bool chosen = m_transparentCodes.empty() || m_transparentCodes.count(code) != 0;
-        for (Entry& entry : m_byCode[code]) entry.meshset->SetDrawItAlpha(chosen ? alpha : 255);
+        for (Slot& slot : m_byCode[code]) slot.meshset->SetDrawItAlpha(chosen ? alpha : 255);
     }
 }
 
@@ -67,19 +68,26 @@ void ViewerScene::SetTypeVisibility(int itemTypeCode, bool visible) {
 
 std::vector<ViewerScene::Entry> ViewerScene::Entries() const {
     std::vector<Entry> entries;
-    for (const std::vector<Entry>& group : m_byCode) {
-        entries.insert(entries.end(), group.begin(), group.end());
+    for (const std::vector<Slot>& group : m_byCode) {
+        for (const Slot& slot : group) entries.push_back(EntryOf(slot));
     }
     return entries;
 }
 
-std::vector<const double*> ViewerScene::VisibleSurfacePoints(
-    const HostMeshDatabase& database) const {
+std::vector<const double*> ViewerScene::VisibleSurfacePoints(const HostMeshDatabase& database,
+                                                             int itemTypeCode) const {
     std::vector<const double*> points;
     for (const Entry& entry : Entries()) {
         if (!entry.meshset->GetVisibility()) continue;
-        for (unsigned int node : entry.ops->drawData(entry.meshset).surface.surfaceNodes) {
+        if (itemTypeCode >= 0 && entry.meshset->GetMeshsetId() != itemTypeCode) continue;
+        const MeshsetDrawData& data = entry.ops->drawData(entry.meshset);
+        for (unsigned int node : data.surface.surfaceNodes) {
             points.push_back(database.NodeCoordinates(node));
+        }
+        // Points and line elements are drawn too, so they are framed too.
+        for (const std::vector<unsigned int>* nodes : {data.points, data.lines}) {
+            if (nodes == nullptr) continue;
+            for (unsigned int node : *nodes) points.push_back(database.NodeCoordinates(node));
         }
     }
     return points;

@@ -6,6 +6,7 @@
 #define CORVANE_VIEW_VIEWER_SCENE_H
 
 #include "host/HostMeshDatabase.h"
+#include "host/ItemTypeNames.h"
 #include "host/MeshsetFactory.h"
 
 #include <CorvaneDrawIt/CorvaneDrawIt.h>
@@ -16,10 +17,9 @@
 
 namespace corvane_view {
 
-constexpr int kItemTypeCodeCount = 36;
-
 class ViewerScene final : public CorvaneDrawIt::CCorvaneDrawIt {
 public:
+    // A meshset as the rest of the viewer sees it; the scene owns the meshset.
     struct Entry {
         CorvaneDrawIt::CCorvaneMeshsetBasic* meshset = nullptr;
         const MeshsetOps* ops = nullptr;
@@ -28,7 +28,6 @@ public:
 
     // Creates the meshsets and runs each one's SetAttribute (its item type's defaults).
     ViewerScene(HostMeshDatabase& database, const DrawContext& context);
-    ~ViewerScene();
     ViewerScene(const ViewerScene&) = delete;
     ViewerScene& operator=(const ViewerScene&) = delete;
 
@@ -52,16 +51,25 @@ public:
 
     // The meshsets in walk order (code, then index).
     std::vector<Entry> Entries() const;
-    // The nodes of the visible meshsets' surfaces, for framing the camera.
-    std::vector<const double*> VisibleSurfacePoints(const HostMeshDatabase& database) const;
+    // The nodes the visible meshsets draw (surfaces, points, lines), for framing the camera;
+    // only those of one item type when itemTypeCode is not negative.
+    std::vector<const double*> VisibleSurfacePoints(const HostMeshDatabase& database,
+                                                    int itemTypeCode = -1) const;
     // Draws the opaque meshsets, then the transparent ones, through one path.
     void DrawAll(bool gpu);
     int ChangeCount() const { return m_changes; }
 
 private:
-    bool IsTransparent(const Entry& entry) const;
+    struct Slot {
+        MeshsetPtr meshset;
+        const HostMeshDatabase::Meshset* record;
+    };
 
-    std::array<std::vector<Entry>, kItemTypeCodeCount> m_byCode;
+    bool IsTransparent(const Entry& entry) const;
+    static Entry EntryOf(const Slot& slot);
+
+    // By item type code; codes without a class stay empty.
+    std::array<std::vector<Slot>, CorvaneDrawIt::kItemTypeCodeCount> m_byCode;
     std::set<int> m_transparentCodes;
     const DrawContext& m_context;
     int m_changes = 0;

@@ -2,6 +2,9 @@
 
 #include "host/ItemTypeNames.h"
 
+#include <glm/geometric.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -13,22 +16,19 @@
 namespace corvane_view {
 namespace {
 
-// The item types melt flows through, and where it enters, in order of preference.
-const char* const kMeltCarriers[] = {"MeltEntrance", "Plastic",     "Overflow", "ColdRunner",
-                                     "HotRunner",    "MeltChannel", "ValveGate"};
-const char* const kEntrances[] = {"MeltEntrance", "ValveGate"};
+using namespace CorvaneDrawIt;
 
-std::set<int> CodesOf(const char* const* names, std::size_t count) {
-    std::set<int> codes;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (const ItemTypeName* type = FindItemTypeByName(names[i])) codes.insert(type->code);
-    }
-    return codes;
-}
+// The item types melt flows through, and those it enters at, in order of preference.
+const std::set<int> kMeltCarriers = {
+    CCorvaneMeltEntrance::kItemTypeCode, CCorvanePlastic::kItemTypeCode,
+    CCorvaneOverflow::kItemTypeCode,     CCorvaneColdRunner::kItemTypeCode,
+    CCorvaneHotRunner::kItemTypeCode,    CCorvaneMeltChannel::kItemTypeCode,
+    CCorvaneValveGate::kItemTypeCode};
+constexpr int kEntrances[] = {CCorvaneMeltEntrance::kItemTypeCode,
+                              CCorvaneValveGate::kItemTypeCode};
 
 double Distance(const double* a, const double* b) {
-    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) +
-                     (a[2] - b[2]) * (a[2] - b[2]));
+    return glm::distance(glm::make_vec3(a), glm::make_vec3(b));
 }
 
 // Node adjacency over every pair of corners of the elements of the chosen meshsets.
@@ -60,28 +60,26 @@ std::vector<std::vector<unsigned int>> Adjacency(const HostMeshDatabase& databas
 }  // namespace
 
 FillingTime ComputeFillingTime(const HostMeshDatabase& database) {
-    const std::set<int> carriers = CodesOf(kMeltCarriers, std::size(kMeltCarriers));
     FillingTime result;
     result.values.assign(database.NodeCount(), kUnfilledValue);
 
     // Seeds: the nodes of the first entrance item type the model has; without any, the
     // first node of the first melt-carrying meshset.
     std::vector<unsigned int> seeds;
-    for (const char* entrance : kEntrances) {
-        const ItemTypeName* type = FindItemTypeByName(entrance);
+    for (int entrance : kEntrances) {
         for (const HostMeshDatabase::Meshset& meshset : database.Meshsets()) {
-            if (type != nullptr && meshset.itemTypeCode == type->code) {
+            if (meshset.itemTypeCode == entrance) {
                 seeds.insert(seeds.end(), meshset.vertices.begin(), meshset.vertices.end());
             }
         }
         if (!seeds.empty()) {
-            result.seeds = entrance;
+            result.seeds = ItemTypeNameOfCode(entrance);
             break;
         }
     }
     if (seeds.empty()) {
         for (const HostMeshDatabase::Meshset& meshset : database.Meshsets()) {
-            if (carriers.count(meshset.itemTypeCode) != 0 && !meshset.vertices.empty()) {
+            if (kMeltCarriers.count(meshset.itemTypeCode) != 0 && !meshset.vertices.empty()) {
                 seeds.push_back(meshset.vertices.front());
                 result.seeds = "node " + std::to_string(seeds.front()) + " of " + meshset.groupName;
                 break;
@@ -89,7 +87,7 @@ FillingTime ComputeFillingTime(const HostMeshDatabase& database) {
         }
     }
 
-    const std::vector<std::vector<unsigned int>> neighbours = Adjacency(database, carriers);
+    const std::vector<std::vector<unsigned int>> neighbours = Adjacency(database, kMeltCarriers);
     std::vector<double> distance(database.NodeCount() + 1, std::numeric_limits<double>::infinity());
     using Item = std::pair<double, unsigned int>;
     std::priority_queue<Item, std::vector<Item>, std::greater<Item>> queue;

@@ -8,14 +8,15 @@
 #define CORVANE_VIEW_FILLING_TIME_H
 
 #include "host/HostMeshDatabase.h"
+#include "input/ResultChoice.h"
 
 #include <string>
 #include <vector>
 
 namespace corvane_view {
 
-// Value of the nodes the melt does not reach: above the library's result cap.
-constexpr double kUnfilledValue = 1e12;
+// Value of the nodes the melt does not reach: no value.
+constexpr double kUnfilledValue = kNoValue;
 // Flow front speed in model length units per second.
 constexpr double kFlowFrontSpeed = 250.0;
 

@@ -5,10 +5,11 @@
 #include "input/NodeTagIndex.h"
 
 #include <gmsh.h>
+#include <glm/geometric.hpp>
+#include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -36,37 +37,81 @@ void RequireReadableFile(const std::string& path, const char* role) {
     }
 }
 
-// The library's shape of a gmsh element type, or -1 for shapes it does not collect.
-int ShapeOfElementType(int elementType, int& nodeCount, int& cornerCount) {
+// What the viewer makes of a gmsh element type.
+struct ElementKind {
+    int shape = -1;  // the library's shape, or -1
+    int dim = 0;
+    int nodeCount = 0;
+    int cornerCount = 0;
+    int order = 1;
+};
+
+ElementKind KindOfElementType(int elementType) {
+    ElementKind kind;
     std::string name;
-    int dim = 0, order = 0;
     std::vector<double> localCoordinates;
-    gmsh::model::mesh::getElementProperties(elementType, name, dim, order, nodeCount,
-                                            localCoordinates, cornerCount);
+    gmsh::model::mesh::getElementProperties(elementType, name, kind.dim, kind.order, kind.nodeCount,
+                                            localCoordinates, kind.cornerCount);
     for (int shape = 0; shape < kShapeCount; ++shape) {
         const bool solid = shape >= kShapeTet;
-        if ((solid ? 3 : 2) == dim && kShapes[shape].cornerCount == cornerCount) return shape;
+        if ((solid ? 3 : 2) == kind.dim && kShapes[shape].cornerCount == kind.cornerCount) {
+            kind.shape = shape;
+        }
     }
-    return -1;
+    return kind;
 }
 
-// Appends the elements of one gmsh entity (or of the whole model with dim -1) to the group.
+// Appends the line segments of one element: corner to corner, or through the middle node of
+// a second-order line.
+void AppendSegments(const NodeTagIndex& index, const ElementKind& kind, const std::size_t* nodes,
+                    std::vector<unsigned int>& lines) {
+    unsigned int path[3] = {index.HandleOf(nodes[0]), 0, index.HandleOf(nodes[1])};
+    int count = 2;
+    if (kind.order == 2 && kind.nodeCount == 3) {
+        path[1] = index.HandleOf(nodes[2]);
+        count = 3;
+    } else {
+        path[1] = path[2];
+    }
+    for (int i = 0; i < count; ++i) {
+        if (path[i] == 0) return;
+    }
+    for (int i = 0; i + 1 < count; ++i) {
+        lines.push_back(path[i]);
+        lines.push_back(path[i + 1]);
+    }
+}
+
+// Appends the elements of one gmsh entity (or of every entity of a dimension with tag -1).
 void AppendElements(const NodeTagIndex& index, int dim, int entityTag, MeshGroup& group) {
     std::vector<int> types;
     std::vector<std::vector<std::size_t>> elementTags, nodeTags;
     gmsh::model::mesh::getElements(types, elementTags, nodeTags, dim, entityTag);
     for (std::size_t t = 0; t < types.size(); ++t) {
-        int nodeCount = 0, cornerCount = 0;
-        const int shape = ShapeOfElementType(types[t], nodeCount, cornerCount);
+        const ElementKind kind = KindOfElementType(types[t]);
         const std::size_t elementCount = elementTags[t].size();
-        if (shape < 0 || nodeCount <= 0) {
+        if (kind.nodeCount <= 0 || (kind.shape < 0 && kind.dim > 1)) {
             group.skippedElements += elementCount;
             continue;
         }
-        std::vector<unsigned int>& corners = group.corners[shape];
+        if (kind.dim == 0) {
+            for (std::size_t e = 0; e < elementCount; ++e) {
+                const unsigned int handle = index.HandleOf(nodeTags[t][e * kind.nodeCount]);
+                if (handle != 0) group.points.push_back(handle);
+            }
+            continue;
+        }
+        if (kind.dim == 1) {
+            for (std::size_t e = 0; e < elementCount; ++e) {
+                AppendSegments(index, kind, &nodeTags[t][e * kind.nodeCount], group.lines);
+            }
+            continue;
+        }
+        const int cornerCount = kind.cornerCount;
+        std::vector<unsigned int>& corners = group.corners[kind.shape];
         corners.reserve(corners.size() + elementCount * cornerCount);
         for (std::size_t e = 0; e < elementCount; ++e) {
-            const std::size_t* nodes = &nodeTags[t][e * nodeCount];
+            const std::size_t* nodes = &nodeTags[t][e * kind.nodeCount];
             bool known = true;
             for (int c = 0; c < cornerCount; ++c) known = known && index.HandleOf(nodes[c]) != 0;
             if (!known) {
@@ -76,32 +121,21 @@ void AppendElements(const NodeTagIndex& index, int dim, int entityTag, MeshGroup
             for (int c = 0; c < cornerCount; ++c) corners.push_back(index.HandleOf(nodes[c]));
         }
     }
+    std::sort(group.points.begin(), group.points.end());
+    group.points.erase(std::unique(group.points.begin(), group.points.end()), group.points.end());
 }
 
-// Splits "Type:material" and finds the item type; an empty name is Plastic.
-void NameGroup(const std::string& groupName, MeshGroup& group) {
+// Gives the group its item type and material from its name; false when the name names no item
+// type and has no mapping, and the group is drawn as the part.
+bool NameGroup(const GroupNaming& naming, const std::string& groupName, MeshGroup& group) {
     group.groupName = groupName;
-    const std::size_t colon = groupName.find(':');
-    std::string typeName = groupName.substr(0, colon);
-    auto trim = [](std::string text) {
-        const char* blanks = " \t";
-        const std::size_t first = text.find_first_not_of(blanks);
-        if (first == std::string::npos) return std::string();
-        return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-    };
-    typeName = trim(typeName);
-    if (colon != std::string::npos) group.material = trim(groupName.substr(colon + 1));
-    if (typeName.empty()) typeName = "Plastic";
-    const ItemTypeName* type = FindItemTypeByName(typeName);
-    if (type == nullptr) {
-        throw ViewerError(
-            kExitInput,
-            "physical group '" + groupName + "' (dimension " + std::to_string(group.dimension) +
-                ", tag " + std::to_string(group.physicalTag) +
-                ") does not name an item type; known item types: " + ItemTypeNameList());
-    }
-    group.typeName = type->name;
+    const NamedGroup named = ResolveGroupName(naming, groupName);
+    const ItemTypeName* type =
+        named.type != nullptr ? named.type
+                              : FindItemTypeByCode(CorvaneDrawIt::CCorvanePlastic::kItemTypeCode);
     group.itemTypeCode = type->code;
+    group.material = named.material;
+    return named.type != nullptr;
 }
 
 void ReadNodes(MeshModel& model) {
@@ -120,30 +154,83 @@ void ReadNodes(MeshModel& model) {
     }
 }
 
-void ReadGroups(const NodeTagIndex& index, MeshModel& model, ProgressSink& progress) {
+bool HoldsElements(int dim, int tag) {
+    std::vector<int> types;
+    gmsh::model::mesh::getElementTypes(types, dim, tag);
+    return !types.empty();
+}
+
+// Whether a higher-dimension entity that holds elements is bounded by this entity (a surface
+// on the skin of a meshed volume): its elements are then part of that one's drawing.
+bool BoundsMeshedEntity(int dim, int tag) {
+    if (dim >= 3) return false;
+    std::vector<int> upward, downward;
+    gmsh::model::getAdjacencies(dim, tag, upward, downward);
+    for (int up : upward) {
+        if (HoldsElements(dim + 1, up)) return true;
+    }
+    return false;
+}
+
+// No physical groups: one Plastic group per dimension (volumes, surfaces, lines) from the
+// entities that hold elements and do not merely bound a meshed entity of a higher dimension.
+void ReadUngroupedEntities(const NodeTagIndex& index, MeshModel& model) {
+    for (int dim = 3; dim >= 1; --dim) {
+        MeshGroup group;
+        NameGroup(GroupNaming(), "", group);
+        group.dimension = dim;
+        gmsh::vectorpair entities;
+        gmsh::model::getEntities(entities, dim);
+        for (const auto& entity : entities) {
+            if (!HoldsElements(dim, entity.second) || BoundsMeshedEntity(dim, entity.second)) {
+                continue;
+            }
+            AppendElements(index, dim, entity.second, group);
+        }
+        if (group.lines.empty() && group.skippedElements == 0) {
+            bool any = false;
+            for (int shape = 0; shape < kShapeCount; ++shape)
+                any = any || !group.corners[shape].empty();
+            if (!any) continue;
+        }
+        model.groups.push_back(std::move(group));
+    }
+}
+
+void ReadGroups(const GroupNaming& naming, const NodeTagIndex& index, MeshModel& model,
+                ProgressSink& progress) {
     gmsh::vectorpair groups;
     gmsh::model::getPhysicalGroups(groups, -1);
     model.hasPhysicalGroups = !groups.empty();
+    std::string unnamed;
     for (std::size_t g = 0; g < groups.size(); ++g) {
         MeshGroup group;
         group.dimension = groups[g].first;
         group.physicalTag = groups[g].second;
         std::string name;
         gmsh::model::getPhysicalName(group.dimension, group.physicalTag, name);
-        NameGroup(name, group);
+        if (!NameGroup(naming, name, group)) {
+            unnamed += (unnamed.empty() ? "'" : ", '") + name + "'";
+        }
         std::vector<int> entities;
         gmsh::model::getEntitiesForPhysicalGroup(group.dimension, group.physicalTag, entities);
         for (int entity : entities) AppendElements(index, group.dimension, entity, group);
         model.groups.push_back(std::move(group));
         progress.Update(0.3 + 0.6 * static_cast<double>(g + 1) / groups.size());
     }
-    if (model.hasPhysicalGroups) return;
-    // No physical groups: the elements of the highest dimension form one Plastic group.
-    MeshGroup group;
-    NameGroup("", group);
-    const int dim = gmsh::model::getDimension();
-    if (dim >= 2) AppendElements(index, dim, -1, group);
-    model.groups.push_back(std::move(group));
+    if (!unnamed.empty()) {
+        const std::string what = "physical groups that name no item type: " + unnamed;
+        if (naming.strict) {
+            throw ViewerError(kExitInput, what +
+                                              "; map them with --group 'NAME=ItemType' "
+                                              "(known item types: " +
+                                              ItemTypeNameList() + ")");
+        }
+        model.warnings.push_back(what +
+                                 "; drawn as Plastic (map them with --group "
+                                 "'NAME=ItemType', or refuse them with --strict-groups)");
+    }
+    if (!model.hasPhysicalGroups) ReadUngroupedEntities(index, model);
 }
 
 void ListViews(GmshSession& session, MeshModel& model) {
@@ -198,10 +285,16 @@ MeshModel LoadModel(GmshSession& session, const LoadRequest& request, ProgressSi
         int dim = -1;
         session.Run("cannot read '" + request.path + "'",
                     [&] { dim = gmsh::model::getDimension(); });
-        if (dim < 2) {
-            throw ViewerError(kExitInput, "'" + request.path +
-                                              "' holds neither a mesh nor a surface or volume "
-                                              "geometry to mesh");
+        if (dim < 1) {
+            std::vector<int> views;
+            session.Try([&] { gmsh::view::getTags(views); });
+            throw ViewerError(
+                kExitInput,
+                "'" + request.path +
+                    "' holds neither a mesh nor a geometry to mesh (curves, surfaces or volumes)" +
+                    (views.empty() ? std::string()
+                                   : "; its " + std::to_string(views.size()) +
+                                         " post-processing view(s) are not attached to a mesh"));
         }
         progress.Begin("Meshing");
         session.Run("cannot mesh '" + request.path + "'",
@@ -220,69 +313,21 @@ MeshModel LoadModel(GmshSession& session, const LoadRequest& request, ProgressSi
     progress.Update(0.3);
     const NodeTagIndex index(model.nodeTags);
     session.Run("cannot read the elements of '" + request.path + "'",
-                [&] { ReadGroups(index, model, progress); });
+                [&] { ReadGroups(request.naming, index, model, progress); });
     ListViews(session, model);
     progress.End();
 
     std::size_t drawable = 0;
     for (const MeshGroup& group : model.groups) {
         for (int shape = 0; shape < kShapeCount; ++shape) drawable += group.ElementCount(shape);
+        drawable += group.points.size() + group.lines.size();
     }
     if (drawable == 0) {
         throw ViewerError(kExitInput, "'" + request.path +
-                                          "' holds no triangles, quadrangles or volume elements "
+                                          "' holds no points, lines, surface or volume elements "
                                           "to draw");
     }
     return model;
-}
-
-std::vector<double> ReadNodeView(GmshSession& session, const MeshModel& model, const MeshView& view,
-                                 int step) {
-    const std::string name = "view " + std::to_string(view.index) + " '" + view.name + "'";
-    if (!view.NodeBased()) {
-        throw ViewerError(kExitInput, name + " holds " + view.dataType +
-                                          ", not one value per node; only NodeData views can "
-                                          "be shown");
-    }
-    if (step < 0 || step >= view.stepCount) {
-        throw ViewerError(kExitUsage, name + " has " + std::to_string(view.stepCount) +
-                                          " step(s); step " + std::to_string(step) +
-                                          " does not exist");
-    }
-    std::string dataType;
-    std::vector<std::size_t> tags;
-    std::vector<double> data;
-    double time = 0.0;
-    int components = 0;
-    session.Run("cannot read " + name, [&] {
-        gmsh::view::getHomogeneousModelData(view.tag, step, dataType, tags, data, time, components);
-    });
-    if (components != 1 && components != 3) {
-        throw ViewerError(kExitInput, name + " holds " + std::to_string(components) +
-                                          " components per node; only scalar and vector views "
-                                          "can be shown");
-    }
-    if (tags.size() != model.NodeCount() || data.size() != tags.size() * components) {
-        throw ViewerError(kExitInput, name + " holds values for " + std::to_string(tags.size()) +
-                                          " nodes, but the mesh has " +
-                                          std::to_string(model.NodeCount()) + " nodes");
-    }
-    const NodeTagIndex index(model.nodeTags);
-    std::vector<double> values(model.NodeCount(), 0.0);
-    std::vector<bool> seen(model.NodeCount(), false);
-    for (std::size_t i = 0; i < tags.size(); ++i) {
-        const unsigned int handle = index.HandleOf(tags[i]);
-        if (handle == 0 || seen[handle - 1]) {
-            throw ViewerError(kExitInput,
-                              name + " holds a value for node " + std::to_string(tags[i]) +
-                                  (handle == 0 ? ", which the mesh does not have" : " twice"));
-        }
-        seen[handle - 1] = true;
-        const double* v = &data[i * components];
-        values[handle - 1] =
-            components == 1 ? v[0] : std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
-    }
-    return values;
 }
 
 }  // namespace corvane_view

@@ -4,6 +4,8 @@
 #ifndef CORVANE_VIEW_MESH_MODEL_H
 #define CORVANE_VIEW_MESH_MODEL_H
 
+#include <CorvaneDrawIt/ElementShapes.h>
+#include <CorvaneDrawIt/ItemTypes.h>
 #include <moab/EntityType.hpp>
 
 #include <array>
@@ -14,8 +16,9 @@
 namespace corvane_view {
 
 // The element shapes the library collects, in the order of its connectivity lists.
-enum ShapeIndex : int { kShapeTri, kShapeQuad, kShapeTet, kShapePyramid, kShapePrism, kShapeHex };
-constexpr int kShapeCount = 6;
+#define CORVANE_VIEW_SHAPE_INDEX(Shape, type, corners) kShape##Shape,
+enum ShapeIndex : int { CORVANE_DRAWIT_ELEMENT_SHAPES(CORVANE_VIEW_SHAPE_INDEX) kShapeCount };
+#undef CORVANE_VIEW_SHAPE_INDEX
 
 struct ShapeInfo {
     moab::EntityType entityType;
@@ -24,22 +27,27 @@ struct ShapeInfo {
 };
 
 // One row per shape, in ShapeIndex order.
-constexpr ShapeInfo kShapes[] = {{moab::MBTRI, 3, "Tri"},     {moab::MBQUAD, 4, "Quad"},
-                                 {moab::MBTET, 4, "Tet"},     {moab::MBPYRAMID, 5, "Pyramid"},
-                                 {moab::MBPRISM, 6, "Prism"}, {moab::MBHEX, 8, "Hex"}};
+#define CORVANE_VIEW_SHAPE_ROW(Shape, type, corners) {type, corners, #Shape},
+constexpr ShapeInfo kShapes[] = {CORVANE_DRAWIT_ELEMENT_SHAPES(CORVANE_VIEW_SHAPE_ROW)};
+#undef CORVANE_VIEW_SHAPE_ROW
 static_assert(sizeof(kShapes) / sizeof(kShapes[0]) == kShapeCount, "one row per shape");
 
 // One element group of the file (a physical group, or the whole model when it has none).
 struct MeshGroup {
     std::string groupName;  // as written in the file ("ColdRunner:sprue")
-    std::string typeName;   // item type name without the class prefix ("ColdRunner")
     std::string material;   // text after the first ':' of the name, may be empty
-    int itemTypeCode = 3;
+    int itemTypeCode = CorvaneDrawIt::CCorvanePlastic::kItemTypeCode;
     int dimension = -1;    // gmsh dimension of the group, -1 for the whole model
     int physicalTag = -1;  // gmsh physical tag, -1 for the whole model
     // Corner node handles of the group's elements by shape, cornerCount per element.
     std::array<std::vector<unsigned int>, kShapeCount> corners;
-    std::size_t skippedElements = 0;  // points, lines and other elements the library does not draw
+    // Node handles of the group's point elements, ascending and unique: a node meshset.
+    std::vector<unsigned int> points;
+    // Line segments of the group's 1D elements, two node handles each (a 3-node line gives
+    // two segments through its middle node). The library has no line shapes: the viewer
+    // draws these itself.
+    std::vector<unsigned int> lines;
+    std::size_t skippedElements = 0;  // elements of no shape the viewer draws
 
     std::size_t ElementCount(int shape) const {
         return corners[shape].size() / static_cast<std::size_t>(kShapes[shape].cornerCount);
@@ -56,6 +64,11 @@ struct MeshView {
     int componentCount = 0;
     std::size_t valueCount = 0;  // entities with a value in the first step
     bool NodeBased() const { return dataType == "NodeData"; }
+    // Values attached to the mesh's nodes or elements, which the viewer can show (not list-based
+    // views, nor values at Gauss points).
+    bool ModelBased() const {
+        return dataType == "NodeData" || dataType == "ElementData" || dataType == "ElementNodeData";
+    }
 };
 
 struct MeshModel {
@@ -65,6 +78,7 @@ struct MeshModel {
     std::vector<MeshGroup> groups;
     std::vector<MeshView> views;
     bool hasPhysicalGroups = false;
+    std::vector<std::string> warnings;  // for the user, one line each, without a prefix
 
     std::size_t NodeCount() const { return coordinates.size() / 3; }
 };

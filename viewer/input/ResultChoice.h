@@ -7,6 +7,11 @@
 
 namespace corvane_view {
 
+// The value of a node that has none (a view without a value there, a value that is not a
+// number or infinite, a node the melt does not reach): above the library's result cap, which
+// every range leaves out, so that it is drawn in the no-value colour.
+constexpr double kNoValue = 1e12;
+
 struct ResultChoice {
     bool active = false;
     std::vector<double> values;  // value of node handle h at h - 1
@@ -14,6 +19,7 @@ struct ResultChoice {
     int resultCode = 0;
     std::string title;   // for the legend: "Filling time [s]"
     std::string source;  // for the report: "computed from MeltEntrance", "view 0 ..."
+    std::string step;    // for the caption: "step 2 of 5, time 0.4"; empty for a single step
 };
 
 }  // namespace corvane_view

@@ -10,23 +10,22 @@
 
 namespace corvane_view {
 
+void OffscreenContext::Destroyer::operator()(osmesa_context* context) const {
+    OSMesaDestroyContext(context);
+}
+
 OffscreenContext::OffscreenContext(int width, int height)
-    : m_width(width), m_height(height), m_buffer(std::size_t(width) * height * 4, 0) {
-    OSMesaContext context = OSMesaCreateContextExt(OSMESA_RGBA, 24, 0, 0, nullptr);
-    if (context == nullptr) {
+    : m_width(width),
+      m_height(height),
+      m_buffer(std::size_t(width) * height * 4, 0),
+      m_context(OSMesaCreateContextExt(OSMESA_RGBA, 24, 0, 0, nullptr)) {
+    if (!m_context) {
         throw ViewerError(kExitRender, "OSMesa could not create an offscreen OpenGL context");
     }
-    m_context = context;
-    if (!OSMesaMakeCurrent(context, m_buffer.data(), GL_UNSIGNED_BYTE, width, height)) {
-        OSMesaDestroyContext(context);
-        m_context = nullptr;
+    if (!OSMesaMakeCurrent(m_context.get(), m_buffer.data(), GL_UNSIGNED_BYTE, width, height)) {
         throw ViewerError(kExitRender, "OSMesa could not render a " + std::to_string(width) +
                                            " x " + std::to_string(height) + " frame");
     }
-}
-
-OffscreenContext::~OffscreenContext() {
-    if (m_context != nullptr) OSMesaDestroyContext(static_cast<OSMesaContext>(m_context));
 }
 
 Image OffscreenContext::Read() const {

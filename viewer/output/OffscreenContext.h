@@ -4,7 +4,10 @@
 
 #include "output/Image.h"
 
+#include <memory>
 #include <vector>
+
+struct osmesa_context;
 
 namespace corvane_view {
 
@@ -13,9 +16,6 @@ public:
     // Creates an RGBA context with a depth buffer and makes it current. Throws
     // ViewerError(kExitRender) when OSMesa cannot give one of that size.
     OffscreenContext(int width, int height);
-    ~OffscreenContext();
-    OffscreenContext(const OffscreenContext&) = delete;
-    OffscreenContext& operator=(const OffscreenContext&) = delete;
 
     // Finishes drawing and returns the frame, rows from the top.
     Image Read() const;
@@ -23,10 +23,14 @@ public:
     static const char* RendererName();
 
 private:
-    void* m_context = nullptr;  // OSMesaContext
+    struct Destroyer {
+        void operator()(osmesa_context* context) const;
+    };
     int m_width;
     int m_height;
     std::vector<unsigned char> m_buffer;  // rows from the bottom, as OSMesa writes them
+    // After the buffer, so that the context goes before the memory it renders into.
+    std::unique_ptr<osmesa_context, Destroyer> m_context;
 };
 
 }  // namespace corvane_view

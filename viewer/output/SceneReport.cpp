@@ -12,10 +12,10 @@ namespace {
 
 using CorvaneDrawIt::CCorvaneMeshsetBasic;
 
-// Short names of the nine support entries, in index order.
-constexpr const char* kSupportNames[] = {
-    "result-valid", "analysis-item",  "analysis-item-mirror", "clipping",     "slicing",
-    "iso-surface",  "result-display", "wireframe-overlay",    "color-mapping"};
+// The names of the support entries, in index order.
+#define CORVANE_VIEW_SUPPORT_NAME(entry, name) name,
+constexpr const char* kSupportNames[] = {CORVANE_DRAWIT_SUPPORT_ENTRIES(CORVANE_VIEW_SUPPORT_NAME)};
+#undef CORVANE_VIEW_SUPPORT_NAME
 static_assert(sizeof(kSupportNames) / sizeof(kSupportNames[0]) ==
                   static_cast<std::size_t>(CorvaneDrawIt::kFunctionSupportCount),
               "one name per support entry");
@@ -53,8 +53,12 @@ void WriteViews(std::ostream& out, const MeshModel& model) {
     for (const MeshView& view : model.views) {
         out << (view.index == 0 ? "" : "\n           ") << view.index << " '" << view.name << "' "
             << view.dataType << ", " << view.stepCount << " step(s)";
-        if (view.NodeBased()) out << ", " << view.valueCount << " node values";
-        if (!view.NodeBased()) out << " (not selectable: not one value per node)";
+        if (view.ModelBased()) {
+            out << ", " << view.valueCount << (view.NodeBased() ? " node" : " element")
+                << " values";
+        } else {
+            out << " (not selectable: not values at the mesh's nodes or elements)";
+        }
     }
     out << "\n";
 }
@@ -73,9 +77,17 @@ void WriteMeshset(std::ostream& out, const ViewerScene::Entry& entry) {
     out << "    #" << meshset.GetChildId() << " '" << entry.record->groupName << "'  "
         << (meshset.GetVisibility() ? "visible" : "hidden") << ", " << Counts(meshset) << "\n";
     if (!material.empty()) out << "        material      " << material << "\n";
+    if (!entry.record->points.empty()) {
+        out << "        nodes         " << entry.record->points.size()
+            << " point(s), drawn through the library's node pipelines\n";
+    }
+    if (!entry.record->lines.empty()) {
+        out << "        lines         " << entry.record->lines.size() / 2
+            << " line segment(s), drawn by the viewer itself (the library has no line shapes)\n";
+    }
     if (entry.record->skippedElements != 0) {
         out << "        left out      " << entry.record->skippedElements
-            << " element(s) that are not triangles, quadrangles or volumes\n";
+            << " element(s) of shapes the viewer does not draw\n";
     }
     out << "        drawn as      " << RepresentationName(representation) << ", alpha "
         << int(alpha) << "; pipelines IM " << entry.ops->pipelineName(entry.meshset, false)
@@ -99,7 +111,9 @@ void WriteSceneReport(std::ostream& out, const ReportInput& input) {
 
     out << "Model      " << model.sourceName << ": " << input.database->NodeCount() << " nodes, "
         << entries.size() << " meshset(s)"
-        << (model.hasPhysicalGroups ? "" : " (no physical groups: one Plastic meshset)") << "\n";
+        << (model.hasPhysicalGroups ? ""
+                                    : " (no physical groups: one Plastic meshset per dimension)")
+        << "\n";
     out << "Settings   solver " << SolverName(settings.solverKind) << " (scene solver "
         << SolverName(scene.GetSolverType()) << "), result threshold "
         << FormatValue(settings.resultThreshold) << "\n";
@@ -142,6 +156,10 @@ void WriteSceneReport(std::ostream& out, const ReportInput& input) {
         out << FormatValue(input.rangeMin) << " .. " << FormatValue(input.rangeMax) << "\n";
     } else {
         out << "none\n";
+    }
+    if (input.colorRangeDiffers) {
+        out << "  colour range  " << FormatValue(input.colorMin) << " .. "
+            << FormatValue(input.colorMax) << "\n";
     }
     out << "  support       result valid " << YesNo(scene.IsResultValid()) << ", analysis item "
         << YesNo(scene.IsAnalysisItem()) << ", clipping " << YesNo(scene.IsSupportClipping())

@@ -23,6 +23,10 @@ struct ReportInput {
     bool boxFound = false;
     double rangeMin = 0.0, rangeMax = 0.0;
     bool rangeFound = false;
+    // The range the colours span, when it is not the scene's: widened by the line segments the
+    // viewer draws itself, or fixed by --range.
+    bool colorRangeDiffers = false;
+    double colorMin = 0.0, colorMax = 0.0;
     bool gpu = true;
 };
 

@@ -27,10 +27,16 @@ std::vector<FailureCase> FailureCases() {
         {"DirectoryAsFile", {CORVANE_VIEW_MODELS_DIR}, 2, "is a directory"},
         {"UnreadableMesh", {garbage}, 2, "cannot read"},
         {"MissingMergedFile", {block, "--merge", ModelPath("no-results.msh")}, 2, "no such file"},
-        {"UnknownGroupName", {ModelPath("unknown-group.msh")}, 2, "'Banana'"},
-        {"ViewSmallerThanMesh", {block, "--result-view", "2"}, 2, "holds values for"},
-        {"ViewNotNodeBased", {block, "--result-view", "1"}, 2, "not one value per node"},
-        {"ViewIndexPastTheViews", {block, "--result-view", "3"}, 1, "3 post-processing view"},
+        {"UnknownGroupNameUnderStrictGroups",
+         {ModelPath("unknown-group.msh"), "--strict-groups"},
+         2,
+         "physical groups that name no item type: 'Banana'"},
+        {"GroupMappingToNoItemType", {block, "--group", "Part=Banana"}, 1, "'Banana' is not an"},
+        {"MissingGroupFile", {block, "--group-file", ModelPath("no-groups.txt")}, 2, "cannot read"},
+        {"RangeNotMinBelowMax", {block, "--range", "5:1"}, 1, "MIN below MAX"},
+        {"RangeNotNumbers", {block, "--range", "low:high"}, 1, "not MIN:MAX"},
+        {"FocusOnUnknownItemType", {block, "--focus", "Runner"}, 1, "unknown item type 'Runner'"},
+        {"ViewIndexPastTheViews", {block, "--result-view", "9"}, 1, "6 post-processing view"},
         {"StepPastTheSteps", {block, "--step", "2"}, 1, "step 2 does not exist"},
         {"SizeTooSmall", {"--size", "10x10"}, 1, "--size: 10 is out of range"},
         {"SizeNotAPair", {"--size", "800"}, 1, "WIDTHxHEIGHT"},
@@ -114,25 +120,15 @@ TEST(CommandLine, HelpListsEveryOptionAUserChanges) {
     }
 }
 
-TEST(CommandLine, ModelWithoutPhysicalGroupsBecomesOnePlasticMeshset) {
-    const RunResult run = RunViewer(
-        {ModelPath("no-groups.msh"), "--size", "64x48", "-o", OutputPath("no-groups.png")});
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("1 meshset(s) (no physical groups: one Plastic meshset)"),
-              std::string::npos)
-        << run.output;
-    EXPECT_NE(run.output.find("Plastic (item type 3)"), std::string::npos) << run.output;
-}
-
 TEST(CommandLine, NodeViewIsShownWithTheChosenCodesAndItsRange) {
     // The "Height" view holds each node's z, 0 to 10 over the block.
     const RunResult run =
         RunViewer({ModelPath("block-views.msh"), "--result-view", "0", "--analysis", "3",
                    "--result-code", "11", "--size", "64x48", "-o", OutputPath("height.png")});
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("Result     Height (view 0, step 0), analysis 3, result 11"),
-              std::string::npos)
+    EXPECT_NE(run.output.find("Result     Height (view 0, step 0, node values"), std::string::npos)
         << run.output;
+    EXPECT_NE(run.output.find("analysis 3, result 11"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("value range   0 .. 10"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("pipelines IM PipelineResultIM, GPU PipelineResultGPU"),
               std::string::npos)
@@ -165,10 +161,10 @@ TEST(CommandLine, SolverAndTransparencyReachTheLibrary) {
 TEST(CommandLine, HiddenItemTypesAreReportedHidden) {
     const RunResult run =
         RunViewer({ModelPath("sample-mould.msh"), "--computed-result", "--hide",
-                   "CoolantChannel,ValveGate", "--size", "64x48", "-o", OutputPath("hidden.png")});
+                   "CoolantChannel,ColdRunner", "--size", "64x48", "-o", OutputPath("hidden.png")});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("'CoolantChannel:water'  hidden"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("'ValveGate'  hidden"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("'ColdRunner:gate'  hidden"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("'Plastic:PP homopolymer'  visible"), std::string::npos)
         << run.output;
 }

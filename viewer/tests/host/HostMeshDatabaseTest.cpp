@@ -15,12 +15,14 @@ namespace {
 
 using namespace corvane_view;
 
+constexpr int kPlastic = CorvaneDrawIt::CCorvanePlastic::kItemTypeCode;
+
 TEST(HostMeshDatabase, HandlesFollowMoabConventions) {
     MeshModel model = SmallModel();
     HostMeshDatabase database(model, 1, 42.5);
     unsigned int plastic = 7, missing = 7;
-    database.FindMeshsetHandle(3, 0, &plastic);
-    database.FindMeshsetHandle(3, 1, &missing);
+    database.FindMeshsetHandle(kPlastic, 0, &plastic);
+    database.FindMeshsetHandle(kPlastic, 1, &missing);
     EXPECT_EQ(TypeOfHandle(plastic), moab::MBENTITYSET);
     EXPECT_EQ(missing, 0u);
 
@@ -80,22 +82,23 @@ TEST(HostMeshDatabase, LibraryMeshsetsTakeColoursMaterialAndConnectivityFromIt) 
     HostMeshDatabase database(model, 0, 0.0);
     DrawContext context;
     context.database = &database;
-    const CreatedMeshset created = CreateMeshset(3, &database, 0, &context);
-    ASSERT_NE(created.meshset, nullptr);
-    created.meshset->SetAttribute();
-    EXPECT_EQ(created.meshset->GetConnectivityPtr(moab::MBTET)->size(), 1u);
-    EXPECT_EQ(created.meshset->GetConnectivityPtr(moab::MBTRI)->size(), 0u);
+    const MeshsetPtr meshset =
+        CreateMeshset(CorvaneDrawIt::CCorvanePlastic::kItemTypeCode, &database, 0, &context);
+    ASSERT_NE(meshset, nullptr);
+    meshset->SetAttribute();
+    EXPECT_EQ(meshset->GetConnectivityPtr(moab::MBTET)->size(), 1u);
+    EXPECT_EQ(meshset->GetConnectivityPtr(moab::MBTRI)->size(), 0u);
     std::string material;
-    created.meshset->GetMaterialInfo(material);
+    meshset->GetMaterialInfo(material);
     EXPECT_EQ(material, "PP");
     // The plastic's default model colour went to the store with alpha 255.
     unsigned int packed = 0;
-    ASSERT_TRUE(database.GetMeshsetColor(created.meshset->GetMeshsetHandel(), 0, &packed));
+    ASSERT_TRUE(database.GetMeshsetColor(meshset->GetMeshsetHandel(), 0, &packed));
     EXPECT_EQ(packed, 255u | (255u << 8) | (198u << 16) | (255u << 24));
     EXPECT_EQ(database.ColorStore().size(), 7u);
-    EXPECT_STREQ(created.ops->pipelineName(created.meshset, true), "PipelineShadingGPU");
-    created.ops->destroy(created.meshset);
-    EXPECT_EQ(CreateMeshset(2, &database, 0, &context).meshset, nullptr);
+    EXPECT_STREQ(meshset.get_deleter().ops->pipelineName(meshset.get(), true),
+                 "PipelineShadingGPU");
+    EXPECT_EQ(CreateMeshset(2, &database, 0, &context), nullptr);  // a code without a class
 }
 
 }  // namespace

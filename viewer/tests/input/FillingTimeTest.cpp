@@ -13,8 +13,7 @@ using namespace corvane_view;
 TEST(FillingTime, GrowsFromTheMeltEntranceAndLeavesUnreachedNodesOut) {
     MeshModel model = SmallModel();
     MeshGroup entrance;
-    entrance.typeName = "MeltEntrance";
-    entrance.itemTypeCode = 0;
+    entrance.itemTypeCode = CorvaneDrawIt::CCorvaneMeltEntrance::kItemTypeCode;
     entrance.corners[kShapeTri] = {1, 2, 3};
     model.groups.push_back(entrance);
     HostMeshDatabase database(model, 0, 0.0);

@@ -1,10 +1,13 @@
 // Renders the sample mould offscreen through both drawing paths and checks the pictures.
+#include "drawing/ColorMap.h"
 #include "output/PngFile.h"
 #include "support/PictureChecks.h"
 #include "support/ViewerRun.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -109,6 +112,75 @@ TEST(SamplePicture, LegendShowsTheColourMapBesideTheModel) {
     }
     EXPECT_TRUE(blue);
     EXPECT_TRUE(red);
+}
+
+TEST(SamplePicture, CameraOptionsTurnZoomAndFocusTheView) {
+    const Image plain = RenderSample("camera-plain.png", {});
+    for (const std::vector<std::string>& camera : {std::vector<std::string>{"--azimuth", "90"},
+                                                   {"--elevation", "30"},
+                                                   {"--perspective"},
+                                                   {"--zoom", "0.5"},
+                                                   {"--focus", "ColdRunner"}}) {
+        SCOPED_TRACE(camera[0]);
+        const Image turned = RenderSample("camera" + camera[0] + ".png", camera);
+        EXPECT_GT(DifferingFraction(plain, turned, 24), 0.05);
+    }
+    // Half the zoom: the model spans about half of the frame it filled.
+    const Image far = RenderSample("camera--zoom.png", {"--zoom", "0.5"});
+    EXPECT_LT(MeasureCoverage(far).WidthFraction(far), 0.6);
+}
+
+// The items without the result (the coolant channels and the melt entrance) are the pixels that
+// change when they keep their model colours; none of them may look like a colour of the map.
+TEST(SamplePicture, ItemsWithoutTheResultHaveNoColourOfTheMap) {
+    const Image all = RenderSample("neutral.png", {"--supersample", "1"});
+    const Image without =
+        RenderSample("model-colors.png", {"--supersample", "1", "--model-colors"});
+    const corvane_view::ColorMap map(12);
+    long itemPixels = 0;
+    for (int y = 0; y < all.height; ++y) {
+        for (int x = 0; x < all.width; ++x) {
+            const unsigned char* p = all.At(x, y);
+            if (std::equal(p, p + 3, without.At(x, y))) continue;
+            ++itemPixels;
+            const double sum = double(p[0]) + p[1] + p[2];
+            if (sum == 0.0) continue;  // black has no hue
+            for (int b = 0; b < map.Bands(); ++b) {
+                // Light scales a colour but keeps its chromaticity (r, g, b over their sum).
+                const corvane_view::Rgb& band = map.Band(b);
+                const double bandSum = double(band[0]) + band[1] + band[2];
+                double distance = 0.0;
+                for (int k = 0; k < 3; ++k) distance += std::pow(p[k] / sum - band[k] / bandSum, 2);
+                ASSERT_GT(std::sqrt(distance), 0.2)
+                    << "pixel " << x << "," << y << " looks like band " << b;
+            }
+        }
+    }
+    EXPECT_GT(itemPixels, all.width * all.height / 50) << "the items were not found";
+}
+
+TEST(SamplePicture, UnlitResultFacesHaveExactlyTheLegendsColours) {
+    const Image image =
+        RenderSample("flat.png", {"--lighting", "flat", "--supersample", "1", "--representation",
+                                  "result", "--hide", "CoolantChannel,MeltEntrance"});
+    const corvane_view::ColorMap map(12);
+    long exact = 0, drawn = 0;
+    const unsigned char* background = image.At(0, 0);
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const unsigned char* p = image.At(x, y);
+            if (std::equal(p, p + 3, background)) continue;
+            ++drawn;
+            for (int b = 0; b < map.Bands(); ++b) {
+                if (std::equal(p, p + 3, map.Band(b).data())) {
+                    ++exact;
+                    break;
+                }
+            }
+        }
+    }
+    // All but the feature edges and the pixels on band borders.
+    EXPECT_GT(exact, drawn * 8 / 10);
 }
 
 }  // namespace

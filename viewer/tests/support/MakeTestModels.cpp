@@ -1,7 +1,13 @@
 // Writes the small models the viewer's tests load, through the gmsh API:
 //   block-views.msh     a meshed block, physical group "Plastic:test", with a node-based view
 //                       "Height" (z of each node), an element-based view and a node-based view
-//                       that covers only some nodes
+//                       that covers only some nodes, a node view
+//                       holding NaN and -inf, an ElementNodeData view and a constant view
+//   features.msh        a meshed block whose volume group is "My part", with physical points
+//                       "melt entrance" and "Sensor Node" at two corners and a physical curve
+//                       "Cold Runner:beam" along one edge
+//   wire.msh            a polyline meshed with 3-node lines, without physical groups, with a
+//                       node view "Height" (z, 0 to 5)
 //   block-results.msh   the "Height" view alone, to be merged after block-plain.msh
 //   block-plain.msh     the block without views
 //   no-groups.msh       a meshed block without physical groups
@@ -11,8 +17,10 @@
 //                       the picture tests need not mesh it again for every run
 #include <gmsh.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -32,7 +40,7 @@ void MakeBlock(const char* groupName) {
     gmsh::model::mesh::generate(3);
 }
 
-int AddNodeView(const char* name, std::size_t everyNth) {
+int AddNodeView(const char* name, std::size_t everyNth, const char* modelName = "block") {
     std::vector<std::size_t> tags;
     std::vector<double> coordinates, parametric;
     gmsh::model::mesh::getNodes(tags, coordinates, parametric, -1, -1, false, false);
@@ -43,7 +51,7 @@ int AddNodeView(const char* name, std::size_t everyNth) {
         values.push_back(coordinates[3 * i + 2]);
     }
     const int view = gmsh::view::add(name);
-    gmsh::view::addHomogeneousModelData(view, 0, "block", "NodeData", kept, values, 0.0, 1);
+    gmsh::view::addHomogeneousModelData(view, 0, modelName, "NodeData", kept, values, 0.0, 1);
     return view;
 }
 
@@ -56,6 +64,43 @@ int AddElementView(const char* name) {
     gmsh::view::addHomogeneousModelData(view, 0, "block", "ElementData", elementTags[0], values,
                                         0.0, 1);
     return view;
+}
+
+// A node view of z with two values that are no numbers: NaN at the first node, -inf at the
+// second.
+int AddOddView() {
+    std::vector<std::size_t> tags;
+    std::vector<double> coordinates, parametric;
+    gmsh::model::mesh::getNodes(tags, coordinates, parametric, -1, -1, false, false);
+    std::vector<double> values;
+    for (std::size_t i = 0; i < tags.size(); ++i) values.push_back(coordinates[3 * i + 2]);
+    values[0] = std::nan("");
+    values[1] = -std::numeric_limits<double>::infinity();
+    const int view = gmsh::view::add("Odd values");
+    gmsh::view::addHomogeneousModelData(view, 0, "block", "NodeData", tags, values, 0.0, 1);
+    return view;
+}
+
+// An ElementNodeData view: each tetrahedron's nodes carry their own z.
+int AddElementNodeView() {
+    std::vector<int> types;
+    std::vector<std::vector<std::size_t>> elementTags, nodeTags;
+    gmsh::model::mesh::getElements(types, elementTags, nodeTags, 3, -1);
+    std::vector<double> values;
+    for (std::size_t node : nodeTags[0]) {
+        std::vector<double> xyz, parametric;
+        gmsh::model::mesh::getNode(node, xyz, parametric);
+        values.push_back(xyz[2]);
+    }
+    const int view = gmsh::view::add("Element node height");
+    gmsh::view::addHomogeneousModelData(view, 0, "block", "ElementNodeData", elementTags[0], values,
+                                        0.0, 1);
+    return view;
+}
+
+void AddNamedGroup(int dim, const std::vector<int>& tags, const char* name) {
+    const int group = gmsh::model::addPhysicalGroup(dim, tags);
+    gmsh::model::setPhysicalName(dim, group, name);
 }
 
 }  // namespace
@@ -83,12 +128,38 @@ int main(int argc, char** argv) {
         gmsh::view::write(element, dir + "block-views.msh", true);
         gmsh::view::write(partial, dir + "block-views.msh", true);
         gmsh::view::write(height, dir + "block-results.msh");
+        const int odd = AddOddView();
+        const int elementNode = AddElementNodeView();
+        const int constant = AddElementView("Constant");
+        gmsh::view::write(odd, dir + "block-views.msh", true);
+        gmsh::view::write(elementNode, dir + "block-views.msh", true);
+        gmsh::view::write(constant, dir + "block-views.msh", true);
 
         MakeBlock(nullptr);
         gmsh::write(dir + "no-groups.msh");
 
         MakeBlock("Banana");
         gmsh::write(dir + "unknown-group.msh");
+
+        MakeBlock("My part");
+        AddNamedGroup(0, {1}, "melt entrance");
+        AddNamedGroup(0, {8}, "Sensor Node");
+        AddNamedGroup(1, {1}, "Cold Runner:beam");
+        gmsh::write(dir + "features.msh");
+
+        gmsh::clear();
+        gmsh::model::add("wire");
+        const int a = gmsh::model::occ::addPoint(0, 0, 0);
+        const int b = gmsh::model::occ::addPoint(30, 0, 0);
+        const int c = gmsh::model::occ::addPoint(30, 20, 5);
+        gmsh::model::occ::addLine(a, b);
+        gmsh::model::occ::addLine(b, c);
+        gmsh::model::occ::synchronize();
+        gmsh::option::setNumber("Mesh.ElementOrder", 2);
+        gmsh::model::mesh::generate(1);
+        gmsh::option::setNumber("Mesh.ElementOrder", 1);
+        gmsh::write(dir + "wire.msh");
+        gmsh::view::write(AddNodeView("Height", 1, "wire"), dir + "wire.msh", true);
 
         gmsh::clear();
         gmsh::model::add("shell");

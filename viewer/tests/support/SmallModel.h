@@ -13,15 +13,13 @@ inline corvane_view::MeshModel SmallModel() {
     model.coordinates = {0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 1, 1, 0, 5, 5, 5};
     model.nodeTags = {1, 2, 3, 4, 5, 6};
     MeshGroup plastic;
-    plastic.typeName = "Plastic";
     plastic.groupName = "Plastic:PP";
     plastic.material = "PP";
-    plastic.itemTypeCode = 3;
+    plastic.itemTypeCode = CorvaneDrawIt::CCorvanePlastic::kItemTypeCode;
     plastic.corners[kShapeTet] = {1, 2, 3, 4};
     MeshGroup runner;
-    runner.typeName = "ColdRunner";
     runner.groupName = "ColdRunner";
-    runner.itemTypeCode = 5;
+    runner.itemTypeCode = CorvaneDrawIt::CCorvaneColdRunner::kItemTypeCode;
     runner.corners[kShapeTri] = {2, 5, 3};
     model.groups = {plastic, runner};
     return model;

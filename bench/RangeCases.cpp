@@ -1,0 +1,179 @@
+// The value-range cases: SetCurrentAnalysisResult of part plastics (their rules accept the
+// result, so the range is walked) over the ideal mesh and realistic variants of it, on one
+// thread beside a tight gather, a streaming read of the bytes the walk touches and, when built
+// with it, VTK's range of the same values; on several threads beside the same walk on one
+// thread and VTK's range on as many threads.
+#include <CorvaneDrawIt/Threads.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "Cases.h"
+#include "Floors.h"
+#include "Models.h"
+#if defined(CORVANE_BENCH_WITH_VTK)
+#include "VtkFloors.h"
+#endif
+
+namespace corvane_bench {
+
+namespace {
+
+// The range one exact walk finds: the reference every figure's result is checked against.
+void ExactRange(const PointerList& list, unsigned int corners, const std::vector<double>& values,
+                double& lo, double& hi) {
+    for (const unsigned int* nodes : list) {
+        if (!nodes) continue;
+        for (unsigned int c = 0; c < corners; ++c) {
+            if (nodes[c] == 0 || nodes[c] > values.size()) continue;
+            const double v = values[nodes[c] - 1];
+            if (!(v < 999999999999.99)) continue;
+            if (v < lo) lo = v;
+            if (v > hi) hi = v;
+        }
+    }
+}
+
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+struct RangeVariant {
+    const char* name;
+    RangeInput input;
+    int threads;
+};
+
+void RangeCase(benchmark::State& state, Shape shape, std::size_t n, RangeVariant variant) {
+    Model& model = ModelFor(shape, n);
+    RangeData& data = RangeDataOf(model, variant.input);
+    const moab::EntityType type = EntityTypeOf(shape);
+    const unsigned int corners = CornerCount(shape);
+    std::vector<const PointerList*> lists;
+    for (auto& meshset : data.meshsets) lists.push_back(meshset->GetConnectivityPtr(type));
+    std::vector<double>* values = &data.values;
+
+    bool valid = true;
+    auto library = [&] {
+        for (auto& meshset : data.meshsets) {
+            valid &=
+                meshset->SetCurrentAnalysisResult(1, kAcceptedAnalysis, kAcceptedResult, 0, values);
+        }
+    };
+    std::vector<NamedFloor> floors;
+    double sink = 0.0;
+#if defined(CORVANE_BENCH_WITH_VTK)
+    VtkArrays vtk(*values, data.mesh->database.Coordinates());
+    VtkArrays::SetThreads(variant.threads);
+#endif
+    // The bytes the walk touches: the pointer lists, the corner handles and the values.
+    std::vector<ByteSpan> spans;
+    for (const PointerList* list : lists) {
+        spans.push_back({list->data(), list->size() * sizeof(const unsigned int*)});
+    }
+    const std::vector<unsigned int>& nodes = data.mesh->database.ElementNodes(type);
+    spans.push_back({nodes.data(), nodes.size() * sizeof(unsigned int)});
+    spans.push_back({values->data(), values->size() * sizeof(double)});
+    std::size_t bytes = 0;
+    for (const ByteSpan& span : spans) bytes += span.bytes;
+    state.counters["stream_bytes"] = double(bytes);
+    if (variant.threads == 1) {
+        floors.push_back({"gather", [&] {
+                              for (const PointerList* list : lists) {
+                                  double lo, hi;
+                                  RangeGatherFloor(*list, corners, *values, lo, hi);
+                                  sink += lo + hi;
+                              }
+                          }});
+        floors.push_back(
+            {"stream", [&] { sink += double(StreamFloor(spans.data(), int(spans.size()))); }});
+    } else {
+        floors.push_back({"serial", [&] {
+                              CorvaneDrawIt::SetWorkerThreadCount(1);
+                              library();
+                              CorvaneDrawIt::SetWorkerThreadCount(variant.threads);
+                          }});
+        // On as many threads as the walk starts: one per 2^18 corners, at most the count.
+        const std::size_t worthwhile = n * corners / (std::size_t(1) << 18);
+        const int streamThreads = int(std::max<std::size_t>(
+            1, std::min<std::size_t>(std::size_t(variant.threads), worthwhile)));
+        floors.push_back({"stream", [&, streamThreads] {
+                              sink += double(StreamFloorOnThreads(spans.data(), int(spans.size()),
+                                                                  streamThreads));
+                          }});
+        // The same read on one thread: how much the threads gain on the memory alone.
+        floors.push_back({"stream_one_thread",
+                          [&] { sink += double(StreamFloor(spans.data(), int(spans.size()))); }});
+    }
+    if (variant.input == RangeInput::Capped) {
+        // The same walk over the clean values: what capped and NaN values cost.
+        floors.push_back({"clean", [&] {
+                              for (auto& meshset : data.meshsets) {
+                                  meshset->SetCurrentAnalysisResult(1, kAcceptedAnalysis,
+                                                                    kAcceptedResult, 0,
+                                                                    &data.mesh->nodeValues);
+                              }
+                          }});
+    }
+#if defined(CORVANE_BENCH_WITH_VTK)
+    floors.push_back({"vtk_range", [&] {
+                          double range[2];
+                          vtk.Range(range);
+                          sink += range[0];
+                      }});
+    if (variant.threads == 1) {
+        floors.push_back({"vtk_finite_range", [&] {
+                              double range[2];
+                              vtk.FiniteRange(range);
+                              sink += range[0];
+                          }});
+    }
+#endif
+    CorvaneDrawIt::SetWorkerThreadCount(variant.threads);
+    RunAgainstFloors(state, library, floors);
+    benchmark::DoNotOptimize(sink);
+    ReportElements(state, n);
+    state.counters["corners"] = double(n * corners);
+    state.counters["points"] = double(values->size());
+    ReportAllocations(state, AllocationsOfOneCall(data.mesh->database, library));
+    CorvaneDrawIt::SetWorkerThreadCount(1);
+    for (std::size_t m = 0; m < lists.size(); ++m) {
+        double lo = 1e20, hi = -1e20, foundLo, foundHi;
+        ExactRange(*lists[m], corners, *values, lo, hi);
+        data.meshsets[m]->GetResultRange(foundLo, foundHi);
+        valid &=
+            data.meshsets[m]->HasResultRange() && SameBits(lo, foundLo) && SameBits(hi, foundHi);
+    }
+    if (!valid) state.SkipWithError("the library's range is not the exact walk's");
+}
+
+// Realistic inputs on tetrahedra; threads on every shape.
+const RangeVariant kIdeal = {"Ideal", RangeInput::Ideal, 1};
+const RangeVariant kTetVariants[] = {
+    {"Renumbered", RangeInput::Renumbered, 1},
+    {"RenumberedThreads4", RangeInput::Renumbered, 4},
+    {"Gmsh", RangeInput::Gmsh, 1},
+    {"Capped", RangeInput::Capped, 1},
+    {"CappedThreads4", RangeInput::Capped, 4},
+    {"Shared", RangeInput::Shared, 1},
+};
+const RangeVariant kThreadVariants[] = {{"Threads2", RangeInput::Ideal, 2},
+                                        {"Threads4", RangeInput::Ideal, 4}};
+
+void Register(Shape shape, std::size_t n, const RangeVariant& variant) {
+    benchmark::RegisterBenchmark(
+        CaseName("Range", variant.name, shape, n).c_str(),
+        [shape, n, variant](benchmark::State& state) { RangeCase(state, shape, n, variant); })
+        ->Unit(benchmark::kMicrosecond)
+        ->UseRealTime();
+}
+
+}  // namespace
+
+void RegisterRangeCases(Shape shape, std::size_t elementCount) {
+    Register(shape, elementCount, kIdeal);
+    for (const RangeVariant& variant : kThreadVariants) Register(shape, elementCount, variant);
+    if (shape == Shape::Tet) {
+        for (const RangeVariant& variant : kTetVariants) Register(shape, elementCount, variant);
+    }
+}
+
+}  // namespace corvane_bench

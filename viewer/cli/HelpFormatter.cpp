@@ -1,0 +1,85 @@
+#include "cli/HelpFormatter.h"
+
+#include <sstream>
+
+namespace corvane_view {
+namespace {
+
+// An option's type name is its value name followed by ":" and the description of each check.
+std::string ValueName(const CLI::Option* option) {
+    const std::string type = option->get_type_name();
+    return type.substr(0, type.find(':'));
+}
+
+std::string AllowedValues(const CLI::Option* option) {
+    const std::string type = option->get_type_name();
+    const std::size_t colon = type.find(':');
+    return colon == std::string::npos ? std::string() : type.substr(colon + 1);
+}
+
+}  // namespace
+
+std::string WrapText(const std::string& text, std::size_t column, std::size_t width,
+                     std::size_t indent) {
+    std::istringstream words(text);
+    std::string word;
+    std::string out;
+    std::size_t at = column;
+    bool lineStart = true;
+    while (words >> word) {
+        if (!lineStart && at + 1 + word.size() > width) {
+            out += "\n" + std::string(indent, ' ');
+            at = column;
+            lineStart = true;
+        }
+        if (!lineStart) {
+            out += ' ';
+            ++at;
+        }
+        out += word;
+        at += word.size();
+        lineStart = false;
+    }
+    return out;
+}
+
+HelpFormatter::HelpFormatter() { column_width(kHelpColumn); }
+
+std::string HelpFormatter::make_help(const CLI::App* app, std::string name,
+                                     CLI::AppFormatMode mode) const {
+    return "Usage: " + name + " [OPTION]... [FILE]\n" + app->get_description() + "\n" +
+           make_groups(app, mode) + "\n" + app->get_footer();
+}
+
+std::string HelpFormatter::make_group(std::string group, bool isPositional,
+                                      std::vector<const CLI::Option*> options) const {
+    std::string out = group + ":\n";
+    for (const CLI::Option* option : options) out += make_option(option, isPositional);
+    return out;
+}
+
+std::string HelpFormatter::make_option_name(const CLI::Option* option, bool) const {
+    const auto& shortNames = option->get_snames();
+    const std::string name = shortNames.empty() ? "    " : "-" + shortNames.front() + ", ";
+    return name + "--" + option->get_lnames().front();
+}
+
+std::string HelpFormatter::make_option_opts(const CLI::Option* option) const {
+    return option->get_expected_max() == 0 ? std::string() : " " + ValueName(option);
+}
+
+std::string HelpFormatter::make_option_desc(const CLI::Option* option) const {
+    std::string text = option->get_description();
+    const std::string allowed = AllowedValues(option);
+    const std::string fallback = option->get_default_str();
+    if (!allowed.empty() || !fallback.empty()) {
+        text += " (" + allowed;
+        if (!allowed.empty() && !fallback.empty()) text += "; ";
+        if (!fallback.empty()) text += "default " + fallback;
+        text += ")";
+    }
+    // The column is indented by CLI11 on every new line.
+    return WrapText(text, kHelpColumn, kWidth, 0);
+}
+
+}  // namespace corvane_view

@@ -1,0 +1,72 @@
+#include "cli/OptionCombinations.h"
+
+#include "cli/ViewerError.h"
+
+#include <CorvaneDrawIt/MeshsetBasic.h>
+
+namespace corvane_view {
+namespace {
+
+// An option that only acts together with something else: when that is missing, a warning.
+struct Dependency {
+    const char* option;
+    bool (*acts)(const ViewerOptions&);
+    const char* warning;
+};
+
+bool HasResult(const ViewerOptions& o) {
+    return o.resultSource != ResultSource::None && o.analysisCode != 0;
+}
+
+const Dependency kDependencies[] = {
+    {"--step",
+     [](const ViewerOptions& o) {
+         return o.resultSource != ResultSource::Computed && o.resultSource != ResultSource::None;
+     },
+     "--step selects a time step of a post-processing view; this result has no steps"},
+    {"--threshold",
+     [](const ViewerOptions& o) {
+         return HasResult(o) &&
+                CorvaneDrawIt::CCorvaneMeshsetBasic::IsMeltingCore(o.analysisCode, o.resultCode);
+     },
+     "--threshold adjusts the range of the melting-core results only (analysis 1 result 25, "
+     "analysis 2 result 23, analysis 3 result 25); it does nothing here"},
+    {"--transparent-items", [](const ViewerOptions& o) { return o.transparency; },
+     "--transparent-items needs --transparency low, medium or high; the picture is opaque"},
+    {"--outline",
+     [](const ViewerOptions& o) {
+         return !o.representationGiven ||
+                o.representation == CorvaneDrawIt::RepresentationModelOutline;
+     },
+     "--outline applies to the model-outline representation only"},
+    {"--bands", HasResult, "--bands colours a result; there is none to show"},
+    {"--range", HasResult, "--range spans the colours of a result; there is none to show"},
+    {"--result-code", HasResult, "--result-code names a result; there is none to show"},
+    {"--font", [](const ViewerOptions& o) { return o.legend; },
+     "--font is the legend's font; --no-legend draws no text"},
+    {"--strict-groups", [](const ViewerOptions& o) { return !o.modelPath.empty(); },
+     "--strict-groups checks the groups of a model file; the sample names every group"},
+};
+
+}  // namespace
+
+void CheckCombinations(const std::set<std::string>& given, ViewerOptions& options) {
+    const std::vector<std::string>& results = options.resultOptions;
+    for (std::size_t i = 1; i < results.size(); ++i) {
+        if (results[i] != results[0]) {
+            throw ViewerError(kExitUsage, results[0] + " and " + results[i] +
+                                              " ask for different results; give one of them");
+        }
+    }
+    if (given.count("--analysis") != 0 && options.analysisCode == 0 &&
+        options.resultSource != ResultSource::None && !results.empty()) {
+        options.warnings.push_back("--analysis 0 shows no result; " + results[0] + " does nothing");
+    }
+    for (const Dependency& dependency : kDependencies) {
+        if (given.count(dependency.option) != 0 && !dependency.acts(options)) {
+            options.warnings.push_back(dependency.warning);
+        }
+    }
+}
+
+}  // namespace corvane_view

@@ -1,0 +1,33 @@
+// Reads the values of a post-processing view at one step as one value per node handle. Node
+// views give their values as they are; element views (ElementData, ElementNodeData) are
+// averaged to the nodes of the elements that carry them. Nodes without a value, and values
+// that are not finite numbers, become kNoValue. A vector view is shown by its magnitude.
+#ifndef CORVANE_VIEW_VIEW_VALUES_H
+#define CORVANE_VIEW_VIEW_VALUES_H
+
+#include "input/GmshSession.h"
+#include "input/MeshModel.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace corvane_view {
+
+struct ViewValues {
+    std::vector<double> values;  // value of node handle h at h - 1
+    double time = 0.0;           // the step's time as the file gives it
+    std::size_t valuedNodes = 0;
+    std::size_t nonFinite = 0;  // NaN and infinite values the file holds, left out
+    std::string how;            // "node values", "element values averaged to the nodes", ...
+};
+
+// Throws ViewerError(kExitUsage) when the step does not exist, and ViewerError(kExitInput) when
+// the view is not attached to the mesh, holds neither 1 nor 3 components, or names a node or
+// element the mesh does not have.
+ViewValues ReadViewValues(GmshSession& session, const MeshModel& model, const MeshView& view,
+                          int step);
+
+}  // namespace corvane_view
+
+#endif

@@ -1,0 +1,64 @@
+// The camera fit: from every preset direction the model's points land inside the picture with
+// the margin left around them, and in front of the camera within the depth range.
+#include "drawing/Camera.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/vec4.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace corvane_view_test {
+namespace {
+
+using namespace corvane_view;
+
+TEST(Camera, EveryPresetFramesThePointsWithTheMargin) {
+    BoundingBox box;
+    box.min = {-40.0, -45.0, -11.5};
+    box.max = {100.0, 45.0, 60.0};
+    // Points inside the box: the box's corners must not widen the frame across the view.
+    const std::vector<double> xyz = {-20, -30, 0, 80, 30, 50, 10, 0, 20, 60, -10, 5};
+    std::vector<const double*> points;
+    for (std::size_t i = 0; i < xyz.size(); i += 3) points.push_back(&xyz[i]);
+    constexpr double kAspect = 4.0 / 3.0, kMargin = 0.05;
+    for (const ViewPreset* view = ViewPresetsBegin(); view != ViewPresetsEnd(); ++view) {
+        SCOPED_TRACE(view->name);
+        const CameraMatrices m = FitCamera(*view, box, points, kAspect, kMargin);
+        const glm::dvec3 look = -glm::normalize(glm::make_vec3(view->toCamera));
+        EXPECT_NEAR(glm::distance(m.viewDirection, look), 0.0, 1e-12);
+
+        double reach = 0.0;  // the largest extent across the view, in clip coordinates
+        for (const double* p : points) {
+            const glm::dvec4 clip = m.projection * m.modelView * glm::dvec4(glm::make_vec3(p), 1.0);
+            EXPECT_LT(std::abs(clip.x), 1.0);
+            EXPECT_LT(std::abs(clip.y), 1.0);
+            EXPECT_GT(clip.z, -1.0);  // between the near and far planes
+            EXPECT_LT(clip.z, 1.0);
+            reach = std::max({reach, std::abs(clip.x), std::abs(clip.y)});
+        }
+        EXPECT_NEAR(reach, 1.0 / (1.0 + 2.0 * kMargin), 1e-9);
+    }
+}
+
+TEST(Camera, WithoutPointsTheBoxIsFramed) {
+    BoundingBox box;
+    box.min = {0.0, 0.0, 0.0};
+    box.max = {2.0, 1.0, 1.0};
+    const CameraMatrices m = FitCamera(*FindViewPreset("front"), box, {}, 2.0, 0.0);
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::dvec4 p((corner & 1) ? 2.0 : 0.0, (corner & 2) ? 1.0 : 0.0,
+                           (corner & 4) ? 1.0 : 0.0, 1.0);
+        const glm::dvec4 clip = m.projection * m.modelView * p;
+        EXPECT_NEAR(std::abs(clip.x), 1.0, 1e-9);  // the box fills the 2:1 view exactly
+        EXPECT_NEAR(std::abs(clip.y), 1.0, 1e-9);
+    }
+    EXPECT_EQ(FindViewPreset("diagonal"), nullptr);
+}
+
+}  // namespace
+}  // namespace corvane_view_test
