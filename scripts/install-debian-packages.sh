@@ -12,6 +12,8 @@ packages=(
     libgmsh-dev libosmesa6-dev libpng-dev libfreetype-dev fonts-dejavu-core  # corvane-view
     libcli11-dev libglm-dev libfontconfig-dev  # corvane-view
     gmsh-doc zlib1g-dev                  # corvane-view's tests on gmsh's tutorials and demos
+    libglfw3-dev libimgui-dev libgif-dev # corvane-view: window, panels, animation
+    xvfb xauth libgl1-mesa-dri           # corvane-view: window tests on a virtual display
 )
 
 "$(dirname "${BASH_SOURCE[0]}")/install-packages.sh" --sudo "${packages[@]}"

@@ -2,10 +2,13 @@
 #include "cli/Options.h"
 #include "cli/ViewerError.h"
 #include "run/Viewer.h"
+#include "window/ViewerWindow.h"
 
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <string>
+#include <vector>
 
 int main(int argc, char** argv) {
     using namespace corvane_view;
@@ -15,7 +18,13 @@ int main(int argc, char** argv) {
             std::cout << HelpText();
             return kExitSuccess;
         }
-        RunViewer(options, std::cout, options.quiet ? nullptr : stderr);
+        std::FILE* progress = options.quiet ? nullptr : stderr;
+        if (options.window) {
+            RunWindow(options, std::vector<std::string>(argv + 1, argv + argc), std::cout,
+                      progress);
+        } else {
+            RunViewer(options, std::cout, progress);
+        }
         return kExitSuccess;
     } catch (const ViewerError& error) {
         std::cout.flush();

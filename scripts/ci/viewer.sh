@@ -7,7 +7,7 @@ set -euo pipefail
 
 scripts/install-packages.sh cmake g++ pkg-config libgtest-dev libgmsh-dev libosmesa6-dev \
   libpng-dev libfreetype-dev fonts-dejavu-core libfontconfig-dev libcli11-dev libglm-dev \
-  gmsh-doc zlib1g-dev
+  gmsh-doc zlib1g-dev libglfw3-dev libimgui-dev libgif-dev xvfb xauth libgl1-mesa-dri
 
 build="${CORVANE_BUILD_DIR:-build-viewer}"
 jobs="${CORVANE_BUILD_JOBS:-2}"

@@ -55,6 +55,7 @@ constexpr int kMaxResultCode = 9999;
 
 constexpr int kMaxViewIndex = 1000000;
 constexpr int kMaxStep = 1000000;
+constexpr int kMaxAnimationFrames = 1000;
 
 std::set<int> ParseItemTypes(const char* option, const std::string& text) {
     std::set<int> codes;
@@ -142,6 +143,7 @@ std::string HelpDescription() {
            "and lines drawn by the viewer, draws it through the pipelines the library chooses\n"
            "and writes a PNG picture.\n"
            "Without FILE it renders the sample mould with a computed filling time.\n"
+           "With --window it opens a window that drives the scene live.\n"
            "\nItem types: " +
            WrapText(ItemTypeNameList(), 12, HelpFormatter::kWidth, 12) + "\n";
 }
@@ -395,6 +397,36 @@ void DeclareOptions(CLI::App& app, ViewerOptions& o) {
         ->check(NonEmpty("the file name is empty"))
         ->capture_default_str();
 
+    app.option_defaults()->group("Section and animation");
+    app.add_option("--clip", o.clip,
+                   "cut the model with a plane: AXIS:POSITION (x:12.5, or z:40% of the box) or "
+                   "X,Y,Z:NX,NY,NZ; the side the normal points to is taken away")
+        ->type_name("PLANE")
+        ->check(NonEmpty("the plane is empty"));
+    app.add_option("--animate", o.animatePath,
+                   "write the filling animation instead of the picture: FILE.gif, or numbered "
+                   "PNG files FILE-000.png, FILE-001.png ... for FILE.png")
+        ->type_name("FILE")
+        ->check(NonEmpty("the file name is empty"));
+    app.add_option("--frames", o.animateFrames, "frames of the animation")
+        ->type_name("N")
+        ->transform(WholeNumber(2, kMaxAnimationFrames))
+        ->capture_default_str();
+
+    app.option_defaults()->group("Window");
+    app.add_flag("--window", o.window, "open a window that drives the scene live");
+    app.add_option_function<std::string>(
+           "--script",
+           [&o](const std::string& path) {
+               o.scriptPath = path;
+               o.window = true;
+           },
+           "drive the window with the commands of FILE, one a line, then close it; implies "
+           "--window")
+        ->type_name("FILE")
+        ->check(NonEmpty("the file name is empty"))
+        ->trigger_on_parse();
+
     app.option_defaults()->group("Terminal");
     app.add_flag("-q,--quiet", o.quiet, "no progress bars and no scene report");
     app.add_flag("--timings", o.timings, "print the seconds each step took");
@@ -494,5 +526,6 @@ const char* ModelOutlineName(CorvaneDrawIt::eModelOutline outline) {
     return NameOf(outline, kOutlines);
 }
 const char* SolverName(int solverKind) { return NameOf(solverKind, kSolvers); }
+const char* TransparencyName(int alpha) { return NameOf(alpha, kTransparencies); }
 
 }  // namespace corvane_view

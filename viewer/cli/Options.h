@@ -72,6 +72,12 @@ struct ViewerOptions {
     std::string fontPath;  // empty: the default font (see FontChoice.h)
     bool legend = true;
 
+    bool window = false;      // the window mode instead of one picture
+    std::string scriptPath;   // commands that drive the window; empty: a person does
+    std::string clip;         // a section plane, as written (AXIS:POSITION or X,Y,Z:NX,NY,NZ)
+    std::string animatePath;  // the filling animation: a GIF, or PNG files numbered from a name
+    int animateFrames = 24;
+
     bool quiet = false;  // no progress bars, no report
     bool report = true;
     bool timings = false;  // print the seconds each step took
@@ -94,6 +100,8 @@ std::string HelpText();
 const char* RepresentationName(CorvaneDrawIt::eRepresentation representation);
 const char* ModelOutlineName(CorvaneDrawIt::eModelOutline outline);
 const char* SolverName(int solverKind);
+// "off" for 255, else the name of the transparency level of that alpha (200, 100, 30).
+const char* TransparencyName(int alpha);
 
 }  // namespace corvane_view
 

@@ -1,7 +1,7 @@
 # Finds what corvane-view needs: the gmsh C++ API, OSMesa (with the OpenGL it renders), libpng,
-# FreeType, fontconfig, CLI11 and GLM. Sets CORVANE_DRAWIT_VIEWER_DEPS_FOUND and lists whatever
-# is missing in CORVANE_DRAWIT_VIEWER_DEPS_MISSING, so that the library and its tests still
-# configure without them.
+# FreeType, fontconfig, CLI11, GLM, GLFW, Dear ImGui and giflib. Sets
+# CORVANE_DRAWIT_VIEWER_DEPS_FOUND and lists whatever is missing in
+# CORVANE_DRAWIT_VIEWER_DEPS_MISSING, so that the library and its tests still configure without them.
 find_package(PkgConfig QUIET)
 find_package(PNG QUIET)
 find_package(Freetype QUIET)
@@ -10,11 +10,14 @@ find_package(CLI11 CONFIG QUIET)
 find_package(glm CONFIG QUIET)
 find_path(CORVANE_VIEWER_GMSH_INCLUDE_DIR gmsh.h)
 find_library(CORVANE_VIEWER_GMSH_LIBRARY gmsh)
+find_package(GIF QUIET)
 if(CORVANE_VIEWER_GMSH_INCLUDE_DIR AND CORVANE_VIEWER_GMSH_LIBRARY)
   set(CORVANE_VIEWER_GMSH_FOUND ON)
 endif()
 if(PkgConfig_FOUND)
   pkg_check_modules(CORVANE_VIEWER_OSMESA QUIET IMPORTED_TARGET osmesa)
+  pkg_check_modules(CORVANE_VIEWER_GLFW QUIET IMPORTED_TARGET glfw3)
+  pkg_check_modules(CORVANE_VIEWER_IMGUI QUIET IMPORTED_TARGET imgui)
 endif()
 
 # Each dependency: the variable that says it was found, and what to install when it was not.
@@ -25,7 +28,10 @@ set(_corvane_viewer_dependencies
     "Freetype_FOUND|FreeType (libfreetype-dev)"
     "Fontconfig_FOUND|fontconfig (libfontconfig-dev)"
     "CLI11_FOUND|CLI11 (libcli11-dev)"
-    "glm_FOUND|GLM (libglm-dev)")
+    "glm_FOUND|GLM (libglm-dev)"
+    "CORVANE_VIEWER_GLFW_FOUND|GLFW (libglfw3-dev)"
+    "CORVANE_VIEWER_IMGUI_FOUND|Dear ImGui (libimgui-dev)"
+    "GIF_FOUND|giflib (libgif-dev)")
 set(CORVANE_DRAWIT_VIEWER_DEPS_MISSING "")
 foreach(_dependency IN LISTS _corvane_viewer_dependencies)
   string(REPLACE "|" ";" _dependency "${_dependency}")

@@ -34,6 +34,10 @@ struct DrawContext {
     // unless the model colours are kept.
     bool resultShown = false;
     bool keepModelColors = false;
+    // The filling animation: meshsets whose colour mapping the scene turned on show the result
+    // only where it is at most the time; the colour-map texture is cut there (alpha 0 above).
+    bool animating = false;
+    double animationTime = 0.0;
 };
 
 }  // namespace corvane_view

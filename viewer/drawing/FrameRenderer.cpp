@@ -1,9 +1,11 @@
 #include "drawing/FrameRenderer.h"
 
 #include "cli/ViewerError.h"
+#include "drawing/FillingFront.h"
 #include "drawing/GlHeaders.h"
 #include "drawing/GlState.h"
 #include "drawing/ImmediateBackend.h"
+#include "drawing/SceneSection.h"
 #include "drawing/VertexBufferBackend.h"
 #include "host/ViewerScene.h"
 #include "output/OffscreenContext.h"
@@ -39,7 +41,7 @@ RenderedFrame RenderScene(ViewerScene& scene, DrawContext& context, const Boundi
                   double(setup.viewportWidth) / double(setup.viewportHeight), kFrameMargin,
                   settings.adjustment.zoom, settings.adjustment.perspective);
 
-    const unsigned int texture = CreateColorMapTexture(context.colorMap);
+    const unsigned int texture = UploadFrameColorMap(0, context);
     ImmediateBackend immediate(texture);
     VertexBufferBackend buffers(texture);
     context.immediate = &immediate;
@@ -49,7 +51,9 @@ RenderedFrame RenderScene(ViewerScene& scene, DrawContext& context, const Boundi
     context.pointSize = kPointSize * factor;
 
     BeginFrame(setup);
-    scene.DrawAll(settings.gpu);
+    const SceneSection noSection;
+    DrawSceneContent(scene, context, settings.section != nullptr ? *settings.section : noSection,
+                     settings.gpu);
     const GLenum error = glGetError();
     context.immediate = nullptr;
     context.gpu = nullptr;

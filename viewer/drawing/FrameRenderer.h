@@ -14,6 +14,7 @@
 namespace corvane_view {
 
 class ViewerScene;
+struct SceneSection;
 
 struct RenderSettings {
     int width = 1280;
@@ -24,7 +25,8 @@ struct RenderSettings {
     CameraAdjustment adjustment;
     int focusItemType = -1;  // frame only this item type's meshsets; -1 frames all
     Rgb background{{232, 236, 242}};
-    int reservedRight = 0;  // output pixels at the right kept free (for the legend)
+    int reservedRight = 0;                  // output pixels at the right kept free (for the legend)
+    const SceneSection* section = nullptr;  // a section plane cutting the model, or none
 };
 
 struct RenderedFrame {

@@ -1,5 +1,6 @@
 #include "drawing/MeshsetPainter.h"
 
+#include "drawing/NodeValue.h"
 #include "host/HostMeshDatabase.h"
 
 #include <glm/geometric.hpp>
@@ -34,12 +35,6 @@ BatchVertex MakeVertex(const double* xyz, const float* normal, const unsigned ch
     v.color[3] = alpha;
     v.texCoord = texCoord;
     return v;
-}
-
-// The value of a node, or NaN when the vector holds none for it.
-double NodeValue(const std::vector<double>* values, unsigned int node) {
-    if (values == nullptr || node == 0 || node > values->size()) return std::nan("");
-    return (*values)[node - 1];
 }
 
 // Triangle order for drawing: as built, or back to front along the view for blending.
@@ -200,13 +195,44 @@ void PaintShading(CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,
     }
     faces.textured = result;
     faces.vertices.reserve(surface.triangleNodes.size());
+    // While the filling animation runs, faces the melt has not reached are drawn in the model
+    // colour at the alpha the scene's colour mapping gave, or left out when that is opaque (the
+    // model outline shows them); the front inside a face is cut by the colour-map texture.
+    const bool front = result && context.animating && data.colorMappingOn;
+    DrawBatch pending;
+    pending.mode = BatchMode::Triangles;
+    pending.blended = true;
+    pending.faceOffset = faces.faceOffset;
+    pending.lit = faces.lit;
+    const bool drawPending = front && data.colorMappingAlpha < 255;
     for (std::size_t t :
-         TriangleOrder(surface, *context.database, context.viewDirection, blended)) {
-        AppendShaded(&surface.triangleNodes[3 * t], 3, &surface.cornerNormals[9 * t], 3, result,
-                     values, model, alpha, context, faces, unvalued);
+         TriangleOrder(surface, *context.database, context.viewDirection, blended || front)) {
+        const unsigned int* nodes = &surface.triangleNodes[3 * t];
+        const float* normals = &surface.cornerNormals[9 * t];
+        if (front) {
+            bool showable = true;
+            double low = 0.0, high = 0.0;
+            for (int c = 0; c < 3; ++c) {
+                const double value = NodeValue(values, nodes[c]);
+                showable = showable && IsShowableValue(value);
+                low = c == 0 ? value : std::min(low, value);
+                high = c == 0 ? value : std::max(high, value);
+            }
+            if (showable && low <= context.animationTime) {
+                AppendShaded(nodes, 3, normals, 3, result, values, model, alpha, context, faces,
+                             unvalued);
+            }
+            if (drawPending && (!showable || high > context.animationTime)) {
+                AppendShaded(nodes, 3, normals, 3, false, values, model, data.colorMappingAlpha,
+                             context, pending, pending);
+            }
+            continue;
+        }
+        AppendShaded(nodes, 3, normals, 3, result, values, model, alpha, context, faces, unvalued);
     }
     backend.Draw(faces);
     backend.Draw(unvalued);
+    backend.Draw(pending);
     if (data.lines != nullptr && !data.lines->empty()) {
         PaintLineElements(*data.lines, result, values, model, context, backend);
     }

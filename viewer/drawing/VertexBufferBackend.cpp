@@ -26,11 +26,19 @@ VertexBufferBackend::~VertexBufferBackend() {
 
 void VertexBufferBackend::Draw(const DrawBatch& batch) {
     if (batch.vertices.empty() || m_buffer == 0) return;
-    ApplyBatchState(batch, m_colorMapTexture);
     glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
     glBufferData(GL_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(BatchVertex)),
                  batch.vertices.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    DrawBuffer(batch, m_buffer, batch.vertices.size(), m_colorMapTexture);
+}
+
+void VertexBufferBackend::DrawBuffer(const DrawBatch& state, unsigned int buffer, std::size_t count,
+                                     unsigned int colorMapTexture) {
+    if (count == 0 || buffer == 0) return;
+    ApplyBatchState(state, colorMapTexture);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
     const GLsizei stride = sizeof(BatchVertex);
     glEnableClientState(GL_VERTEX_ARRAY);
     glVertexPointer(3, GL_FLOAT, stride, Offset(offsetof(BatchVertex, position)));
@@ -38,11 +46,11 @@ void VertexBufferBackend::Draw(const DrawBatch& batch) {
     glNormalPointer(GL_FLOAT, stride, Offset(offsetof(BatchVertex, normal)));
     glEnableClientState(GL_COLOR_ARRAY);
     glColorPointer(4, GL_UNSIGNED_BYTE, stride, Offset(offsetof(BatchVertex, color)));
-    if (batch.textured) {
+    if (state.textured) {
         glEnableClientState(GL_TEXTURE_COORD_ARRAY);
         glTexCoordPointer(1, GL_FLOAT, stride, Offset(offsetof(BatchVertex, texCoord)));
     }
-    glDrawArrays(GlModeOf(batch.mode), 0, static_cast<GLsizei>(batch.vertices.size()));
+    glDrawArrays(GlModeOf(state.mode), 0, static_cast<GLsizei>(count));
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glDisableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_NORMAL_ARRAY);

@@ -5,6 +5,8 @@
 
 #include "drawing/DrawBatch.h"
 
+#include <cstddef>
+
 namespace corvane_view {
 
 class VertexBufferBackend final : public DrawBackend {
@@ -15,6 +17,11 @@ public:
     VertexBufferBackend& operator=(const VertexBufferBackend&) = delete;
 
     void Draw(const DrawBatch& batch) override;
+
+    // Draws count vertices of a buffer that holds a batch's vertices, in the batch's state
+    // (the batch's own vertices are not read).
+    static void DrawBuffer(const DrawBatch& state, unsigned int buffer, std::size_t count,
+                           unsigned int colorMapTexture);
 
 private:
     unsigned int m_colorMapTexture;

@@ -67,6 +67,11 @@ public:
     // no such element.
     const unsigned int* ElementCorners(int shape, unsigned int id) const;
     const Nexil::SCorvaneNexilSettings& Settings() const { return m_settings; }
+    // Changes the settings record the scene reads (it takes the solver kind on Initialize).
+    void SetSettings(int solverKind, double resultThreshold) {
+        m_settings.solverKind = solverKind;
+        m_settings.resultThreshold = resultThreshold;
+    }
     // The colours the store holds, by (meshset handle, colour index).
     const std::map<std::pair<unsigned int, int>, unsigned int>& ColorStore() const {
         return m_colors;

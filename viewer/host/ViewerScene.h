@@ -48,6 +48,11 @@ public:
     void SetModelOutline(CorvaneDrawIt::eModelOutline outline);
     // Every meshset of the code, shown or hidden, through the scene (so OnSceneChanged runs).
     void SetTypeVisibility(int itemTypeCode, bool visible);
+    // The section tool in use (0 none, 1 clipping, 2 slicing, 3 iso-surface): while one is in
+    // use, the scene reports the others as unsupported.
+    void SetActiveTool(int tool) { m_activeTool = tool; }
+    int ActiveTool() const { return m_activeTool; }
+    const std::set<int>& TransparentCodes() const { return m_transparentCodes; }
 
     // The meshsets in walk order (code, then index).
     std::vector<Entry> Entries() const;

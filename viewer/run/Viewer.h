@@ -11,9 +11,6 @@
 
 namespace corvane_view {
 
-// Where the sample model is: the source tree's copy when it is there, else the installed one.
-std::string SampleModelPath();
-
 // Runs the viewer; the report goes to out, progress bars to progress (null for none). Throws
 // ViewerError for every failure the user can act on.
 void RunViewer(const ViewerOptions& options, std::ostream& out, std::FILE* progress);

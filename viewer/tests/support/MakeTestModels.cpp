@@ -10,6 +10,8 @@
 //                       node view "Height" (z, 0 to 5)
 //   block-results.msh   the "Height" view alone, to be merged after block-plain.msh
 //   block-plain.msh     the block without views
+//   block-steps.msh     the block with a node-based view "Growing" of three time steps: at step
+//                       s each node's value is (s + 1) z
 //   no-groups.msh       a meshed block without physical groups
 //   unknown-group.msh   a block whose physical group is named "Banana"
 //   shell-quads.msh     a quadrangle shell surface, physical group "Plastic"
@@ -52,6 +54,22 @@ int AddNodeView(const char* name, std::size_t everyNth, const char* modelName = 
     }
     const int view = gmsh::view::add(name);
     gmsh::view::addHomogeneousModelData(view, 0, modelName, "NodeData", kept, values, 0.0, 1);
+    return view;
+}
+
+int AddSteppedView(const char* name, int steps) {
+    std::vector<std::size_t> tags;
+    std::vector<double> coordinates, parametric;
+    gmsh::model::mesh::getNodes(tags, coordinates, parametric, -1, -1, false, false);
+    const int view = gmsh::view::add(name);
+    for (int step = 0; step < steps; ++step) {
+        std::vector<double> values;
+        for (std::size_t i = 0; i < tags.size(); ++i) {
+            values.push_back((step + 1) * coordinates[3 * i + 2]);
+        }
+        gmsh::view::addHomogeneousModelData(view, step, "block", "NodeData", tags, values,
+                                            double(step), 1);
+    }
     return view;
 }
 
@@ -134,6 +152,8 @@ int main(int argc, char** argv) {
         gmsh::view::write(odd, dir + "block-views.msh", true);
         gmsh::view::write(elementNode, dir + "block-views.msh", true);
         gmsh::view::write(constant, dir + "block-views.msh", true);
+        gmsh::write(dir + "block-steps.msh");
+        gmsh::view::write(AddSteppedView("Growing", 3), dir + "block-steps.msh", true);
 
         MakeBlock(nullptr);
         gmsh::write(dir + "no-groups.msh");

@@ -1,8 +1,10 @@
 #include "support/ViewerRun.h"
 
 #include <sys/wait.h>
+#include <unistd.h>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 
 namespace corvane_view_test {
 namespace {
@@ -29,8 +31,30 @@ std::string OutputPath(const std::string& name) {
 }
 
 RunResult RunViewer(const std::vector<std::string>& arguments, const std::string& directory) {
+    return RunCommand("", arguments, directory);
+}
+
+bool HasVirtualDisplay() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+
+RunResult RunViewerOnVirtualDisplay(const std::vector<std::string>& arguments) {
+    // A screen larger than the window, in 24-bit colour, on a free display number. Leak checking
+    // is off for the window: GLFW unloads the OpenGL driver when it terminates, and what the
+    // driver keeps can then no longer be told from a leak (its frames have no module left).
+    // Memory errors are still reported.
+    // Test processes run in parallel: each looks for a free display from a number of its own,
+    // so that two do not take the same one at once.
+    const std::string firstDisplay = std::to_string(100 + getpid() % 800);
+    return RunCommand(
+        "ASAN_OPTIONS=\"${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0\" "
+        "xvfb-run -a -n " +
+            firstDisplay + " -s '-screen 0 1600x1200x24' ",
+        arguments, "");
+}
+
+RunResult RunCommand(const std::string& prefix, const std::vector<std::string>& arguments,
+                     const std::string& directory) {
     std::string command = "cd " + Quote(directory.empty() ? CORVANE_VIEW_OUTPUT_DIR : directory) +
-                          " && " + Quote(CORVANE_VIEW_EXECUTABLE);
+                          " && " + prefix + Quote(CORVANE_VIEW_EXECUTABLE);
     for (const std::string& argument : arguments) command += " " + Quote(argument);
     command += " 2>&1 </dev/null";
     RunResult result;

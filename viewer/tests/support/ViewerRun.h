@@ -16,6 +16,14 @@ struct RunResult {
 // Runs the viewer with the arguments in the directory (the test output directory by default).
 RunResult RunViewer(const std::vector<std::string>& arguments, const std::string& directory = "");
 
+// Whether xvfb-run can give the window mode a display.
+bool HasVirtualDisplay();
+// Runs the viewer under xvfb-run, in the test output directory.
+RunResult RunViewerOnVirtualDisplay(const std::vector<std::string>& arguments);
+// Runs the viewer with a command prefix (a wrapper program and its arguments, shell-quoted).
+RunResult RunCommand(const std::string& prefix, const std::vector<std::string>& arguments,
+                     const std::string& directory);
+
 // Where the tests' models and pictures are.
 std::string ModelPath(const std::string& name);
 std::string OutputPath(const std::string& name);

@@ -1,0 +1,371 @@
+#include "run/ViewerSession.h"
+
+#include "cli/ViewerError.h"
+#include "drawing/Legend.h"
+#include "drawing/MeshsetPainter.h"
+#include "host/ItemTypeNames.h"
+#include "input/FillingTime.h"
+#include "input/GmshLoader.h"
+#include "input/GroupNaming.h"
+#include "input/ViewValues.h"
+#include "output/ProgressBar.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+#include <thread>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#ifndef CORVANE_VIEW_SAMPLE_SOURCE_PATH
+#define CORVANE_VIEW_SAMPLE_SOURCE_PATH ""
+#endif
+#ifndef CORVANE_VIEW_SAMPLE_INSTALL_PATH
+#define CORVANE_VIEW_SAMPLE_INSTALL_PATH ""
+#endif
+
+namespace corvane_view {
+
+using CorvaneDrawIt::CCorvaneDrawIt;
+
+namespace {
+
+// Meshsets of points alone are drawn through the node pipelines, whatever representation the
+// scene chose for the others: a point has no face to shade.
+void DrawPointMeshsetsAsNodes(ViewerScene& scene) {
+    for (const ViewerScene::Entry& entry : scene.Entries()) {
+        const HostMeshDatabase::Meshset& record = *entry.record;
+        if (!record.points.empty() && record.ElementCount() == 0 && record.lines.empty()) {
+            entry.meshset->SetRepresentation(CorvaneDrawIt::RepresentationNode, false);
+        }
+    }
+}
+
+void Warn(const std::string& warning) { std::cerr << "corvane-view: warning: " << warning << "\n"; }
+
+// Hands the heap that gmsh's model held back to the system, so that it does not count twice in
+// the peak memory of a large model.
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+// The solver kind given, or the one the model's elements call for: a model with volume elements
+// was computed by a solid solver, a surface model by the shell solver.
+int SolverKindFor(int given, const MeshModel& model) {
+    if (given != kSolverFromModel) return given;
+    for (const MeshGroup& group : model.groups) {
+        for (int shape = kShapeTet; shape < kShapeCount; ++shape) {
+            if (group.ElementCount(shape) != 0) return CorvaneDrawIt::DrawItSolverSolid;
+        }
+    }
+    return CorvaneDrawIt::DrawItSolverShell;
+}
+
+// The library's ranges cover the nodes of its element shapes only: the values at the line
+// segments the viewer draws itself, on the visible meshsets the result is valid for, widen the
+// range the colours span.
+void WidenRangeByLines(const ViewerScene& scene, const std::vector<double>& values, bool& found,
+                       double& lo, double& hi) {
+    for (const ViewerScene::Entry& entry : scene.Entries()) {
+        const CorvaneDrawIt::CCorvaneMeshsetBasic& meshset = *entry.meshset;
+        if (entry.record->lines.empty() || !meshset.GetVisibility() ||
+            meshset.GetResultValuePtr() == nullptr ||
+            !meshset.IsFunctionSupportable(CorvaneDrawIt::FunctionResultValid)) {
+            continue;
+        }
+        for (unsigned int node : entry.record->lines) {
+            if (node == 0 || node > values.size() || !IsShowableValue(values[node - 1])) continue;
+            const double value = values[node - 1];
+            lo = found ? std::min(lo, value) : value;
+            hi = found ? std::max(hi, value) : value;
+            found = true;
+        }
+    }
+}
+
+// A task on a thread of its own, waited for at the latest when the object goes.
+class BackgroundTask {
+public:
+    template <class Task>
+    explicit BackgroundTask(Task task) : m_thread(std::move(task)) {}
+    ~BackgroundTask() { Wait(); }
+    BackgroundTask(const BackgroundTask&) = delete;
+    BackgroundTask& operator=(const BackgroundTask&) = delete;
+    void Wait() {
+        if (m_thread.joinable()) m_thread.join();
+    }
+
+private:
+    std::thread m_thread;
+};
+
+}  // namespace
+
+std::string SampleModelPath() {
+    for (const char* path : {CORVANE_VIEW_SAMPLE_SOURCE_PATH, CORVANE_VIEW_SAMPLE_INSTALL_PATH}) {
+        std::error_code ec;
+        if (path[0] != '\0' && std::filesystem::is_regular_file(path, ec)) return path;
+    }
+    throw ViewerError(kExitInput,
+                      "the sample model sample-mould.geo is not installed; give a "
+                      "model file");
+}
+
+void ApplyVisibility(const ViewerOptions& options, bool sample, ViewerScene& scene) {
+    if (options.showAll || sample) {
+        for (const ItemTypeName* type = ItemTypeNamesBegin(); type != ItemTypeNamesEnd(); ++type) {
+            scene.SetTypeVisibility(type->code, true);
+        }
+    }
+    for (int code : options.shownCodes) scene.SetTypeVisibility(code, true);
+    for (int code : options.hiddenCodes) scene.SetTypeVisibility(code, false);
+}
+
+// What the result options ask for, resolved against the loaded files. View values are read
+// here, while the model still holds its node tags.
+ResultChoice ViewerSession::ChooseResult(const ViewerOptions& options,
+                                         std::vector<std::string>& warnings) {
+    ResultChoice choice;
+    choice.analysisCode = options.analysisCode;
+    choice.resultCode = options.resultCode;
+    // Automatic: the computed field for the sample, else the first view on the mesh, if any.
+    ResultSource source = options.resultSource;
+    int index = options.resultView;
+    if (source == ResultSource::Automatic) {
+        source = sample ? ResultSource::Computed : ResultSource::None;
+        for (const MeshView& view : model.views) {
+            if (!sample && view.ModelBased()) {
+                source = ResultSource::View;
+                index = view.index;
+                break;
+            }
+        }
+    }
+    if (options.analysisCode == 0) source = ResultSource::None;  // analysis 0: no analysis
+    if (source == ResultSource::View) {
+        if (index >= static_cast<int>(model.views.size())) {
+            throw ViewerError(kExitUsage,
+                              "--result-view " + std::to_string(index) + ": the files hold " +
+                                  std::to_string(model.views.size()) + " post-processing view(s)");
+        }
+        if (!gmsh) throw ViewerError(kExitFailure, "the files' views were released");
+        const MeshView& view = model.views[index];
+        ViewValues read = ReadViewValues(*gmsh, model, view, options.resultStep);
+        choice.values = std::move(read.values);
+        choice.viewIndex = index;
+        choice.title = view.name.empty() ? "View " + std::to_string(index) : view.name;
+        choice.source = "view " + std::to_string(index) + ", step " +
+                        std::to_string(options.resultStep) + ", " + read.how + ", " +
+                        std::to_string(read.valuedNodes) + " of " +
+                        std::to_string(model.NodeCount()) + " nodes with a value";
+        if (view.stepCount > 1 || read.time != 0.0) {
+            choice.step = "step " + std::to_string(options.resultStep + 1) + " of " +
+                          std::to_string(view.stepCount) + ", time " + FormatValue(read.time);
+        }
+        if (read.nonFinite != 0) {
+            warnings.push_back(std::to_string(read.nonFinite) + " value(s) of view " +
+                               std::to_string(index) +
+                               " are not finite numbers; those nodes are drawn as no value");
+        }
+        choice.active = true;
+    }
+    if (source == ResultSource::Computed) {
+        choice.title = "Filling time [s]";
+        choice.active = true;
+        if (database) {
+            // Computed once: choosing it again (the window's panels) reuses the field.
+            if (!computed) computed = std::make_unique<FillingTime>(ComputeFillingTime(*database));
+            choice.values = computed->values;
+            choice.source = "computed from " + computed->seeds;
+        }  // else the values follow once the database exists
+    }
+    return choice;
+}
+
+ResultChoice ViewerSession::ChooseResult(const ViewerOptions& options) {
+    std::vector<std::string> warnings;
+    ResultChoice choice = ChooseResult(options, warnings);
+    for (const std::string& warning : warnings) Warn(warning);
+    return choice;
+}
+
+ViewerSession::ViewerSession(const ViewerOptions& options, std::FILE* progressStream,
+                             bool keepViews)
+    : bar(progressStream),
+      steps(progressStream != nullptr ? static_cast<ProgressSink&>(bar)
+                                      : static_cast<ProgressSink&>(silent)) {
+    sample = options.modelPath.empty();
+    rangeGiven = options.rangeGiven;
+    givenMin = options.rangeMin;
+    givenMax = options.rangeMax;
+    LoadRequest request;
+    request.path = sample ? SampleModelPath() : options.modelPath;
+    request.merges = options.merges;
+    // The command line's mappings win over the file's.
+    if (!options.groupFile.empty()) ReadGroupMappingFile(request.naming, options.groupFile);
+    for (const std::string& mapping : options.groupMappings) {
+        AddGroupMapping(request.naming, mapping, "--group");
+    }
+    request.naming.strict = options.strictGroups;
+    for (const std::string& warning : options.warnings) Warn(warning);
+
+    gmsh = std::make_unique<GmshSession>();
+    model = LoadModel(*gmsh, request, steps);
+    result = ChooseResult(options, model.warnings);
+    // gmsh's own copy of the model is not needed any more, unless other views are to be read
+    // later (the window): it is released on a thread of its own while the database and the
+    // scene are built, and its memory handed back.
+    BackgroundTask release([released = keepViews ? nullptr : std::move(gmsh)]() mutable {
+        if (!released) return;
+        released.reset();
+        ReturnFreedMemory();
+    });
+    for (const std::string& warning : model.warnings) Warn(warning);
+
+    steps.Begin("Building database");
+    // The database takes the coordinates over; a model whose views are read later keeps a copy,
+    // since reading a view checks it against the model's nodes.
+    std::vector<double> coordinates;
+    if (keepViews) coordinates = model.coordinates;
+    database = std::make_unique<HostMeshDatabase>(model, SolverKindFor(options.solverKind, model),
+                                                  options.resultThreshold);
+    if (keepViews) model.coordinates = std::move(coordinates);
+    if (result.active && result.values.empty()) {
+        steps.Begin("Computing filling");
+        result = ChooseResult(options, model.warnings);
+    }
+    steps.End();
+
+    context.database = database.get();
+    context.colorMap = ColorMap(options.bands);
+    context.featureAngle = options.featureAngle;
+    context.lighting = options.lighting;
+    context.keepModelColors = options.keepModelColors;
+    context.outlineAlpha = options.transparency
+                               ? static_cast<unsigned char>(options.transparencyLevel)
+                               : static_cast<unsigned char>(CCorvaneDrawIt::TransparencyMedium);
+
+    scene = std::make_unique<ViewerScene>(*database, context);
+    ApplyVisibility(options, sample, *scene);
+    scene->SetModelOutline(options.outline);
+    if (options.transparency) {
+        scene->SetTransparency(true, options.transparencyLevel, options.transparentCodes);
+    }
+
+    steps.Begin("Initialising scene");
+    ProgressBar::SetLibraryTarget(progressStream != nullptr ? &bar : nullptr);
+    Nexil::SCorvaneNexilProgress record{&ProgressBar::OnLibraryProgress};
+    scene->Initialize(&record);
+    ProgressBar::SetLibraryTarget(nullptr);
+    steps.End();
+
+    release.Wait();
+    steps.Begin("Selecting result");
+    if (result.active) {
+        scene->SetCurrentAnalysisResult(1, result.analysisCode, result.resultCode, 0,
+                                        &result.values, false);
+    }
+    if (options.representationGiven) scene->SetAllMeshsetRepresentation(options.representation);
+    DrawPointMeshsetsAsNodes(*scene);
+    Refresh();
+    steps.End();
+}
+
+void ViewerSession::SelectResult(const ViewerOptions& options) {
+    if (result.active) {
+        scene->SetCurrentAnalysisResult(1, result.analysisCode, result.resultCode, 0,
+                                        &result.values, false);
+    } else {
+        scene->SetCurrentAnalysisResult(1, 0, 0, 0, nullptr, false);
+    }
+    if (options.representationGiven) scene->SetAllMeshsetRepresentation(options.representation);
+    DrawPointMeshsetsAsNodes(*scene);
+}
+
+void ViewerSession::Refresh() {
+    scene->UpdateBBox();
+    boxFound =
+        scene->GetBBox(box.min[0], box.max[0], box.min[1], box.max[1], box.min[2], box.max[2]);
+    rangeFound = scene->GetResultRange(rangeMin, rangeMax);
+    context.rangeValid = rangeFound;
+    context.rangeMin = rangeMin;
+    context.rangeMax = rangeMax;
+    if (result.active) {
+        WidenRangeByLines(*scene, result.values, context.rangeValid, context.rangeMin,
+                          context.rangeMax);
+    }
+    if (rangeGiven && context.rangeValid) {
+        context.rangeMin = givenMin;
+        context.rangeMax = givenMax;
+    }
+    context.resultShown = ShowsResult();
+}
+
+bool ViewerSession::ShowsResult() const {
+    for (const ViewerScene::Entry& entry : scene->Entries()) {
+        if (entry.meshset->GetVisibility() && corvane_view::ShowsResult(*entry.meshset, context)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+ReportInput ViewerSession::Report(bool gpu) {
+    ReportInput report;
+    report.model = &model;
+    report.database = database.get();
+    report.scene = scene.get();
+    report.result = &result;
+    report.gpu = gpu;
+    report.box = box;
+    report.boxFound = boxFound;
+    report.rangeFound = rangeFound;
+    report.rangeMin = rangeMin;
+    report.rangeMax = rangeMax;
+    report.colorRangeDiffers = context.rangeValid && (!rangeFound || context.rangeMin != rangeMin ||
+                                                      context.rangeMax != rangeMax);
+    report.colorMin = context.rangeMin;
+    report.colorMax = context.rangeMax;
+    return report;
+}
+
+void ViewerSession::SetFillingAnimation(bool on) {
+    scene->SetAnimationOptions(on);
+    if (on && scene->GetAllMeshsetModelOutline() != CorvaneDrawIt::ModelOutlineTransparent) {
+        scene->UpdateColorMapping(true, 255);
+    }
+    context.animating = on;
+}
+
+std::string ViewerSession::AnimationUnavailableReason() const {
+    if (!result.active) return "there is no result to animate";
+    if (!rangeFound) return "the result has no value range on the visible meshsets";
+    return "";
+}
+
+std::string ViewerSession::ClippingUnavailableReason() {
+    const int tool = scene->ActiveTool();
+    scene->SetActiveTool(0);  // ask for clipping itself, not for the tool in use
+    const bool supported = scene->IsSupportClipping();
+    scene->SetActiveTool(tool);
+    if (supported) return "";
+    return "the scene does not allow clipping for the current result under this solver";
+}
+
+bool ViewerSession::ClipPlane(const std::string& text, SectionPlane& plane, std::string& problem) {
+    if (!ParseSectionPlane(text, box, plane, problem)) return false;
+    problem = ClippingUnavailableReason();
+    return problem.empty();
+}
+
+SectionPlane ViewerSession::ClipOptionPlane(const std::string& text) {
+    SectionPlane plane;
+    std::string problem;
+    if (!ClipPlane(text, plane, problem)) throw ViewerError(kExitUsage, "--clip: " + problem);
+    return plane;
+}
+
+}  // namespace corvane_view

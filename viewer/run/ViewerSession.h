@@ -1,0 +1,100 @@
+// Everything a run of the viewer holds between loading and drawing: the gmsh session (kept for
+// reading other views later), the model, the result, the mesh database, the drawing context and
+// the scene, set up in the library's start-up order. The offscreen run draws it once; the
+// window keeps it and changes it live.
+#ifndef CORVANE_VIEW_VIEWER_SESSION_H
+#define CORVANE_VIEW_VIEWER_SESSION_H
+
+#include "cli/Options.h"
+#include "drawing/Camera.h"
+#include "drawing/DrawContext.h"
+#include "drawing/SectionPlane.h"
+#include "host/HostMeshDatabase.h"
+#include "host/ViewerScene.h"
+#include "input/FillingTime.h"
+#include "input/GmshSession.h"
+#include "input/MeshModel.h"
+#include "input/ResultChoice.h"
+#include "output/ProgressBar.h"
+#include "output/SceneReport.h"
+#include "output/StepTimes.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace corvane_view {
+
+// Where the sample model is: the source tree's copy when it is there, else the installed one.
+std::string SampleModelPath();
+
+class ViewerSession {
+public:
+    // Loads the model, builds the database and the scene, initialises it (progress bars on
+    // progress, null for none) and selects the result. keepViews keeps gmsh's model, so that
+    // other views and steps can be read later (the window); otherwise it is released. Throws
+    // ViewerError.
+    ViewerSession(const ViewerOptions& options, std::FILE* progress, bool keepViews = false);
+    ViewerSession(const ViewerSession&) = delete;
+    ViewerSession& operator=(const ViewerSession&) = delete;
+
+    // The result the options ask for, read from the files or computed; what it has to warn of
+    // goes to warnings (the one-argument form writes it to standard error). Throws ViewerError
+    // for a view that does not exist or does not fit the mesh.
+    ResultChoice ChooseResult(const ViewerOptions& options, std::vector<std::string>& warnings);
+    ResultChoice ChooseResult(const ViewerOptions& options);
+    // Binds the result to the scene (analysis 0 when there is none) and applies an explicit
+    // representation.
+    void SelectResult(const ViewerOptions& options);
+    // The scene's bounding box and value range, again; the range the colours span (widened by
+    // the line segments the viewer draws, or fixed by --range) goes to the drawing context.
+    void Refresh();
+    // Whether a visible meshset shows the result, so that the legend has something to say.
+    bool ShowsResult() const;
+    ReportInput Report(bool gpu);
+
+    // The filling animation on or off through the scene's animation option. The scene passes
+    // the colour mapping on by itself only under the transparent model outline; otherwise the
+    // session turns it on opaque, so that the unfilled part shows as the model outline.
+    void SetFillingAnimation(bool on);
+    // Why the filling animation cannot run (no result, no range); empty when it can.
+    std::string AnimationUnavailableReason() const;
+    // Why the scene does not allow a clipping plane now; empty when it does.
+    std::string ClippingUnavailableReason();
+    // A clipping plane as the user writes it (--clip, the script's clip). False, and why in
+    // problem, when the text is no plane or the scene does not allow clipping for the result.
+    bool ClipPlane(const std::string& text, SectionPlane& plane, std::string& problem);
+    // The --clip option's plane; a ViewerError(kExitUsage) naming the option when it is none.
+    SectionPlane ClipOptionPlane(const std::string& text);
+
+    // The progress of the steps, timed (--timings).
+    ProgressBar bar;
+    SilentProgress silent;
+    StepTimes steps;
+
+    bool sample = false;
+    std::unique_ptr<GmshSession> gmsh;  // null once released
+    MeshModel model;
+    ResultChoice result;
+    std::unique_ptr<HostMeshDatabase> database;
+    DrawContext context;
+    std::unique_ptr<ViewerScene> scene;
+    BoundingBox box;
+    bool boxFound = false;
+    bool rangeFound = false;
+    double rangeMin = 0.0, rangeMax = 0.0;
+    std::string renderer;  // the OpenGL renderer of the last offscreen picture
+
+private:
+    std::unique_ptr<FillingTime> computed;  // the computed filling time, once asked for
+    bool rangeGiven = false;                // --range: the colours span it
+    double givenMin = 0.0, givenMax = 0.0;
+};
+
+// Shows and hides item types as the options say (everything for the sample or --show-all).
+void ApplyVisibility(const ViewerOptions& options, bool sample, ViewerScene& scene);
+
+}  // namespace corvane_view
+
+#endif

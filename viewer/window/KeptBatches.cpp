@@ -1,0 +1,52 @@
+#include "window/KeptBatches.h"
+
+#include "drawing/GlHeaders.h"
+#include "drawing/SceneSection.h"
+#include "drawing/VertexBufferBackend.h"
+
+namespace corvane_view {
+
+void KeptBatches::Draw(const DrawBatch& batch) {
+    if (batch.vertices.empty()) return;
+    Kept kept{DrawBatch{}, 0, batch.vertices.size(), glIsEnabled(GL_CLIP_PLANE0) == GL_TRUE};
+    kept.state.mode = batch.mode;
+    kept.state.lit = batch.lit;
+    kept.state.textured = batch.textured;
+    kept.state.blended = batch.blended;
+    kept.state.faceOffset = batch.faceOffset;
+    kept.state.size = batch.size;
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(BatchVertex)),
+                 batch.vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    kept.buffer = buffer;
+    m_vertices += kept.count;
+    m_kept.push_back(kept);
+    VertexBufferBackend::DrawBuffer(kept.state, kept.buffer, kept.count, m_colorMapTexture);
+}
+
+void KeptBatches::Replay(const SceneSection& section) const {
+    for (const Kept& kept : m_kept) {
+        if (kept.clipped) {
+            EnableSectionClip(section);
+        } else {
+            DisableSectionClip();
+        }
+        VertexBufferBackend::DrawBuffer(kept.state, kept.buffer, kept.count, m_colorMapTexture);
+    }
+    DisableSectionClip();
+}
+
+void KeptBatches::Clear() {
+    for (const Kept& kept : m_kept) {
+        const GLuint buffer = kept.buffer;
+        glDeleteBuffers(1, &buffer);
+    }
+    m_kept.clear();
+    m_vertices = 0;
+}
+
+}  // namespace corvane_view

@@ -1,0 +1,44 @@
+// The scene's batches of one frame kept in buffer objects of their own, so that while only the
+// view turns, the frame draws them again without the painter building and uploading them anew.
+// Used on the GPU path for opaque frames (transparent faces are sorted along the view).
+#ifndef CORVANE_VIEW_KEPT_BATCHES_H
+#define CORVANE_VIEW_KEPT_BATCHES_H
+
+#include "drawing/DrawBatch.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace corvane_view {
+
+struct SceneSection;
+
+class KeptBatches final : public DrawBackend {
+public:
+    explicit KeptBatches(unsigned int colorMapTexture) : m_colorMapTexture(colorMapTexture) {}
+    ~KeptBatches() { Clear(); }
+    KeptBatches(const KeptBatches&) = delete;
+    KeptBatches& operator=(const KeptBatches&) = delete;
+
+    // Keeps the batch (and whether the section clipped it) and draws it.
+    void Draw(const DrawBatch& batch) override;
+    // Draws what was kept, in the order it came, clipped by the section as it was then.
+    void Replay(const SceneSection& section) const;
+    void Clear();
+    std::size_t VertexCount() const { return m_vertices; }
+
+private:
+    struct Kept {
+        DrawBatch state;  // without its vertices
+        unsigned int buffer;
+        std::size_t count;
+        bool clipped;
+    };
+    std::vector<Kept> m_kept;
+    unsigned int m_colorMapTexture;
+    std::size_t m_vertices = 0;
+};
+
+}  // namespace corvane_view
+
+#endif

@@ -1,0 +1,35 @@
+// Changes of the offscreen mode's settings applied to a running session through the scene's
+// own operations: the panels and the script's "set" edit a copy of the options, and this
+// passes on what differs (result and step, solver, representation, outline, transparency,
+// colour bands, feature angle).
+#ifndef CORVANE_VIEW_LIVE_SETTINGS_H
+#define CORVANE_VIEW_LIVE_SETTINGS_H
+
+#include "cli/Options.h"
+
+#include <string>
+#include <vector>
+
+namespace corvane_view {
+
+class ViewerSession;
+
+struct LiveChange {
+    bool colorMap = false;  // the colour-map texture must be uploaded again
+    bool geometry = false;  // the surfaces were rebuilt (section caps too)
+};
+
+// Applies what differs between before and after to the session; then refreshes its box and
+// range. Throws ViewerError for a result that cannot be read (the session keeps its result).
+LiveChange ApplyLiveSettings(ViewerSession& session, const ViewerOptions& before,
+                             const ViewerOptions& after);
+
+// The options as the command line (without the program name) gives them plus one more option
+// ("--representation", "result-wireframe"): how the script's "set" reads a setting. Throws
+// ViewerError(kExitUsage) for a bad option or value.
+ViewerOptions OptionsWith(const std::vector<std::string>& commandLine, const std::string& name,
+                          const std::vector<std::string>& values);
+
+}  // namespace corvane_view
+
+#endif

@@ -1,0 +1,502 @@
+#include "window/Panels.h"
+
+#include "cli/ViewerError.h"
+#include "drawing/Legend.h"
+#include "host/ItemTypeNames.h"
+#include "window/LiveSettings.h"
+#include "window/WindowState.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace corvane_view {
+namespace {
+
+using CorvaneDrawIt::CCorvaneDrawIt;
+
+// The choices of the combo boxes, in the order they list them; their names are the command
+// line's.
+constexpr int kRepresentationCount = CorvaneDrawIt::RepresentationModelOutline + 1;
+constexpr int kOutlineCount = CorvaneDrawIt::ModelOutlineTransparent + 1;
+constexpr int kSolverCount = CorvaneDrawIt::DrawItSolverSolid2 + 1;
+// Off (255), then the scene's levels.
+constexpr int kTransparencyAlphas[] = {255, CCorvaneDrawIt::TransparencyLow,
+                                       CCorvaneDrawIt::TransparencyMedium,
+                                       CCorvaneDrawIt::TransparencyHigh};
+
+// A combo box over names that a function gives.
+template <const char* (*Name)(int)>
+bool NameCombo(const char* label, int* current, int count) {
+    return ImGui::Combo(
+        label, current,
+        [](void*, int index, const char** text) {
+            *text = Name(index);
+            return true;
+        },
+        nullptr, count);
+}
+const char* OutlineNameAt(int index) {
+    return ModelOutlineName(static_cast<CorvaneDrawIt::eModelOutline>(index));
+}
+const char* TransparencyNameAt(int index) { return TransparencyName(kTransparencyAlphas[index]); }
+
+void ApplyEdit(WindowState& state, const ViewerOptions& edited) {
+    try {
+        const LiveChange change = ApplyLiveSettings(state.session, state.options, edited);
+        state.options = edited;
+        (void)change;
+        state.AfterSceneChange();
+    } catch (const ViewerError& error) {
+        state.status = std::string("cannot apply: ") + error.what();
+    }
+}
+
+void ResultPanel(WindowState& state) {
+    if (!ImGui::CollapsingHeader("Result", ImGuiTreeNodeFlags_DefaultOpen)) return;
+    ViewerOptions edit = state.options;
+    bool changed = false;
+    // The sources: none, the computed filling time, and every node-based view.
+    std::string current = state.session.result.active ? state.session.result.title : "none";
+    if (ImGui::BeginCombo("result", current.c_str())) {
+        if (ImGui::Selectable("none", !state.session.result.active)) {
+            edit.resultSource = ResultSource::None;
+            changed = true;
+        }
+        if (ImGui::Selectable("computed filling time")) {
+            edit.resultSource = ResultSource::Computed;
+            if (edit.analysisCode == 0) edit.analysisCode = 1;
+            changed = true;
+        }
+        for (const MeshView& view : state.session.model.views) {
+            if (!view.NodeBased()) continue;
+            const std::string label = std::to_string(view.index) + ": " + view.name;
+            if (ImGui::Selectable(label.c_str())) {
+                edit.resultSource = ResultSource::View;
+                edit.resultView = view.index;
+                edit.resultStep = 0;
+                if (edit.analysisCode == 0) edit.analysisCode = 1;
+                changed = true;
+            }
+        }
+        ImGui::EndCombo();
+    }
+    if (edit.resultSource == ResultSource::View &&
+        edit.resultView < static_cast<int>(state.session.model.views.size())) {
+        const int steps = state.session.model.views[edit.resultView].stepCount;
+        if (steps > 1) changed |= ImGui::SliderInt("step", &edit.resultStep, 0, steps - 1);
+    }
+    changed |= ImGui::InputInt("analysis", &edit.analysisCode);
+    changed |= ImGui::InputInt("result code", &edit.resultCode);
+    edit.analysisCode = std::clamp(edit.analysisCode, 0, 8);
+    edit.resultCode = std::clamp(edit.resultCode, 0, 9999);
+    // The solver the settings record holds (the model's choice unless one was given).
+    int solver = std::clamp(state.session.database->Settings().solverKind, 0, kSolverCount - 1);
+    if (NameCombo<SolverName>("solver", &solver, kSolverCount)) {
+        edit.solverKind = solver;
+        changed = true;
+    }
+    if (changed) ApplyEdit(state, edit);
+    if (state.session.rangeFound) {
+        ImGui::Text("range %s to %s", FormatValue(state.session.rangeMin).c_str(),
+                    FormatValue(state.session.rangeMax).c_str());
+    }
+}
+
+void DisplayPanel(WindowState& state) {
+    if (!ImGui::CollapsingHeader("Display", ImGuiTreeNodeFlags_DefaultOpen)) return;
+    ViewerOptions edit = state.options;
+    bool changed = false;
+    int representation = edit.representationGiven ? static_cast<int>(edit.representation) + 1 : 0;
+    const char* shown =
+        representation == 0
+            ? "scene's choice"
+            : RepresentationName(static_cast<CorvaneDrawIt::eRepresentation>(representation - 1));
+    if (ImGui::BeginCombo("representation", shown)) {
+        if (ImGui::Selectable("scene's choice", representation == 0)) {
+            edit.representationGiven = false;
+            changed = true;
+        }
+        for (int r = 0; r < kRepresentationCount; ++r) {
+            const auto name = RepresentationName(static_cast<CorvaneDrawIt::eRepresentation>(r));
+            if (ImGui::Selectable(name, representation == r + 1)) {
+                edit.representationGiven = true;
+                edit.representation = static_cast<CorvaneDrawIt::eRepresentation>(r);
+                changed = true;
+            }
+        }
+        ImGui::EndCombo();
+    }
+    int outline = static_cast<int>(edit.outline);
+    if (NameCombo<OutlineNameAt>("outline", &outline, kOutlineCount)) {
+        edit.outline = static_cast<CorvaneDrawIt::eModelOutline>(outline);
+        changed = true;
+    }
+    int level = !edit.transparency                                             ? 0
+                : edit.transparencyLevel == CCorvaneDrawIt::TransparencyHigh   ? 3
+                : edit.transparencyLevel == CCorvaneDrawIt::TransparencyMedium ? 2
+                                                                               : 1;
+    if (NameCombo<TransparencyNameAt>("transparency", &level, 4)) {
+        edit.transparency = level != 0;
+        if (edit.transparency) {
+            edit.transparencyLevel =
+                static_cast<CCorvaneDrawIt::eTransparencyLevel>(kTransparencyAlphas[level]);
+        }
+        changed = true;
+    }
+    if (edit.transparency && ImGui::TreeNode("transparent item types")) {
+        const bool all = edit.transparentCodes.empty();
+        for (const ViewerScene::Entry& entry : state.session.scene->Entries()) {
+            const int code = entry.record->itemTypeCode;
+            if (entry.record->childId != 0) continue;
+            bool chosen = all || edit.transparentCodes.count(code) != 0;
+            if (ImGui::Checkbox(ItemTypeNameOfCode(code), &chosen)) {
+                if (all) {
+                    for (const ViewerScene::Entry& other : state.session.scene->Entries()) {
+                        edit.transparentCodes.insert(other.record->itemTypeCode);
+                    }
+                }
+                if (chosen) {
+                    edit.transparentCodes.insert(code);
+                } else {
+                    edit.transparentCodes.erase(code);
+                }
+                if (edit.transparentCodes.empty()) edit.transparentCodes.insert(-1);
+                changed = true;
+            }
+        }
+        ImGui::TreePop();
+    }
+    changed |= ImGui::SliderInt("bands", &edit.bands, ColorMap::kMinBands, ColorMap::kMaxBands);
+    float angle = static_cast<float>(edit.featureAngle);
+    ImGui::SliderFloat("feature angle", &angle, 0.0f, 180.0f, "%.0f deg");
+    if (ImGui::IsItemDeactivatedAfterEdit()) {  // the surfaces are rebuilt once, on release
+        edit.featureAngle = angle;
+        changed = true;
+    }
+    if (changed) ApplyEdit(state, edit);
+
+    float background[3];
+    for (int k = 0; k < 3; ++k) background[k] = state.options.background[k] / 255.0f;
+    if (ImGui::ColorEdit3("background", background)) {
+        for (int k = 0; k < 3; ++k) {
+            state.options.background[k] = static_cast<unsigned char>(
+                std::lround(std::clamp(background[k], 0.0f, 1.0f) * 255));
+        }
+        state.redraw = true;
+    }
+    state.redraw |= ImGui::Checkbox("legend", &state.options.legend);
+    bool gpu = state.options.gpu;
+    if (ImGui::Checkbox("vertex buffers (GPU path)", &gpu)) {
+        state.options.gpu = gpu;
+        state.SceneChanged();
+    }
+}
+
+// The seven colours as the scene forwards them, from the library's list.
+struct SceneColor {
+    const char* name;
+    void (CCorvaneDrawIt::*get)(int, int, unsigned char&, unsigned char&, unsigned char&);
+    void (CCorvaneDrawIt::*set)(int, int, unsigned char, unsigned char, unsigned char);
+};
+#define CORVANE_VIEW_SCENE_COLOR(Name, member, index) \
+    {#Name, &CCorvaneDrawIt::Get##Name##Color, &CCorvaneDrawIt::Set##Name##Color},
+const SceneColor kSceneColors[] = {CORVANE_DRAWIT_COLORS(CORVANE_VIEW_SCENE_COLOR)};
+#undef CORVANE_VIEW_SCENE_COLOR
+
+// One colour button per colour; a change goes to count meshsets of the code from index.
+void ColorControls(WindowState& state, int code, int index, int count) {
+    ViewerScene& scene = *state.session.scene;
+    for (const SceneColor& entry : kSceneColors) {
+        unsigned char rgb[3] = {0, 0, 0};
+        (scene.*entry.get)(code, index, rgb[0], rgb[1], rgb[2]);
+        float color[3] = {rgb[0] / 255.0f, rgb[1] / 255.0f, rgb[2] / 255.0f};
+        ImGui::SameLine();
+        if (ImGui::ColorEdit3(entry.name, color,
+                              ImGuiColorEditFlags_NoInputs | ImGuiColorEditFlags_NoLabel)) {
+            for (int k = 0; k < 3; ++k) {
+                rgb[k] =
+                    static_cast<unsigned char>(std::lround(std::clamp(color[k], 0.0f, 1.0f) * 255));
+            }
+            for (int i = index; i < index + count; ++i) {
+                (scene.*entry.set)(code, i, rgb[0], rgb[1], rgb[2]);
+            }
+            state.SceneChanged();
+        }
+        if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s colour", entry.name);
+    }
+}
+
+std::string MaterialOf(const ViewerScene& scene, int code, int index) {
+    for (const ViewerScene::Entry& entry : scene.Entries()) {
+        if (entry.record->itemTypeCode == code && entry.record->childId == index) {
+            return entry.record->material;
+        }
+    }
+    return "";
+}
+
+void ItemsPanel(WindowState& state) {
+    if (!ImGui::CollapsingHeader("Item types and meshsets", ImGuiTreeNodeFlags_DefaultOpen)) return;
+    ViewerScene& scene = *state.session.scene;
+    for (int code = 0; code < CorvaneDrawIt::kItemTypeCodeCount; ++code) {
+        const int count = scene.GetMeshsetCount(code);
+        if (count <= 0) continue;
+        ImGui::PushID(code);
+        bool visible = false;
+        for (int i = 0; i < count; ++i) {
+            bool one = false;
+            scene.GetVisibility(code, i, one);
+            visible = visible || one;
+        }
+        if (ImGui::Checkbox("##type", &visible)) {
+            scene.SetTypeVisibility(code, visible);
+            state.AfterSceneChange();
+        }
+        ColorControls(state, code, 0, count);
+        ImGui::SameLine();
+        if (ImGui::TreeNode("type", "%s (%d)", ItemTypeNameOfCode(code), count)) {
+            for (int i = 0; i < count; ++i) {
+                ImGui::PushID(i);
+                bool one = false;
+                scene.GetVisibility(code, i, one);
+                if (ImGui::Checkbox("##meshset", &one)) {
+                    scene.SetVisibility(code, i, one);
+                    state.AfterSceneChange();
+                }
+                ColorControls(state, code, i, 1);
+                ImGui::SameLine();
+                ImGui::Text("%d %s", i, MaterialOf(scene, code, i).c_str());
+                ImGui::PopID();
+            }
+            ImGui::TreePop();
+        }
+        ImGui::PopID();
+    }
+}
+
+void SectionPanel(WindowState& state) {
+    if (!ImGui::CollapsingHeader("Section", ImGuiTreeNodeFlags_DefaultOpen)) return;
+    const std::string reason = state.SectionUnavailableReason();
+    bool on = state.section.active;
+    ImGui::BeginDisabled(!reason.empty() && !on);
+    if (ImGui::Checkbox("clip with a plane", &on)) state.SetSection(on);
+    ImGui::EndDisabled();
+    if (!reason.empty()) ImGui::TextWrapped("Clipping is off: %s.", reason.c_str());
+    ViewerScene& scene = *state.session.scene;
+    const int tool = scene.ActiveTool();
+    scene.SetActiveTool(0);  // what the result allows, whatever tool is in use
+    const bool slicing = scene.IsSupportSlicing(), isoSurface = scene.IsSupportIsoSurface();
+    scene.SetActiveTool(tool);
+    ImGui::TextWrapped("Slicing: %s; iso-surfaces: %s (neither is built here).",
+                       slicing ? "allowed" : "not allowed", isoSurface ? "allowed" : "not allowed");
+    if (!state.section.active) return;
+    const BoundingBox& box = state.session.box;
+    static const char* kAxes[] = {"x", "y", "z", "free"};
+    int axis = state.sectionAxis;
+    SectionPlane plane = state.section.plane;
+    bool changed = false;
+    if (ImGui::Combo("normal", &axis, kAxes, 4)) {
+        if (axis < 3) {
+            const double middle = 0.5 * (box.min[axis] + box.max[axis]);
+            plane = SectionPlane{};
+            for (int k = 0; k < 3; ++k) plane.normal[k] = k == axis ? 1.0 : 0.0;
+            plane.offset = middle;
+        }
+        state.sectionAxis = axis;
+        changed = true;
+    }
+    if (state.sectionAxis == 3) {
+        float angles[2] = {static_cast<float>(state.freeAngles[0]),
+                           static_cast<float>(state.freeAngles[1])};
+        if (ImGui::SliderFloat2("azimuth, elevation", angles, -180.0f, 180.0f, "%.0f")) {
+            state.freeAngles[0] = angles[0];
+            state.freeAngles[1] = std::clamp(angles[1], -90.0f, 90.0f);
+            const double a = state.freeAngles[0] * M_PI / 180.0,
+                         e = state.freeAngles[1] * M_PI / 180.0;
+            const double centre[3] = {0.5 * (box.min[0] + box.max[0]),
+                                      0.5 * (box.min[1] + box.max[1]),
+                                      0.5 * (box.min[2] + box.max[2])};
+            const double along = plane.Distance(centre);
+            plane.normal[0] = std::cos(e) * std::cos(a);
+            plane.normal[1] = std::cos(e) * std::sin(a);
+            plane.normal[2] = std::sin(e);
+            plane.offset = 0.0;
+            plane.offset = plane.Distance(centre) + along;
+            changed = true;
+        }
+    }
+    // The offset runs over the box's extent along the normal.
+    double lo = 0.0, hi = 0.0;
+    for (int corner = 0; corner < 8; ++corner) {
+        const double p[3] = {(corner & 1) ? box.max[0] : box.min[0],
+                             (corner & 2) ? box.max[1] : box.min[1],
+                             (corner & 4) ? box.max[2] : box.min[2]};
+        const double d = plane.Distance(p) + plane.offset;
+        lo = corner == 0 ? d : std::min(lo, d);
+        hi = corner == 0 ? d : std::max(hi, d);
+    }
+    float offset = static_cast<float>(plane.offset);
+    if (ImGui::SliderFloat("position", &offset, static_cast<float>(lo), static_cast<float>(hi))) {
+        plane.offset = offset;
+        changed = true;
+    }
+    ImGui::TextDisabled("Ctrl + drag in the view moves the plane");
+    if (changed) state.SetSectionPlane(plane);
+}
+
+// The time steps of a transient view, played one after another.
+void StepsControls(WindowState& state) {
+    const int steps = state.ResultSteps();
+    if (steps < 2) return;
+    FillingAnimation& animation = state.animation;
+    ImGui::Text("Steps of the view (%d of %d)", state.options.resultStep + 1, steps);
+    if (ImGui::Button(animation.stepsPlaying ? "pause steps" : "play steps")) {
+        animation.stepsPlaying = !animation.stepsPlaying;
+        animation.sinceStep = 0.0;
+    }
+    ImGui::SameLine();
+    if (ImGui::Button("<##step")) state.ShowResultStep(state.options.resultStep - 1);
+    ImGui::SameLine();
+    if (ImGui::Button(">##step")) state.ShowResultStep(state.options.resultStep + 1);
+    float rate = static_cast<float>(animation.stepsPerSecond);
+    if (ImGui::SliderFloat("steps/s", &rate, 0.2f, 20.0f, "%.1f")) animation.stepsPerSecond = rate;
+}
+
+void AnimationPanel(WindowState& state) {
+    if (!ImGui::CollapsingHeader("Animation", ImGuiTreeNodeFlags_DefaultOpen)) return;
+    StepsControls(state);
+    const std::string reason = state.AnimationUnavailableReason();
+    bool on = state.animation.on;
+    ImGui::BeginDisabled(!reason.empty() && !on);
+    if (ImGui::Checkbox("melt front", &on)) state.SetAnimation(on);
+    ImGui::EndDisabled();
+    if (!reason.empty()) ImGui::TextWrapped("No animation: %s.", reason.c_str());
+    if (!state.animation.on) return;
+    if (ImGui::Button(state.animation.playing ? "pause" : "play")) {
+        state.animation.playing = !state.animation.playing;
+        if (state.animation.playing && state.animation.time >= state.session.rangeMax) {
+            state.SetAnimationTime(state.session.rangeMin);
+        }
+    }
+    const double step = (state.session.rangeMax - state.session.rangeMin) / state.animation.steps;
+    ImGui::SameLine();
+    if (ImGui::Button("<")) state.SetAnimationTime(state.animation.time - step);
+    ImGui::SameLine();
+    if (ImGui::Button(">")) state.SetAnimationTime(state.animation.time + step);
+    float time = static_cast<float>(state.animation.time);
+    if (ImGui::SliderFloat("time", &time, static_cast<float>(state.session.rangeMin),
+                           static_cast<float>(state.session.rangeMax))) {
+        state.SetAnimationTime(time);
+    }
+    float speed = static_cast<float>(state.animation.speed);
+    if (ImGui::SliderFloat("speed", &speed, 0.01f, 2.0f, "%.2f of the range/s")) {
+        state.animation.speed = speed;
+    }
+}
+
+void ReportPanel(WindowState& state) {
+    if (!ImGui::CollapsingHeader("Scene report")) return;
+    ImGui::TextUnformatted(state.ReportText().c_str());
+}
+
+void ViewPanel(WindowState& state, double aspect) {
+    if (!ImGui::CollapsingHeader("View")) return;
+    ViewerSession& session = state.session;
+    int column = 0;
+    for (const ViewPreset* preset = ViewPresetsBegin(); preset != ViewPresetsEnd(); ++preset) {
+        if (column++ % 3 != 0) ImGui::SameLine();
+        if (ImGui::Button(preset->name, ImVec2(90, 0))) {
+            state.camera.SetView(*preset, session.box,
+                                 session.scene->VisibleSurfacePoints(*session.database), aspect);
+            state.redraw = true;
+        }
+    }
+    if (ImGui::Button("fit (F)")) {
+        state.camera.Fit(session.box, session.scene->VisibleSurfacePoints(*session.database),
+                         aspect);
+        state.redraw = true;
+    }
+    ImGui::TextDisabled("Left drag: orbit. Right or middle drag: pan.");
+    ImGui::TextDisabled("Wheel: zoom about the cursor. Click: pick.");
+    ImGui::TextDisabled("Keys: F fit, R reset, 1-9 views, Space play.");
+}
+
+void Legend(WindowState& state, int windowWidth, int windowHeight) {
+    ViewerSession& session = state.session;
+    if (!LegendShown(state)) return;
+    const ColorMap& map = session.context.colorMap;
+    ImDrawList* draw = ImGui::GetForegroundDrawList();
+    const float barWidth = 26.0f, barHeight = std::min(420.0f, windowHeight * 0.55f);
+    const float x = windowWidth - 140.0f, y = 60.0f;
+    draw->AddText(ImVec2(x - 40.0f, y - 40.0f), IM_COL32(24, 28, 36, 255),
+                  session.result.title.c_str());
+    const int bands = map.Bands();
+    for (int b = 0; b < bands; ++b) {
+        const Rgb& c = map.Band(b);
+        const float top = y + barHeight * (bands - 1 - b) / bands;
+        draw->AddRectFilled(ImVec2(x, top), ImVec2(x + barWidth, top + barHeight / bands + 1.0f),
+                            IM_COL32(c[0], c[1], c[2], 255));
+    }
+    draw->AddRect(ImVec2(x, y), ImVec2(x + barWidth, y + barHeight), IM_COL32(24, 28, 36, 255));
+    // The round ticks of the offscreen legend, over the range the colours span.
+    const double lo = session.context.rangeMin, hi = session.context.rangeMax;
+    const std::vector<double> ticks = NiceTicks(lo, hi, 7);
+    const double step = ticks.size() > 1 ? ticks[1] - ticks[0] : 0.0;
+    for (double tick : ticks) {
+        const float at = y + barHeight * static_cast<float>(1.0 - ColorMap::Position(tick, lo, hi));
+        draw->AddLine(ImVec2(x + barWidth, at), ImVec2(x + barWidth + 4.0f, at),
+                      IM_COL32(24, 28, 36, 255));
+        draw->AddText(ImVec2(x + barWidth + 7.0f, at - 7.0f), IM_COL32(24, 28, 36, 255),
+                      FormatTick(tick, step).c_str());
+    }
+    if (state.animation.on) {
+        const float at =
+            y + barHeight * static_cast<float>(1.0 - ColorMap::Position(state.animation.time,
+                                                                        session.rangeMin,
+                                                                        session.rangeMax));
+        draw->AddLine(ImVec2(x - 6.0f, at), ImVec2(x + barWidth + 4.0f, at),
+                      IM_COL32(24, 28, 36, 255), 2.0f);
+    }
+}
+
+}  // namespace
+
+bool LegendShown(WindowState& state) { return state.options.legend && state.session.ShowsResult(); }
+
+void BuildPanels(WindowState& state, int windowWidth, int windowHeight, double framesPerSecond) {
+    ImGui::SetNextWindowPos(ImVec2(0, 0));
+    ImGui::SetNextWindowSize(
+        ImVec2(static_cast<float>(kPanelWidth), static_cast<float>(windowHeight)));
+    ImGui::Begin("corvane-view", nullptr,
+                 ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse);
+    ImGui::TextWrapped("%s", state.session.model.sourceName.c_str());
+    ImGui::PushItemWidth(170);
+    ResultPanel(state);
+    DisplayPanel(state);
+    SectionPanel(state);
+    AnimationPanel(state);
+    ItemsPanel(state);
+    ViewPanel(state, double(windowWidth - kPanelWidth) / std::max(1, windowHeight));
+    ReportPanel(state);
+    ImGui::PopItemWidth();
+    ImGui::End();
+
+    // The status line along the foot of the view.
+    ImGui::SetNextWindowPos(ImVec2(static_cast<float>(kPanelWidth), windowHeight - 28.0f));
+    ImGui::SetNextWindowSize(ImVec2(static_cast<float>(windowWidth - kPanelWidth), 28.0f));
+    ImGui::SetNextWindowBgAlpha(0.6f);
+    ImGui::Begin("status", nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
+                     ImGuiWindowFlags_NoNav);
+    ImGui::Text("%s", state.status.c_str());
+    ImGui::SameLine(std::max(10.0f, windowWidth - kPanelWidth - 90.0f));
+    ImGui::Text("%.0f fps", framesPerSecond);
+    ImGui::End();
+    Legend(state, windowWidth, windowHeight);
+}
+
+}  // namespace corvane_view

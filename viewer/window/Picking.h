@@ -1,0 +1,39 @@
+// What lies under a point of the window: the nearest visible face of any meshset (or of the
+// section's cut face) along the view ray, the meshset it belongs to and the result value there,
+// interpolated on the face from its corners.
+#ifndef CORVANE_VIEW_PICKING_H
+#define CORVANE_VIEW_PICKING_H
+
+#include <glm/glm.hpp>
+
+#include <string>
+
+namespace corvane_view {
+
+class ViewerScene;
+struct DrawContext;
+struct SceneSection;
+
+struct PickResult {
+    bool hit = false;
+    int itemTypeCode = -1;
+    int index = -1;  // child index among the meshsets of the item type
+    std::string material;
+    glm::dvec3 point{0.0, 0.0, 0.0};
+    bool onCut = false;     // on the section's cut face
+    bool hasValue = false;  // the meshset shows the result and every corner has a value
+    double value = 0.0;
+};
+
+// Casts the ray (origin in front of the model, unit direction into it). Faces on the side the
+// section takes away are skipped; the cut faces count.
+PickResult PickScene(ViewerScene& scene, const DrawContext& context, const SceneSection& section,
+                     const glm::dvec3& origin, const glm::dvec3& direction);
+
+// One line for the status bar and the script's output:
+// "Plastic 0 'PP' at (1, 2, 3): Filling time [s] = 0.5"; "nothing" when nothing was hit.
+std::string DescribePick(const PickResult& pick, const std::string& resultTitle);
+
+}  // namespace corvane_view
+
+#endif

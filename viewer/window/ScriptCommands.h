@@ -1,0 +1,60 @@
+// The commands of a --script file, one a line, that drive the window as a user would: turn and
+// zoom the view, change settings, pick, move the section plane, step the animation and take
+// screenshots. Blank lines and lines starting with '#' are skipped.
+#ifndef CORVANE_VIEW_SCRIPT_COMMANDS_H
+#define CORVANE_VIEW_SCRIPT_COMMANDS_H
+
+#include <string>
+#include <vector>
+
+namespace corvane_view {
+
+enum class ScriptVerb {
+    Orbit,       // orbit DEGREES_RIGHT DEGREES_UP: turn the model about the view's axes
+    Pan,         // pan DX DY: move the view by fractions of its width and height
+    Zoom,        // zoom FACTOR [X Y]: magnify (above 1) or shrink, about a pixel or the centre
+    View,        // view NAME: a standard view, fitted
+    Fit,         // fit: fit the current view direction to the visible model
+    Set,         // set OPTION [VALUE...]: a command-line option, applied live
+    Show,        // show LIST: item types shown
+    Hide,        // hide LIST: item types hidden
+    Pick,        // pick X Y: print what lies under the pixel (from the top left)
+    Clip,        // clip AXIS:POSITION | clip X,Y,Z:NX,NY,NZ | clip off
+    Animate,     // animate on|off
+    Time,        // time VALUE | time P%: the filling time shown by the animation
+    Step,        // step [N]: the melt front N of its steps on, or the view's time step N on
+    Screenshot,  // screenshot FILE.png: write the window's picture
+    Benchmark,   // benchmark FRAMES [anew] | benchmark changes: print where the frame time goes
+};
+
+struct ScriptCommand {
+    ScriptVerb verb;
+    std::vector<std::string> arguments;
+    int line = 0;  // in the script file, from 1
+};
+
+// Every verb with its name and the number of arguments it takes, for parsing and for the
+// documentation.
+struct ScriptVerbInfo {
+    ScriptVerb verb;
+    const char* name;
+    int minArguments;
+    int maxArguments;  // -1: any number
+    const char* usage;
+};
+const ScriptVerbInfo* ScriptVerbsBegin();
+const ScriptVerbInfo* ScriptVerbsEnd();
+
+// Parses a script's text. Throws ViewerError(kExitInput) naming the file and line of an unknown
+// command, a wrong number of arguments or a number that does not parse.
+std::vector<ScriptCommand> ParseScript(const std::string& text, const std::string& fileName);
+// Reads and parses a script file; an unreadable file is a ViewerError(kExitInput).
+std::vector<ScriptCommand> ReadScript(const std::string& path);
+
+// A number argument of a command; a ViewerError(kExitInput) naming the line when it is none.
+double ScriptNumber(const ScriptCommand& command, std::size_t argument,
+                    const std::string& fileName);
+
+}  // namespace corvane_view
+
+#endif

@@ -1,0 +1,338 @@
+#include "window/WindowApp.h"
+
+#include "cli/ViewerError.h"
+#include "drawing/FillingFront.h"
+#include "drawing/GlHeaders.h"
+#include "drawing/GlState.h"
+#include "output/PngFile.h"
+#include "window/Panels.h"
+
+#include <GLFW/glfw3.h>
+#include <backends/imgui_impl_glfw.h>
+#include <backends/imgui_impl_opengl2.h>
+#include <imgui.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace corvane_view {
+namespace {
+
+constexpr double kOrbitDegreesPerPixel = 0.4;
+constexpr double kZoomPerWheelStep = 1.15;
+constexpr double kClickSlop = 3.0;  // pixels a click may move and still pick
+constexpr float kLineWidth = 1.0f;
+constexpr float kPointSize = 3.0f;
+
+}  // namespace
+
+WindowApp::WindowApp(WindowState& state, GLFWwindow* window, std::ostream& out)
+    : m_state(state), m_window(window), m_out(out) {
+    m_texture = UploadFrameColorMap(0, m_state.session.context);
+    m_immediate = std::make_unique<ImmediateBackend>(m_texture);
+    m_buffers = std::make_unique<VertexBufferBackend>(m_texture);
+    m_kept = std::make_unique<KeptBatches>(m_texture);
+    m_state.session.context.immediate = m_immediate.get();
+    m_state.session.context.gpu = m_buffers.get();
+    Size();
+    m_state.camera.SetView(*FindViewPreset(m_state.options.view), m_state.session.box,
+                           VisiblePoints(), Aspect());
+    m_initialView = m_state.camera;
+    if (!m_state.options.clip.empty()) {  // --clip: the window opens with the plane on
+        m_state.SetSectionPlane(m_state.session.ClipOptionPlane(m_state.options.clip));
+        m_state.SetSection(true);
+    }
+}
+
+WindowApp::~WindowApp() {
+    m_state.session.context.immediate = nullptr;
+    m_state.session.context.gpu = nullptr;
+}
+
+void WindowApp::RunInteractive() {
+    auto last = std::chrono::steady_clock::now();
+    int quietFrames = 0;
+    while (!glfwWindowShouldClose(m_window)) {
+        if (quietFrames > kSettleFrames && !m_state.animation.playing &&
+            !m_state.animation.stepsPlaying) {
+            glfwWaitEvents();
+            quietFrames = 0;
+        } else {
+            glfwPollEvents();
+        }
+        const auto now = std::chrono::steady_clock::now();
+        const double seconds = std::chrono::duration<double>(now - last).count();
+        last = now;
+        Advance(seconds);
+        const int changes = m_state.session.scene->ChangeCount();
+        DrawFrame(true, true);
+        const bool changed = m_state.redraw || changes != m_lastChanges;
+        m_lastChanges = m_state.session.scene->ChangeCount();
+        m_state.redraw = false;
+        quietFrames = changed ? 0 : quietFrames + 1;
+    }
+}
+
+void WindowApp::RunScript(const std::vector<ScriptCommand>& commands, const std::string& fileName) {
+    for (int i = 0; i < kSettleFrames; ++i) DrawFrame(false, true);
+    for (const ScriptCommand& command : commands) {
+        glfwPollEvents();
+        Execute(command, fileName);
+        DrawFrame(false, true);
+    }
+}
+
+std::vector<const double*> WindowApp::VisiblePoints() const {
+    return m_state.session.scene->VisibleSurfacePoints(*m_state.session.database);
+}
+
+double WindowApp::Aspect() const { return double(ViewWidth()) / double(std::max(1, m_height)); }
+
+int WindowApp::ViewWidth() const {
+    const int legend = LegendShown(m_state) ? kLegendStripWidth : 0;
+    return std::max(1, m_width - kPanelWidth - legend);
+}
+
+void WindowApp::Size() {
+    glfwGetFramebufferSize(m_window, &m_width, &m_height);
+    m_state.camera.SetAspect(Aspect());
+}
+
+void WindowApp::ToView(double x, double y, double& sx, double& sy) const {
+    sx = 2.0 * (x - kPanelWidth + 0.5) / ViewWidth() - 1.0;
+    sy = 1.0 - 2.0 * (y + 0.5) / std::max(1, m_height);
+}
+
+PickResult WindowApp::PickAt(double x, double y) {
+    double sx = 0.0, sy = 0.0;
+    ToView(x, y, sx, sy);
+    glm::dvec3 origin, direction;
+    m_state.camera.Ray(sx, sy, m_state.session.box, origin, direction);
+    return PickScene(*m_state.session.scene, m_state.session.context, m_state.section, origin,
+                     direction);
+}
+
+void WindowApp::Advance(double seconds) {
+    FillingAnimation& animation = m_state.animation;
+    if (animation.stepsPlaying) {
+        animation.sinceStep += seconds;
+        if (animation.sinceStep * animation.stepsPerSecond >= 1.0) {
+            animation.sinceStep = 0.0;
+            animation.stepsPlaying = m_state.ShowResultStep(m_state.options.resultStep + 1);
+        }
+    }
+    if (!animation.on || !animation.playing) return;
+    const double span = m_state.session.rangeMax - m_state.session.rangeMin;
+    m_state.SetAnimationTime(animation.time + seconds * animation.speed * span);
+    if (animation.time >= m_state.session.rangeMax) animation.playing = false;
+}
+
+void WindowApp::MoveSectionBy(double distance) {
+    SectionPlane plane = m_state.section.plane;
+    plane.offset += distance;
+    m_state.SetSectionPlane(plane);
+}
+
+void WindowApp::HandleInput() {
+    ImGuiIO& io = ImGui::GetIO();
+    const double x = io.MousePos.x, y = io.MousePos.y;
+    const bool inView = x >= kPanelWidth && x < m_width && y >= 0 && y < m_height;
+    if (!io.WantCaptureKeyboard) HandleKeys();
+    if (io.WantCaptureMouse || !inView) {
+        m_dragging = false;
+        return;
+    }
+    const double pixelsToView = 2.0 * m_state.camera.HalfHeight() / std::max(1, m_height);
+    if (ImGui::IsMouseClicked(ImGuiMouseButton_Left)) {
+        m_pressX = x;
+        m_pressY = y;
+        m_dragging = false;
+    }
+    if (ImGui::IsMouseDown(ImGuiMouseButton_Left) &&
+        std::hypot(x - m_pressX, y - m_pressY) > kClickSlop) {
+        m_dragging = true;
+    }
+    if (m_dragging && ImGui::IsMouseDown(ImGuiMouseButton_Left) &&
+        (io.MouseDelta.x != 0.0f || io.MouseDelta.y != 0.0f)) {
+        if (io.KeyCtrl && m_state.section.active) {
+            // Ctrl + drag moves the plane along its normal, by the drag up the screen.
+            MoveSectionBy(-io.MouseDelta.y * pixelsToView);
+        } else {
+            m_state.camera.Orbit(io.MouseDelta.x * kOrbitDegreesPerPixel,
+                                 io.MouseDelta.y * kOrbitDegreesPerPixel);
+        }
+        m_state.redraw = true;
+    }
+    if (ImGui::IsMouseReleased(ImGuiMouseButton_Left) && !m_dragging) {
+        const PickResult pick = PickAt(x, y);
+        m_state.status = DescribePick(pick, m_state.session.result.title);
+        m_out << "pick " << std::lround(x) << ' ' << std::lround(y) << ": " << m_state.status
+              << std::endl;
+    }
+    if ((ImGui::IsMouseDown(ImGuiMouseButton_Right) ||
+         ImGui::IsMouseDown(ImGuiMouseButton_Middle)) &&
+        (io.MouseDelta.x != 0.0f || io.MouseDelta.y != 0.0f)) {
+        m_state.camera.Pan(io.MouseDelta.x / ViewWidth(), -io.MouseDelta.y / m_height);
+        m_state.redraw = true;
+    }
+    if (io.MouseWheel != 0.0f) {
+        double sx = 0.0, sy = 0.0;
+        ToView(x, y, sx, sy);
+        m_state.camera.Zoom(std::pow(kZoomPerWheelStep, io.MouseWheel), sx, sy);
+        m_state.redraw = true;
+    }
+    if (!ImGui::IsAnyMouseDown() && (io.MouseDelta.x != 0.0f || io.MouseDelta.y != 0.0f)) {
+        m_state.hover = PickAt(x, y);
+        m_state.status = DescribePick(m_state.hover, m_state.session.result.title);
+        m_state.redraw = true;
+    }
+}
+
+void WindowApp::HandleKeys() {
+    ViewerSession& session = m_state.session;
+    if (ImGui::IsKeyPressed(GLFW_KEY_F)) {
+        m_state.camera.Fit(session.box, VisiblePoints(), Aspect());
+        m_state.redraw = true;
+    }
+    if (ImGui::IsKeyPressed(GLFW_KEY_R)) {
+        m_state.camera = m_initialView;
+        m_state.redraw = true;
+    }
+    int key = GLFW_KEY_1;
+    for (const ViewPreset* preset = ViewPresetsBegin();
+         preset != ViewPresetsEnd() && key <= GLFW_KEY_9; ++preset, ++key) {
+        if (ImGui::IsKeyPressed(key)) {
+            m_state.camera.SetView(*preset, session.box, VisiblePoints(), Aspect());
+            m_state.redraw = true;
+        }
+    }
+    if (m_state.animation.on && ImGui::IsKeyPressed(GLFW_KEY_SPACE)) {
+        m_state.animation.playing = !m_state.animation.playing;
+    }
+    const double step = (session.rangeMax - session.rangeMin) / m_state.animation.steps;
+    if (m_state.animation.on && ImGui::IsKeyPressed(GLFW_KEY_RIGHT)) {
+        m_state.SetAnimationTime(m_state.animation.time + step);
+    }
+    if (m_state.animation.on && ImGui::IsKeyPressed(GLFW_KEY_LEFT)) {
+        m_state.SetAnimationTime(m_state.animation.time - step);
+    }
+    if (ImGui::IsKeyPressed(GLFW_KEY_ESCAPE)) glfwSetWindowShouldClose(m_window, GLFW_TRUE);
+}
+
+void WindowApp::DrawScene(FrameTimings* timings) {
+    ViewerSession& session = m_state.session;
+    DrawContext& context = session.context;
+    if (m_state.sectionDirty) {
+        BuildSceneSection(*session.scene, context, m_state.section);
+        m_state.sectionDirty = false;
+    }
+    if (m_state.colorMapDirty) {
+        UploadFrameColorMap(m_texture, context);
+        m_state.colorMapDirty = false;
+    }
+    FrameSetup setup;
+    setup.frameWidth = m_width;
+    setup.frameHeight = m_height;
+    setup.viewportX = kPanelWidth;
+    setup.viewportWidth = ViewWidth();
+    setup.viewportHeight = m_height;
+    setup.background = m_state.options.background;
+    setup.camera = m_state.camera.Matrices(session.box);
+    for (int k = 0; k < 3; ++k) context.viewDirection[k] = setup.camera.viewDirection[k];
+    context.lineWidth = kLineWidth;
+    context.pointSize = kPointSize;
+    BeginFrame(setup);
+    // On the GPU path, what the scene draws is kept in buffer objects until it changes, so
+    // that turning the view only draws them again. Transparent faces are sorted along the
+    // view and the melt front moves, so those frames are built anew.
+    const bool keep = m_state.options.gpu && !context.animating && !m_buildEveryFrame &&
+                      !m_state.options.transparency &&
+                      m_state.options.outline != CorvaneDrawIt::ModelOutlineTransparent;
+    const int changes = session.scene->ChangeCount();
+    if (keep && m_keptValid && m_keptGeneration == m_state.sceneGeneration &&
+        m_keptChanges == changes) {
+        const auto start = std::chrono::steady_clock::now();
+        m_kept->Replay(m_state.section);
+        if (timings != nullptr) {
+            timings->replay +=
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
+    } else {
+        m_kept->Clear();
+        m_keptValid = false;
+        DrawBackend* gpu = context.gpu;
+        if (keep) context.gpu = m_kept.get();
+        DrawSceneContent(*session.scene, context, m_state.section, m_state.options.gpu);
+        context.gpu = gpu;
+        m_keptValid = keep;
+        m_keptGeneration = m_state.sceneGeneration;
+        m_keptChanges = changes;
+    }
+    ResetBatchState();
+    glViewport(0, 0, m_width, m_height);
+}
+
+void WindowApp::DrawFrame(bool interactive, bool swap, FrameTimings* timings) {
+    using Clock = std::chrono::steady_clock;
+    auto seconds = [](Clock::time_point from) {
+        return std::chrono::duration<double>(Clock::now() - from).count();
+    };
+    auto mark = Clock::now();
+    Size();
+    ImGui_ImplOpenGL2_NewFrame();
+    ImGui_ImplGlfw_NewFrame();
+    ImGui::NewFrame();
+    if (interactive) HandleInput();
+    const double sinceLast = seconds(m_lastFrame);
+    m_lastFrame = Clock::now();
+    m_fps = 0.9 * m_fps + 0.1 * (sinceLast > 0.0 ? 1.0 / sinceLast : 0.0);
+    BuildPanels(m_state, m_width, m_height, m_fps);
+    ImGui::Render();
+    if (timings != nullptr) timings->panels += seconds(mark), mark = Clock::now();
+    DrawScene(timings);
+    if (timings != nullptr) {
+        timings->scene += seconds(mark);
+        mark = Clock::now();
+        glFinish();
+        timings->finish += seconds(mark);
+        mark = Clock::now();
+    }
+    ImGui_ImplOpenGL2_RenderDrawData(ImGui::GetDrawData());
+    const GLenum error = glGetError();
+    if (error != GL_NO_ERROR) {
+        throw ViewerError(kExitRender, "OpenGL reported error " + std::to_string(error) +
+                                           " while drawing the window");
+    }
+    if (!m_pendingScreenshot.empty()) {
+        WriteScreenshot(m_pendingScreenshot);
+        m_pendingScreenshot.clear();
+    }
+    if (timings != nullptr) {
+        glFinish();
+        timings->overlay += seconds(mark);
+        mark = Clock::now();
+    }
+    if (swap) glfwSwapBuffers(m_window);
+    if (timings != nullptr) {
+        glFinish();
+        timings->swap += seconds(mark);
+        ++timings->frames;
+    }
+}
+
+void WindowApp::WriteScreenshot(const std::string& path) {
+    glFinish();
+    Image image(m_width, m_height);
+    std::vector<unsigned char> rows(std::size_t(m_width) * m_height * 4);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, m_width, m_height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    const std::size_t rowBytes = std::size_t(m_width) * 4;
+    for (int y = 0; y < m_height; ++y) {
+        std::copy_n(&rows[std::size_t(m_height - 1 - y) * rowBytes], rowBytes, image.At(0, y));
+    }
+    WritePng(image, path);
+    m_out << "Wrote " << path << " (" << m_width << " x " << m_height << ")" << std::endl;
+}
+
+}  // namespace corvane_view

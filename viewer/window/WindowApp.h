@@ -1,0 +1,96 @@
+// The window's application: the frame loop, the mouse and keys, the drawing of the scene and the
+// panels, screenshots, and the script that drives it all without a person: WindowApp.cpp holds
+// the loops, the input and the drawing, WindowScript.cpp the script's commands and benchmark.
+#ifndef CORVANE_VIEW_WINDOW_APP_H
+#define CORVANE_VIEW_WINDOW_APP_H
+
+#include "drawing/ImmediateBackend.h"
+#include "drawing/VertexBufferBackend.h"
+#include "window/FrameTimings.h"
+#include "window/KeptBatches.h"
+#include "window/OrbitCamera.h"
+#include "window/Picking.h"
+#include "window/ScriptCommands.h"
+#include "window/WindowState.h"
+
+#include <chrono>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+struct GLFWwindow;
+
+namespace corvane_view {
+
+class WindowApp {
+public:
+    // Frames drawn before a screenshot is read, so that the panels have settled their layout.
+    static constexpr int kSettleFrames = 2;
+
+    WindowApp(WindowState& state, GLFWwindow* window, std::ostream& out);
+    ~WindowApp();
+    WindowApp(const WindowApp&) = delete;
+    WindowApp& operator=(const WindowApp&) = delete;
+
+    // Runs until the window is closed: waits for input, draws only when something changed.
+    void RunInteractive();
+    // Runs the script's commands, drawing a frame after each.
+    void RunScript(const std::vector<ScriptCommand>& commands, const std::string& fileName);
+
+private:
+    std::vector<const double*> VisiblePoints() const;
+    double Aspect() const;
+    int ViewWidth() const;
+    // Takes the framebuffer's size, and the view's aspect for the camera.
+    void Size();
+    // A window pixel (from the top left) as a viewport point from -1 to 1, y up.
+    void ToView(double x, double y, double& sx, double& sy) const;
+    // What lies under a window pixel.
+    PickResult PickAt(double x, double y);
+    // Moves the playing animations on by the time since the last frame.
+    void Advance(double seconds);
+    // Moves the section plane along its normal.
+    void MoveSectionBy(double distance);
+    // The mouse in the view: orbit, pan, zoom about the cursor, pick, move the plane.
+    void HandleInput();
+    // Fit, reset, the standard views, the animation's keys, Esc.
+    void HandleKeys();
+    // Draws the scene into the view, from the kept batches while only the view changed.
+    void DrawScene(FrameTimings* timings);
+    // Draws one frame: the scene, then the panels over it. Input is handled while the panels
+    // are built unless the script drives the window. With timings, each phase is timed and the
+    // rasterisation is waited for.
+    void DrawFrame(bool interactive, bool swap, FrameTimings* timings = nullptr);
+    // Draws frames while the view turns a full circle and says where their time went; or
+    // measures how long a change of visibility and of result takes to show.
+    void Benchmark(const ScriptCommand& command, const std::string& fileName);
+    // Reads the frame just drawn (before it is shown) and writes it as a PNG.
+    void WriteScreenshot(const std::string& path);
+    // Runs one script command; a ViewerError(kExitInput) names its line when it cannot.
+    void Execute(const ScriptCommand& command, const std::string& fileName);
+
+    WindowState& m_state;
+    GLFWwindow* m_window;
+    std::ostream& m_out;
+    unsigned int m_texture = 0;
+    std::unique_ptr<ImmediateBackend> m_immediate;
+    std::unique_ptr<VertexBufferBackend> m_buffers;
+    OrbitCamera m_initialView;
+    int m_width = 1, m_height = 1;
+    int m_lastChanges = -1;
+    bool m_dragging = false;
+    double m_pressX = 0.0, m_pressY = 0.0;
+    double m_fps = 0.0;
+    std::chrono::steady_clock::time_point m_lastFrame = std::chrono::steady_clock::now();
+    std::string m_pendingScreenshot;
+    std::unique_ptr<KeptBatches> m_kept;
+    bool m_buildEveryFrame = false;  // the benchmark's frames built anew
+    bool m_keptValid = false;
+    int m_keptGeneration = -1;
+    int m_keptChanges = -1;
+};
+
+}  // namespace corvane_view
+
+#endif

@@ -1,0 +1,211 @@
+// The script's commands and the benchmark, run on the window as a person would drive it.
+#include "cli/ViewerError.h"
+#include "drawing/GlHeaders.h"
+#include "window/LiveSettings.h"
+#include "window/WindowApp.h"
+
+#include <GLFW/glfw3.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace corvane_view {
+
+void WindowApp::Execute(const ScriptCommand& command, const std::string& fileName) {
+    ViewerSession& session = m_state.session;
+    auto number = [&](std::size_t i) { return ScriptNumber(command, i, fileName); };
+    auto fail = [&](const std::string& message) {
+        throw ViewerError(
+            kExitInput, "script " + fileName + ":" + std::to_string(command.line) + ": " + message);
+    };
+    const std::vector<std::string>& args = command.arguments;
+    switch (command.verb) {
+        case ScriptVerb::Orbit:
+            m_state.camera.Orbit(number(0), number(1));
+            break;
+        case ScriptVerb::Pan:
+            m_state.camera.Pan(number(0), number(1));
+            break;
+        case ScriptVerb::Zoom: {
+            double sx = 0.0, sy = 0.0;
+            if (args.size() == 3) ToView(number(1), number(2), sx, sy);
+            if (!(number(0) > 0.0)) fail("the zoom factor must be above 0");
+            m_state.camera.Zoom(number(0), sx, sy);
+            break;
+        }
+        case ScriptVerb::View: {
+            const ViewPreset* preset = FindViewPreset(args[0]);
+            if (preset == nullptr)
+                fail("unknown view '" + args[0] + "'; choose one of " + ViewPresetNameList());
+            m_state.camera.SetView(*preset, session.box, VisiblePoints(), Aspect());
+            break;
+        }
+        case ScriptVerb::Fit:
+            m_state.camera.Fit(session.box, VisiblePoints(), Aspect());
+            break;
+        case ScriptVerb::Set: {
+            std::vector<std::string> values(args.begin() + 1, args.end());
+            ViewerOptions edited;
+            try {
+                edited = OptionsWith(m_state.commandLine, args[0], values);
+            } catch (const ViewerError& error) {
+                fail(error.what());
+            }
+            ApplyLiveSettings(session, m_state.options, edited);
+            // The next "set" starts from this one.
+            m_state.commandLine.push_back("--" + args[0]);
+            m_state.commandLine.insert(m_state.commandLine.end(), values.begin(), values.end());
+            m_state.options = edited;
+            m_state.AfterSceneChange();
+            break;
+        }
+        case ScriptVerb::Show:
+        case ScriptVerb::Hide: {
+            std::vector<std::string> list = {args[0]};
+            ViewerOptions parsed;
+            try {
+                parsed = OptionsWith({}, command.verb == ScriptVerb::Show ? "show" : "hide", list);
+            } catch (const ViewerError& error) {
+                fail(error.what());
+            }
+            const std::set<int>& codes =
+                command.verb == ScriptVerb::Show ? parsed.shownCodes : parsed.hiddenCodes;
+            for (int code : codes) {
+                session.scene->SetTypeVisibility(code, command.verb == ScriptVerb::Show);
+            }
+            m_state.AfterSceneChange();
+            break;
+        }
+        case ScriptVerb::Pick: {
+            const PickResult pick = PickAt(number(0), number(1));
+            m_state.status = DescribePick(pick, session.result.title);
+            m_out << "pick " << args[0] << ' ' << args[1] << ": " << m_state.status;
+            if (pick.hit) {
+                m_out << " [point " << pick.point.x << ' ' << pick.point.y << ' ' << pick.point.z;
+                if (pick.hasValue) m_out << " value " << pick.value;
+                m_out << "]";
+            }
+            m_out << std::endl;
+            break;
+        }
+        case ScriptVerb::Clip: {
+            if (args[0] == "off") {
+                m_state.SetSection(false);
+                break;
+            }
+            SectionPlane plane;
+            std::string problem;
+            if (!session.ClipPlane(args[0], plane, problem)) fail("cannot clip: " + problem);
+            m_state.SetSectionPlane(plane);
+            m_state.SetSection(true);
+            break;
+        }
+        case ScriptVerb::Animate: {
+            if (args[0] != "on" && args[0] != "off") fail("usage: animate on|off");
+            if (args[0] == "on" && !m_state.AnimationUnavailableReason().empty()) {
+                fail("cannot animate: " + m_state.AnimationUnavailableReason());
+            }
+            m_state.SetAnimation(args[0] == "on");
+            if (m_state.animation.on) m_state.SetAnimationTime(session.rangeMin);
+            break;
+        }
+        case ScriptVerb::Time: {
+            if (!m_state.animation.on) fail("the animation is off; write 'animate on' first");
+            std::string text = args[0];
+            const bool percent = !text.empty() && text.back() == '%';
+            if (percent) text.pop_back();
+            ScriptCommand value = command;
+            value.arguments = {text};
+            const double t = ScriptNumber(value, 0, fileName);
+            m_state.SetAnimationTime(
+                percent ? session.rangeMin + t / 100.0 * (session.rangeMax - session.rangeMin) : t);
+            break;
+        }
+        case ScriptVerb::Step: {
+            const double steps = args.empty() ? 1.0 : number(0);
+            if (!m_state.animation.on) {
+                // Without the melt front, the time steps of a transient view.
+                if (m_state.ResultSteps() < 2) {
+                    fail("nothing to step: the animation is off and the result has no steps");
+                }
+                if (!m_state.ShowResultStep(m_state.options.resultStep + static_cast<int>(steps))) {
+                    fail(m_state.status);
+                }
+                break;
+            }
+            m_state.SetAnimationTime(m_state.animation.time +
+                                     steps * (session.rangeMax - session.rangeMin) /
+                                         m_state.animation.steps);
+            break;
+        }
+        case ScriptVerb::Benchmark:
+            Benchmark(command, fileName);
+            break;
+        case ScriptVerb::Screenshot:
+            // Read after the next frame is drawn, before it is shown.
+            m_pendingScreenshot = args[0];
+            for (int i = 0; i + 1 < kSettleFrames; ++i) DrawFrame(false, true);
+            break;
+    }
+    m_state.SceneChanged();
+}
+
+void WindowApp::Benchmark(const ScriptCommand& command, const std::string& fileName) {
+    ViewerSession& session = m_state.session;
+    DrawContext& context = session.context;
+    FrameTimings timings;
+    TimedBackend gpu(*m_buffers, timings), immediate(*m_immediate, timings);
+    context.gpu = &gpu;
+    context.immediate = &immediate;
+    if (command.arguments[0] != "changes") {
+        const double frames = ScriptNumber(command, 0, fileName);
+        const int count = std::clamp(static_cast<int>(frames), 1, 100000);
+        // "anew": every frame builds its batches again, as if nothing were kept.
+        const bool anew = command.arguments.size() > 1 && command.arguments[1] == "anew";
+        m_buildEveryFrame = anew;
+        DrawFrame(false, true);  // not counted: the first frame after a change
+        timings = FrameTimings{};
+        for (int i = 0; i < count; ++i) {
+            m_state.camera.Orbit(360.0 / count, 0.0);
+            DrawFrame(false, true, &timings);
+        }
+        m_buildEveryFrame = false;
+        m_out << "benchmark orbit" << (anew ? ", batches built anew," : "") << " at " << m_width
+              << " x " << m_height << ": " << timings.Describe() << std::endl;
+    } else {
+        // Each change, then the frame that shows it, finished; the mean of a few.
+        auto measure = [&](const char* what, auto change) {
+            constexpr int kRepetitions = 4;
+            double total = 0.0;
+            for (int i = 0; i < kRepetitions; ++i) {
+                const auto start = std::chrono::steady_clock::now();
+                change(i % 2 == 0);
+                DrawFrame(false, true);
+                glFinish();
+                total +=
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            }
+            m_out << "benchmark change of " << what << ": " << 1000.0 * total / kRepetitions
+                  << " ms until the frame that shows it is drawn" << std::endl;
+        };
+        const std::vector<ViewerScene::Entry> entries = session.scene->Entries();
+        const int code = entries.empty() ? 0 : entries.front().record->itemTypeCode;
+        measure("visibility", [&](bool hide) {
+            session.scene->SetTypeVisibility(code, !hide);
+            m_state.AfterSceneChange();
+        });
+        const ViewerOptions shown = m_state.options;
+        ViewerOptions none = shown;
+        none.resultSource = ResultSource::None;
+        measure("result", [&](bool off) {
+            const ViewerOptions& to = off ? none : shown;
+            ApplyLiveSettings(session, m_state.options, to);
+            m_state.options = to;
+            m_state.AfterSceneChange();
+        });
+    }
+    context.gpu = m_buffers.get();
+    context.immediate = m_immediate.get();
+}
+
+}  // namespace corvane_view
