@@ -659,6 +659,12 @@ protected:
     /// Whether the last result binding found a value range (HasResultRange); added after the
     /// fixed record.
     bool m_resultRangeFound;
+    /// Counted up by every rebuild and clean of the lists, so that a rebuild a host call
+    /// re-entered can tell that a nested call superseded it and stop; added after the fixed
+    /// record.
+    unsigned int m_connectivityGeneration;
+    /// Counted up by every box computation, to the same end; added after the fixed record.
+    unsigned int m_bboxGeneration;
     ///@}
 
 private:

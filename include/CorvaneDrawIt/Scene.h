@@ -274,7 +274,9 @@ public:
     /// maximum. Then, for the melting core (IsMeltingCore) with a settings record, threshold t:
     /// t above the maximum gives (0, 0), else t above the minimum raises the minimum to t; for
     /// the percentage results (1, 77) and (2, 65) the range becomes (0, 100). Computed afresh
-    /// on every call from the ranges the meshsets hold; no host call beyond the walk.
+    /// on every call from the ranges the meshsets hold; no host call beyond the walk. The union
+    /// starts from the first range that counts, so whatever a host's overrides answer, a
+    /// found range is never inverted and never NaN.
     /// \return true with the range; false with (0, 0) when no meshset counts.
     bool GetResultRange(double& min, double& max);
     /// Calls every meshset's ApplyColorMapping(on, a), with a = alpha for meshsets whose
@@ -440,6 +442,9 @@ protected:
     bool m_supportClipping;        ///< Support flag: clipping.
     bool m_supportSlicing;         ///< Support flag: slicing.
     bool m_supportIsoSurface;      ///< Support flag: iso-surface.
+    /// Counted up by every recomputation of the support flags, so that one a host call
+    /// re-entered can tell that a nested one superseded it; added after the fixed record.
+    unsigned int m_supportFlagGeneration;
     ///@}
 };
 

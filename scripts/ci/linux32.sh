@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the library and its tests for 32-bit x86 Linux (gcc -m32) under AddressSanitizer and
 # UndefinedBehaviorSanitizer, warnings as errors, and runs the whole test suite natively with
-# 32-bit pointers. Fails on any failure. Run from anywhere; builds in build-linux32/ of the
-# repository (or $CORVANE_BUILD_DIR) with $CORVANE_BUILD_JOBS jobs (default: all cores).
-# Installs its missing Debian packages when run as root.
+# 32-bit pointers, the replays of the committed fuzz corpora included. Fails on any failure.
+# Run from anywhere; builds in build-linux32/ of the repository (or $CORVANE_BUILD_DIR) with
+# $CORVANE_BUILD_JOBS jobs (default: all cores). Installs its missing Debian packages when run
+# as root.
 #
 #   scripts/ci/linux32.sh
 set -euo pipefail

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the whole unit test suite under Valgrind memcheck, one test at a time through ctest, and
-# fails on any memory error or definitely lost block. The tests are built without sanitizers in
+# fails on any memory error (reads of uninitialised memory included, which the sanitizers miss)
+# or definitely lost block. The suite includes the replays of the committed fuzz corpora. The tests are built without sanitizers in
 # a build directory of their own (RelWithDebInfo, so reports carry file and line). The library's
 # tests and the example host run; the reference viewer is left out (it builds only where gmsh
 # and OSMesa are installed, and scripts/ci/viewer.sh tests it).

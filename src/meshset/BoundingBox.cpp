@@ -8,17 +8,37 @@
 
 namespace CorvaneDrawIt {
 
+namespace {
+
+// Whether the stored box is other than the no-node box: what a superseded run reports.
+bool HoldsNodes(const CCorvaneMeshsetBasic& m) {
+    double box[6];
+    m.GetBBox(box[0], box[1], box[2], box[3], box[4], box[5]);
+    for (int axis = 0; axis < 3; ++axis) {
+        if (box[2 * axis] != meshset::kSearchStartMin ||
+            box[2 * axis + 1] != meshset::kSearchStartMax)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool CCorvaneMeshsetBasic::ComputeBBoxFromNodes() {
     if (!m_pInterface) return false;
+    // A host call may compute this very box again (a host that reloads its mesh does): then
+    // the nested result, which saw the newer mesh, stands and this run writes nothing.
+    const unsigned int generation = ++m_bboxGeneration;
     m_bboxMinX = m_bboxMinY = m_bboxMinZ = meshset::kSearchStartMin;
     m_bboxMaxX = m_bboxMaxY = m_bboxMaxZ = meshset::kSearchStartMax;
-    moab::Range nodes;
-    // Handle 0 is passed on too: the host answers it with nothing.
-    m_pInterface->GetEntitiesOfType(m_meshsetHandle, moab::MBVERTEX, nodes, false);
-    if (nodes.empty()) return false;
     // Kept in locals while the host is called, which as far as the compiler knows may change
     // any member; written back once at the end.
     Nexil::CCorvaneInterface* const host = m_pInterface;
+    moab::Range nodes;
+    // Handle 0 is passed on too: the host answers it with nothing.
+    host->GetEntitiesOfType(m_meshsetHandle, moab::MBVERTEX, nodes, false);
+    if (m_bboxGeneration != generation) return HoldsNodes(*this);
+    if (nodes.empty()) return false;
     double lo[3] = {meshset::kSearchStartMin, meshset::kSearchStartMin, meshset::kSearchStartMin};
     double hi[3] = {meshset::kSearchStartMax, meshset::kSearchStartMax, meshset::kSearchStartMax};
     // Filled with NaN once, not before every call: a coordinate the host leaves unwritten holds
@@ -36,6 +56,7 @@ bool CCorvaneMeshsetBasic::ComputeBBoxFromNodes() {
             hi[axis] = xyz[axis] > hi[axis] ? xyz[axis] : hi[axis];
         }
     });
+    if (m_bboxGeneration != generation) return HoldsNodes(*this);
     m_bboxMinX = lo[0];
     m_bboxMinY = lo[1];
     m_bboxMinZ = lo[2];

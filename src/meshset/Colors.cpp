@@ -2,6 +2,7 @@
 // the host's colour store.
 #include <CorvaneDrawIt/MeshsetBasic.h>
 
+#include <string>
 #include "ListOrder.h"
 
 namespace CorvaneDrawIt {
@@ -95,17 +96,24 @@ CORVANE_DRAWIT_COLORS(CORVANE_DRAWIT_COLOR_ACCESSORS)
 
 void CCorvaneMeshsetBasic::UpdateDefaultAttribute() {
     if (!m_pInterface) return;
-    m_pInterface->GetMeshsetMaterialInfo(m_meshsetHandle, &m_materialInfo);
+    Nexil::CCorvaneInterface* const host = m_pInterface;
+    const unsigned int meshsetHandle = m_meshsetHandle;
+    // The host writes into a text of the call's own, not into the member: a host that calls
+    // back into this meshset from the query may replace the member's storage meanwhile. A host
+    // that writes nothing leaves the text as it was.
+    std::string material = m_materialInfo;
+    host->GetMeshsetMaterialInfo(meshsetHandle, &material);
+    m_materialInfo.swap(material);
     for (int index = 0; index < kColorCount; ++index) {
-        unsigned int packed = 0;
-        if (m_pInterface->GetMeshsetColor(m_meshsetHandle, index, &packed)) {
+        unsigned int packed = 0;  // a host that answers true without writing gives black, alpha 0
+        if (host->GetMeshsetColor(meshsetHandle, index, &packed)) {
             const unsigned char rgb[3] = {PackedByte(packed, 0), PackedByte(packed, 1),
                                           PackedByte(packed, 2)};
             StoreColorMember(index, rgb);
             m_meshsetAlpha = PackedByte(packed, 3);
         } else {
-            m_pInterface->SetMeshsetColor(m_meshsetHandle, index,
-                                          PackColor(ColorMember(index), m_meshsetAlpha));
+            host->SetMeshsetColor(meshsetHandle, index,
+                                  PackColor(ColorMember(index), m_meshsetAlpha));
         }
     }
 }

@@ -7,17 +7,27 @@
 namespace CorvaneDrawIt {
 namespace meshset {
 
+// Visits handles while visit(handle) returns true; returns false when a visit stopped the walk.
 template <class Visit>
-void ForEachHandle(const moab::Range& range, Visit visit) {
+bool ForEachHandleWhile(const moab::Range& range, Visit visit) {
     for (moab::Range::const_pair_iterator interval = range.pair_begin();
          interval != range.pair_end(); ++interval) {
         // Counted down so that an interval ending at the largest handle ends too.
         moab::EntityHandle handle = interval->first;
         for (moab::EntityHandle left = interval->second - interval->first;; --left, ++handle) {
-            visit(handle);
+            if (!visit(handle)) return false;
             if (left == 0) break;
         }
     }
+    return true;
+}
+
+template <class Visit>
+void ForEachHandle(const moab::Range& range, Visit visit) {
+    ForEachHandleWhile(range, [&visit](moab::EntityHandle handle) {
+        visit(handle);
+        return true;
+    });
 }
 
 }  // namespace meshset

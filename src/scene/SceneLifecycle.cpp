@@ -57,7 +57,8 @@ CCorvaneDrawIt::CCorvaneDrawIt()
       m_analysisItem(false),
       m_supportClipping(false),
       m_supportSlicing(false),
-      m_supportIsoSurface(false) {}
+      m_supportIsoSurface(false),
+      m_supportFlagGeneration(0) {}
 
 // A null interface is taken as no host at all: no call, no settings record.
 CCorvaneDrawIt::CCorvaneDrawIt(Nexil::CCorvaneInterface* pInterface) : CCorvaneDrawIt() {

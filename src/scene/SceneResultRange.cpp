@@ -76,8 +76,13 @@ bool CCorvaneDrawIt::GetResultRange(double& min, double& max) {
         // A valid result whose walk took no value reports (0, 0); it must not pull the
         // scene's range towards 0.
         if (!meshset.GetResultRange(lo, hi) || !meshset.HasResultRange()) return;
-        if (lo < min) min = lo;
-        if (hi > max) max = hi;
+        // An overriding host may answer true with NaN or an inverted pair: such a range
+        // counts for nothing, so the union is never inverted and never NaN.
+        if (!(lo <= hi)) return;
+        // The first range found starts the union: from the search sentinels, an overriding
+        // host's range beyond them ([inf, inf]) would come out as [1e20, inf].
+        if (!found || lo < min) min = lo;
+        if (!found || hi > max) max = hi;
         found = true;
     });
 

@@ -56,13 +56,19 @@ void CCorvaneDrawIt::UpdateFunctionSupportFlag() {
         {DrawItSolverShell, &CCorvaneDrawIt::m_supportClipping},
     };
 
-    for (const EntryFlag& row : kEntryFlags) this->*row.flag = false;
+    const int kEntryFlagCount = sizeof(kEntryFlags) / sizeof(kEntryFlags[0]);
 
-    detail::WalkMeshsets(*this, [this](CCorvaneMeshsetBasic& meshset) {
-        for (const EntryFlag& row : kEntryFlags) {
-            if (meshset.IsFunctionSupportable(row.entry)) this->*row.flag = true;
+    // Collected apart and written once the walk is done: a host call of the walk may recompute
+    // the flags itself, and then its result, which saw the newer meshsets, stands.
+    const unsigned int generation = ++m_supportFlagGeneration;
+    bool collected[kEntryFlagCount] = {};
+    detail::WalkMeshsets(*this, [&collected](CCorvaneMeshsetBasic& meshset) {
+        for (int row = 0; row < kEntryFlagCount; ++row) {
+            if (meshset.IsFunctionSupportable(kEntryFlags[row].entry)) collected[row] = true;
         }
     });
+    if (m_supportFlagGeneration != generation) return;
+    for (int row = 0; row < kEntryFlagCount; ++row) this->*kEntryFlags[row].flag = collected[row];
 
     // The scene's rules only ever set flags.
     for (const PairFlag& row : kPairFlags) {

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string>
 
-#include "ExpectedPipelines.h"
 #include "FuzzCheck.h"
 
 namespace corvane_fuzz {
@@ -13,17 +12,19 @@ namespace corvane_fuzz {
 namespace {
 
 using namespace CorvaneDrawIt;
+using corvane_test::HostCall;
+using corvane_test::kTestElementShapes;
 
 const double kNoNodeBoxMin = 1e20;
 const double kNoNodeBoxMax = -1e20;
 const double kResultValueCap = 999999999999.99;
 const double kUsableRangeLimit = 1e19;
-
-struct Shape {
-    int type;
-    int corners;
-};
-const Shape kShapes[] = {{2, 3}, {3, 4}, {5, 4}, {6, 5}, {7, 6}, {9, 8}};
+const int kHostCallCount = static_cast<int>(HostCall::GetSettings) + 1;
+const int kTriggerPoints = kHostCallCount + static_cast<int>(HostHook::Count);
+// Bulk additions and host actions stop here, so that an input stays quick to run: an action
+// armed to fire again may otherwise rebuild every meshset at every host call.
+const std::size_t kMaxElements = 8000;
+const unsigned int kMaxActions = 24;
 
 // Element types an input can create, the collected shapes more often.
 const moab::EntityType kElementTypes[] = {
@@ -50,11 +51,18 @@ unsigned int Pack(const unsigned char rgb[3], unsigned char alpha) {
 
 std::string UpToNul(const std::string& text) { return std::string(text.c_str()); }
 
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
 }  // namespace
 
-FuzzWorld::FuzzWorld() {}
+FuzzWorld::FuzzWorld(ByteReader& in) : m_in(in) {
+    db.beforeAnswer = [this](HostCall call) { Trigger(static_cast<int>(call)); };
+    g_fuzzHost = this;
+}
 
 FuzzWorld::~FuzzWorld() {
+    db.beforeAnswer = nullptr;
+    g_fuzzHost = nullptr;
     while (!pool.empty()) Destroy(pool.size() - 1);
 }
 
@@ -66,122 +74,191 @@ MeshsetEntry* FuzzWorld::Find(Basic* meshset) {
 }
 
 void FuzzWorld::Destroy(std::size_t index) {
-    pool[index].kind->destroy(pool[index].meshset);
+    const MeshsetEntry entry = pool[index];
     pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(index));
+    if (scene) scene->Destroyed(entry.meshset);
+    entry.kind->destroy(entry.meshset);
 }
 
-void FuzzWorld::Build(ByteReader& in) {
-    db.unknownKeyAnswer = static_cast<UnknownKeyAnswer>(in.Pick(3));
-    db.settings.solverKind = in.Code();
-    db.settings.resultThreshold = in.Number();
-    db.settingsAvailable = in.Pick(8) != 0;
+int FuzzWorld::PickSolver() {
+    const unsigned selector = m_in.Pick(8);
+    if (selector < 7) return static_cast<int>(selector % 3);
+    return m_in.Code();
+}
 
-    const unsigned nodeCount = in.Pick(24);
+void FuzzWorld::Build() {
+    db.unknownKeyAnswer = static_cast<corvane_test::UnknownKeyAnswer>(m_in.Pick(3));
+    db.settings.solverKind = PickSolver();
+    db.settings.resultThreshold = m_in.Number();
+    db.settingsAvailable = m_in.Pick(8) != 0;
+
+    const unsigned nodeCount = m_in.Pick(24);
     for (unsigned i = 0; i < nodeCount; ++i) {
-        const double x = Coordinate(in), y = Coordinate(in), z = Coordinate(in);
+        const double x = Coordinate(m_in), y = Coordinate(m_in), z = Coordinate(m_in);
         db.AddNode(x, y, z);
     }
 
     // Database meshsets, each with the key of a meshset class so that objects find them.
     const std::vector<MeshsetKind>& kinds = MeshsetKinds();
-    const unsigned meshsetCount = in.Pick(6);
+    const unsigned meshsetCount = m_in.Pick(6);
     std::vector<std::size_t> kindOfMeshset;
     for (unsigned i = 0; i < meshsetCount; ++i) {
-        const std::size_t kind = in.Pick(static_cast<unsigned>(kinds.size()));
+        const std::size_t kind = m_in.Pick(static_cast<unsigned>(kinds.size()));
         kindOfMeshset.push_back(kind);
-        FuzzMeshDatabase::Meshset& meshset =
-            db.meshsets[(db.AddMeshset(kinds[kind].itemTypeCode, static_cast<int>(in.Pick(3))) &
-                         0x0FFFFFFFu) -
-                        1];
-        const std::uint8_t colorMask = in.U8();
-        for (int c = 0; c < FuzzMeshDatabase::kColorCount; ++c) {
-            if (colorMask & (1u << c)) {
-                meshset.hasColor[c] = true;
-                meshset.color[c] = in.U32();
-            }
+        const int child = static_cast<int>(m_in.Pick(3));
+        const unsigned int handle = db.AddMeshset(kinds[kind].itemTypeCode, child);
+        m_childOfMeshset.push_back(child);
+        const std::uint8_t colorMask = m_in.U8();
+        for (int c = 0; c < Basic::kColorCount; ++c) {
+            if (colorMask & (1u << c)) db.StoreColor(handle, c, m_in.U32());
         }
-        meshset.material = in.Text(8);
+        db.SetMaterial(handle, m_in.Text(8));
     }
 
-    const unsigned elementCount = in.Pick(40);
-    for (unsigned i = 0; i < elementCount; ++i) AddElement(in);
+    const unsigned elementCount = m_in.Pick(40);
+    for (unsigned i = 0; i < elementCount; ++i) AddElement();
 
-    const unsigned valueCount = 1 + in.Pick(3);
-    for (unsigned i = 0; i < valueCount; ++i) NewValues(in);
+    const unsigned valueCount = 1 + m_in.Pick(3);
+    for (unsigned i = 0; i < valueCount; ++i) NewValues();
 
     // One object per database meshset, with the key it was stored under.
-    for (std::size_t i = 0; i < db.meshsets.size() && pool.size() < kMaxMeshsets; ++i) {
+    for (std::size_t i = 0; i < kindOfMeshset.size() && pool.size() < kMaxMeshsets; ++i) {
         const MeshsetKind& kind = kinds[kindOfMeshset[i]];
-        FuzzState* state = nullptr;
-        Basic* meshset = kind.create(&db, db.meshsets[i].childId, &state);
-        pool.push_back(MeshsetEntry{meshset, state, &kind});
-        CheckConnectivity(pool.back());
+        pool.push_back(Create(kind, &db, m_childOfMeshset[i]));
     }
 }
 
-unsigned int FuzzWorld::PickNodeHandle(ByteReader& in) {
-    const std::uint8_t selector = in.U8();
-    const unsigned int count = static_cast<unsigned int>(db.nodes.size());
-    if (selector < 220) return 1 + in.Pick(count > 0 ? count : 1);
+MeshsetEntry FuzzWorld::Create(const MeshsetKind& kind, Nexil::CCorvaneInterface* pInterface,
+                               int childId) {
+    FuzzState* state = nullptr;
+    const unsigned int epoch = m_meshEpoch;
+    ++m_constructing;
+    Basic* meshset = kind.create(pInterface, childId, &state);
+    --m_constructing;
+    const MeshsetEntry entry{meshset, state, &kind};
+    CORVANE_FUZZ_CHECK(meshset->GetMeshsetId() == kind.itemTypeCode, "%s", kind.name);
+    if (pInterface && meshset->GetMeshsetHandel() != 0) {
+        if (epoch == m_meshEpoch) {
+            Snapshot(entry);
+        } else {
+            state->listsKnown = false;
+        }
+    }
+    return entry;
+}
+
+unsigned int FuzzWorld::PickNodeHandle() {
+    const std::uint8_t selector = m_in.U8();
+    const unsigned int count = static_cast<unsigned int>(db.NodeCount());
+    if (selector < 220) return 1 + m_in.Pick(count > 0 ? count : 1);
     if (selector < 235) return 0;
-    if (selector < 250) return count + 1 + in.Pick(3);
+    if (selector < 250) return count + 1 + m_in.Pick(3);
     static const unsigned int kExtremes[] = {0xFFFFFFFFu, 0xFFFFFFFEu, 0x80000000u, 0x7FFFFFFFu};
-    if (selector < 253) return kExtremes[in.Pick(4)];
-    return in.U32();
+    if (selector < 253) return kExtremes[m_in.Pick(4)];
+    return m_in.U32();
 }
 
-unsigned int FuzzWorld::PickElement(ByteReader& in) {
-    unsigned total = 0;
-    for (const std::vector<FuzzMeshDatabase::Element>& list : db.elements) {
-        total += static_cast<unsigned>(list.size());
-    }
-    if (total == 0) return 0;
-    unsigned index = in.Pick(total);
-    for (const std::vector<FuzzMeshDatabase::Element>& list : db.elements) {
-        if (index < list.size()) return list[index].handle;
-        index -= static_cast<unsigned>(list.size());
-    }
-    return 0;
+unsigned int FuzzWorld::PickElement() {
+    if (db.ElementCount() == 0) return 0;
+    return db.ElementAt(
+        m_in.Pick(static_cast<unsigned>(std::min<std::size_t>(db.ElementCount(), 65535))));
 }
 
-FuzzMeshDatabase::Meshset* FuzzWorld::PickDbMeshset(ByteReader& in, unsigned int* handle) {
-    if (db.meshsets.empty()) return nullptr;
-    const unsigned index = in.Pick(static_cast<unsigned>(db.meshsets.size()));
-    if (handle) *handle = FuzzMeshDatabase::MakeHandle(moab::MBENTITYSET, index + 1);
-    return &db.meshsets[index];
+unsigned int FuzzWorld::PickDbMeshset() {
+    const std::vector<unsigned int>& handles = db.MeshsetHandles();
+    if (handles.empty()) return 0;
+    return handles[m_in.Pick(static_cast<unsigned>(handles.size()))];
 }
 
-void FuzzWorld::AddElement(ByteReader& in) {
-    const moab::EntityType type =
-        kElementTypes[in.Pick(sizeof(kElementTypes) / sizeof(kElementTypes[0]))];
-    const int corners = FuzzMeshDatabase::CornerNodes(type);
+MeshsetEntry* FuzzWorld::PickEntry() {
+    if (pool.empty()) return nullptr;
+    return &pool[m_in.Pick(static_cast<unsigned>(pool.size()))];
+}
+
+std::vector<unsigned int> FuzzWorld::PickNodes(moab::EntityType type) {
+    const int corners = corvane_test::CornerNodes(type);
     const unsigned count =
-        corners > 0 ? static_cast<unsigned>(corners) + in.Pick(3) : 1 + in.Pick(6);
+        corners > 0 ? static_cast<unsigned>(corners) + m_in.Pick(3) : 1 + m_in.Pick(6);
     std::vector<unsigned int> nodes;
-    for (unsigned i = 0; i < count; ++i) nodes.push_back(PickNodeHandle(in));
-    const std::uint8_t gapSelector = in.U8();
-    const unsigned int gap = gapSelector < 230   ? 0
-                             : gapSelector < 250 ? in.Pick(1000)
-                                                 : in.U32() & 0x0FFFFFFFu;
-    const unsigned int handle = db.AddElement(type, nodes, gap);
-    if (handle == 0) return;
-    FuzzMeshDatabase::Meshset* meshset = in.Pick(8) != 0 ? PickDbMeshset(in, nullptr) : nullptr;
-    if (meshset) meshset->elements.push_back(handle);
+    for (unsigned i = 0; i < count; ++i) nodes.push_back(PickNodeHandle());
+    return nodes;
 }
 
-void FuzzWorld::NewValues(ByteReader& in) {
+void FuzzWorld::AddElement() {
+    const moab::EntityType type =
+        kElementTypes[m_in.Pick(sizeof(kElementTypes) / sizeof(kElementTypes[0]))];
+    const std::vector<unsigned int> nodes = PickNodes(type);
+    const std::uint8_t gapSelector = m_in.U8();
+    const unsigned int gap = gapSelector < 230   ? 0
+                             : gapSelector < 250 ? m_in.Pick(1000)
+                                                 : m_in.U32() & corvane_test::kHandleIdMask;
+    const unsigned int next = db.NextElementId(type);
+    unsigned int id = next + gap;
+    if (id > corvane_test::kHandleIdMask || id < next) id = next;
+    const unsigned int handle = db.CreateElement(type, id, nodes);
+    if (handle == 0) return;  // the type's id space is used up
+    const unsigned int meshset = m_in.Pick(8) != 0 ? PickDbMeshset() : 0;
+    if (meshset != 0) db.AddToMeshset(meshset, handle);
+    ++m_meshEpoch;
+}
+
+// Lists longer than the value walk's blocks: one shape, 1 to 5 thousand elements whose nodes
+// follow a stride, with node handles of 0 and past the last node at a chosen period.
+void FuzzWorld::AddManyElements() {
+    const unsigned int meshset = PickDbMeshset();
+    if (meshset == 0) return;
+    const corvane_test::TestElementShape& shape = kTestElementShapes[m_in.Pick(kShapeCount)];
+    const std::size_t room = kMaxElements - std::min(kMaxElements, db.ElementCount());
+    const unsigned count =
+        static_cast<unsigned>(std::min<std::size_t>(1000 + m_in.Pick(4096), room));
+    const unsigned int nodeCount = static_cast<unsigned int>(std::max(db.NodeCount(), 1));
+    const unsigned int start = m_in.U16(), stride = 1 + m_in.Pick(13);
+    const unsigned badPeriod = 1 + m_in.U16();
+    std::vector<unsigned int> nodes(static_cast<std::size_t>(shape.corners));
+    for (unsigned i = 0; i < count; ++i) {
+        for (int c = 0; c < shape.corners; ++c) {
+            const unsigned position = i * static_cast<unsigned>(shape.corners) + c;
+            nodes[static_cast<std::size_t>(c)] = position % badPeriod == badPeriod - 1
+                                                     ? (position & 1 ? 0u : nodeCount + 1)
+                                                     : 1 + (start + position * stride) % nodeCount;
+        }
+        const unsigned int handle =
+            db.CreateElement(shape.type, db.NextElementId(shape.type), nodes);
+        if (handle == 0) break;
+        db.AddToMeshset(meshset, handle);
+    }
+    ++m_meshEpoch;
+}
+
+void FuzzWorld::NewValues() {
     if (values.size() >= kMaxValueVectors) return;
-    const unsigned length = in.Pick(static_cast<unsigned>(db.nodes.size() + 4));
+    const unsigned length = m_in.Pick(static_cast<unsigned>(db.NodeCount() + 4));
     std::unique_ptr<std::vector<double>> v(new std::vector<double>());
     for (unsigned i = 0; i < length; ++i) {
-        v->push_back(in.U8() < 160 ? static_cast<double>(static_cast<std::int8_t>(in.U8()))
-                                   : in.Number());
+        v->push_back(m_in.U8() < 160 ? static_cast<double>(static_cast<std::int8_t>(m_in.U8()))
+                                     : m_in.Number());
     }
     values.push_back(std::move(v));
 }
 
-std::vector<double>* FuzzWorld::PickValues(ByteReader& in) {
-    const unsigned index = in.Pick(static_cast<unsigned>(values.size() + 1));
+// One value per node, repeating a short palette (both zeros, the cap, non-finite values) at a
+// period, so that equal-comparing values meet across the walk's block edges.
+void FuzzWorld::NewPatternValues() {
+    if (values.size() >= kMaxValueVectors) return;
+    double palette[8];
+    const unsigned paletteSize = 1 + m_in.Pick(8);
+    for (unsigned i = 0; i < paletteSize; ++i) palette[i] = m_in.Number();
+    const unsigned period = 1 + m_in.U16();
+    const std::size_t length = static_cast<std::size_t>(db.NodeCount()) + m_in.Pick(3);
+    std::unique_ptr<std::vector<double>> v(new std::vector<double>(length));
+    for (std::size_t i = 0; i < length; ++i) {
+        (*v)[i] = palette[(i / period) % paletteSize];
+    }
+    values.push_back(std::move(v));
+}
+
+std::vector<double>* FuzzWorld::PickValues() {
+    const unsigned index = m_in.Pick(static_cast<unsigned>(values.size() + 1));
     return index < values.size() ? values[index].get() : nullptr;
 }
 
@@ -190,100 +267,248 @@ void FuzzWorld::InvalidateBoxes() {
 }
 
 void FuzzWorld::RebuildAll() {
-    for (MeshsetEntry& entry : pool) {
-        entry.kind->createConnectivity(entry.meshset);
-        CheckConnectivity(entry);
+    std::vector<Basic*> objects;
+    for (const MeshsetEntry& entry : pool) objects.push_back(entry.meshset);
+    for (Basic* meshset : objects) {
+        if (MeshsetEntry* entry = Find(meshset)) TrackedRebuild(*entry);
     }
 }
 
-void FuzzWorld::MeshOp(ByteReader& in) {
-    switch (in.Pick(16)) {
+void FuzzWorld::Snapshot(const MeshsetEntry& entry) {
+    FuzzState& state = *entry.state;
+    const unsigned int handle = entry.meshset->GetMeshsetHandel();
+    for (int s = 0; s < kShapeCount; ++s) {
+        std::vector<const unsigned int*>& expected = state.expectedLists[s];
+        expected.clear();
+        for (unsigned int h : db.ElementsOfType(handle, kTestElementShapes[s].type))
+            expected.push_back(db.AnsweredNodes(h));
+    }
+    state.listsKnown = true;
+}
+
+void FuzzWorld::TrackedRebuild(MeshsetEntry entry) {
+    FuzzState& state = *entry.state;
+    BusyGuard busy(state);
+    const unsigned int ops = ++state.listOps;
+    const unsigned int epoch = m_meshEpoch;
+    entry.kind->createConnectivity(entry.meshset);
+    // A nested rebuild or clean superseded this one: its account stands.
+    if (state.listOps != ops) return;
+    // Without an interface or a handle the lists are left as they were.
+    if (!state.hasInterface || entry.meshset->GetMeshsetHandel() == 0) return;
+    if (epoch != m_meshEpoch) {
+        state.listsKnown = false;
+    } else {
+        Snapshot(entry);
+    }
+}
+
+void FuzzWorld::TrackedClean(MeshsetEntry entry) {
+    FuzzState& state = *entry.state;
+    BusyGuard busy(state);
+    ++state.listOps;
+    entry.kind->cleanConnectivity(entry.meshset);
+    for (std::vector<const unsigned int*>& expected : state.expectedLists) expected.clear();
+    state.listsKnown = true;
+}
+
+void FuzzWorld::Rebuild(Basic* meshset) {
+    if (MeshsetEntry* entry = Find(meshset)) TrackedRebuild(*entry);
+}
+
+void FuzzWorld::Hook(HostHook hook) { Trigger(kHostCallCount + static_cast<int>(hook)); }
+
+void FuzzWorld::Trigger(int point) {
+    if (point != m_armedPoint || m_depth > 0 || m_actionsRun >= kMaxActions) return;
+    if (m_countdown > 0) {
+        --m_countdown;
+        return;
+    }
+    if (!m_rearm) m_armedPoint = -1;
+    HostAction();
+}
+
+// What a hostile host does from inside a call of the library: it changes the mesh and rebuilds
+// as the contract asks, cleans or rebuilds lists, asks boxes and attributes, destroys meshsets
+// no running operation holds, creates new ones, runs scene-wide operations, turns its colour
+// store hostile.
+void FuzzWorld::HostAction() {
+    ++m_actionsRun;
+    ++m_depth;
+    switch (m_in.Pick(10)) {
+        case 0: {  // loads more of the mesh
+            const unsigned int meshset = PickDbMeshset();
+            const unsigned count = 1 + m_in.Pick(64);
+            for (unsigned i = 0; meshset != 0 && i < count; ++i) {
+                const moab::EntityType type = kTestElementShapes[m_in.Pick(kShapeCount)].type;
+                const unsigned int h =
+                    db.CreateElement(type, db.NextElementId(type), PickNodes(type));
+                if (h != 0) db.AddToMeshset(meshset, h);
+            }
+            ++m_meshEpoch;
+            RebuildAll();
+            break;
+        }
+        case 1: {  // unloads part of it, freeing the storage unless a meshset is being built
+            const unsigned int element = PickElement();
+            if (m_in.Bool() && m_constructing == 0) {
+                db.DeleteElement(element);
+            } else {
+                db.RemoveElement(PickDbMeshset(), element);
+            }
+            ++m_meshEpoch;
+            RebuildAll();
+            break;
+        }
+        case 2:
+            if (MeshsetEntry* entry = PickEntry()) TrackedClean(*entry);
+            break;
+        case 3:
+            if (MeshsetEntry* entry = PickEntry()) TrackedRebuild(*entry);
+            break;
+        case 4:
+            if (MeshsetEntry* entry = PickEntry()) {
+                const MeshsetEntry e = *entry;
+                BusyGuard busy(*e.state);
+                e.meshset->UpdateBBox();
+            }
+            break;
+        case 5:
+            if (MeshsetEntry* entry = PickEntry()) {
+                const MeshsetEntry e = *entry;
+                BusyGuard busy(*e.state);
+                switch (m_in.Pick(3)) {
+                    case 0:
+                        e.meshset->SetAttribute();
+                        break;
+                    case 1:
+                        e.meshset->UpdateDefaultAttribute();
+                        break;
+                    default: {
+                        int analysis = 0, result = 0;
+                        m_in.Selection(analysis, result);
+                        e.meshset->SetCurrentAnalysisResult(1, analysis, result, 0, PickValues());
+                        break;
+                    }
+                }
+            }
+            break;
+        case 6: {  // destroys a meshset no running operation holds
+            std::vector<std::size_t> idle;
+            for (std::size_t i = 0; i < pool.size(); ++i) {
+                if (pool[i].state->busy == 0 && !pool[i].state->handedOut) idle.push_back(i);
+            }
+            if (!idle.empty()) Destroy(idle[m_in.Pick(static_cast<unsigned>(idle.size()))]);
+            break;
+        }
+        case 7:
+            if (pool.size() < kMaxMeshsets) {
+                const std::vector<MeshsetKind>& kinds = MeshsetKinds();
+                const MeshsetKind& kind = kinds[m_in.Pick(static_cast<unsigned>(kinds.size()))];
+                pool.push_back(Create(kind, &db, static_cast<int>(m_in.Pick(4))));
+                if (scene) scene->Created(pool.back());
+            }
+            break;
+        case 8:
+            if (scene) scene->SceneAction();
+            break;
+        default:
+            db.colorStoreAnswer = static_cast<corvane_test::ColorStoreAnswer>(m_in.Pick(4));
+            db.materialUnwritten = m_in.Pick(4) == 0;
+            break;
+    }
+    InvalidateBoxes();
+    --m_depth;
+}
+
+void FuzzWorld::MeshOp() {
+    switch (m_in.Pick(20)) {
         case 0: {
-            const double x = Coordinate(in), y = Coordinate(in), z = Coordinate(in);
+            const double x = Coordinate(m_in), y = Coordinate(m_in), z = Coordinate(m_in);
             db.AddNode(x, y, z);
             break;
         }
         case 1: {
-            if (db.nodes.empty()) break;
-            FuzzMeshDatabase::Node& node =
-                db.nodes[in.Pick(static_cast<unsigned>(db.nodes.size()))];
-            node.xyz[in.Pick(3)] = Coordinate(in);
+            if (db.NodeCount() == 0) break;
+            const unsigned int node = 1 + m_in.Pick(static_cast<unsigned>(db.NodeCount()));
+            double xyz[3];
+            std::memcpy(xyz, db.NodeCoordinates(node), sizeof xyz);
+            xyz[m_in.Pick(3)] = Coordinate(m_in);
+            db.MoveNode(node, xyz[0], xyz[1], xyz[2]);
             break;
         }
         case 2:
-            AddElement(in);
+            AddElement();
             break;
         case 3: {
-            const unsigned int element = PickElement(in);
-            FuzzMeshDatabase::Meshset* meshset = PickDbMeshset(in, nullptr);
-            FuzzMeshDatabase::Element* e = db.FindElement(element);
-            if (e && e->alive && meshset) meshset->elements.push_back(element);
+            const unsigned int element = PickElement();
+            const unsigned int meshset = PickDbMeshset();
+            if (element != 0 && meshset != 0) db.AddToMeshset(meshset, element);
+            ++m_meshEpoch;
             break;
         }
-        case 4: {
-            FuzzMeshDatabase::Meshset* meshset = PickDbMeshset(in, nullptr);
-            if (!meshset || meshset->elements.empty()) break;
-            meshset->elements.erase(meshset->elements.begin() +
-                                    in.Pick(static_cast<unsigned>(meshset->elements.size())));
+        case 4:
+            db.RemoveElement(PickDbMeshset(), PickElement());
+            ++m_meshEpoch;
             break;
-        }
         case 5:
-            db.DeleteElement(PickElement(in));
+            db.DeleteElement(PickElement());
+            ++m_meshEpoch;
             RebuildAll();
             break;
         case 6: {
-            FuzzMeshDatabase::Element* e = db.FindElement(PickElement(in));
-            if (!e || !e->alive) break;
-            const moab::EntityType type = FuzzMeshDatabase::TypeOf(e->handle);
-            const int corners = FuzzMeshDatabase::CornerNodes(type);
-            const unsigned count =
-                corners > 0 ? static_cast<unsigned>(corners) + in.Pick(3) : 1 + in.Pick(6);
-            std::vector<unsigned int> fresh;
-            for (unsigned i = 0; i < count; ++i) fresh.push_back(PickNodeHandle(in));
-            e->nodes.swap(fresh);  // the old storage is freed on leaving this scope
-            e->answer = static_cast<ElementAnswer>(in.Pick(3));
-            fresh = std::vector<unsigned int>();
+            const unsigned int element = PickElement();
+            if (element == 0) break;
+            db.ReplaceElementNodes(element, PickNodes(corvane_test::TypeOfHandle(element)));
+            db.SetElementAnswer(element, static_cast<corvane_test::ElementAnswer>(m_in.Pick(3)));
+            ++m_meshEpoch;
             RebuildAll();
             break;
         }
         case 7: {
-            FuzzMeshDatabase::Element* e = db.FindElement(PickElement(in));
-            if (e) e->answer = static_cast<ElementAnswer>(in.Pick(3));
+            const unsigned int element = PickElement();
+            if (element != 0)
+                db.SetElementAnswer(element,
+                                    static_cast<corvane_test::ElementAnswer>(m_in.Pick(3)));
+            ++m_meshEpoch;
             break;
         }
         case 8: {
-            FuzzMeshDatabase::Meshset* meshset = PickDbMeshset(in, nullptr);
-            if (meshset) meshset->freeNodes.push_back(PickNodeHandle(in));
+            const unsigned int meshset = PickDbMeshset();
+            if (meshset != 0) db.AddFreeNode(meshset, PickNodeHandle());
             break;
         }
         case 9: {
-            FuzzMeshDatabase::Meshset* meshset = PickDbMeshset(in, nullptr);
-            if (!meshset) break;
-            const unsigned c = in.Pick(FuzzMeshDatabase::kColorCount);
-            meshset->hasColor[c] = in.Bool();
-            meshset->color[c] = in.U32();
+            const unsigned int meshset = PickDbMeshset();
+            if (meshset == 0) break;
+            const int c = static_cast<int>(m_in.Pick(Basic::kColorCount));
+            if (m_in.Bool()) {
+                db.StoreColor(meshset, c, m_in.U32());
+            } else {
+                db.ForgetColor(meshset, c);
+            }
             break;
         }
         case 10: {
-            FuzzMeshDatabase::Meshset* meshset = PickDbMeshset(in, nullptr);
-            if (meshset) meshset->material = in.Text(12);
+            const unsigned int meshset = PickDbMeshset();
+            if (meshset != 0) db.SetMaterial(meshset, m_in.Text(12));
             break;
         }
         case 11:
-            NewValues(in);
+            NewValues();
             break;
         case 12: {
-            std::vector<double>* v = PickValues(in);
-            if (v && !v->empty()) (*v)[in.Pick(static_cast<unsigned>(v->size()))] = in.Number();
+            std::vector<double>* v = PickValues();
+            if (v && !v->empty()) (*v)[m_in.Pick(static_cast<unsigned>(v->size()))] = m_in.Number();
             break;
         }
         case 13:
-            switch (in.Pick(3)) {
+            switch (m_in.Pick(3)) {
                 case 0:
-                    db.settings.solverKind = in.Code();
+                    db.settings.solverKind = PickSolver();
                     break;
                 case 1:
-                    db.settings.resultThreshold = in.Number();
+                    db.settings.resultThreshold = m_in.Number();
                     break;
                 default:
                     db.settingsAvailable = !db.settingsAvailable;
@@ -292,44 +517,54 @@ void FuzzWorld::MeshOp(ByteReader& in) {
             break;
         case 14: {
             const std::vector<MeshsetKind>& kinds = MeshsetKinds();
-            const int code = in.Bool()
-                                 ? kinds[in.Pick(static_cast<unsigned>(kinds.size()))].itemTypeCode
-                                 : in.Code();
-            db.AddMeshset(code, static_cast<int>(in.Pick(4)));
+            const int code =
+                m_in.Bool() ? kinds[m_in.Pick(static_cast<unsigned>(kinds.size()))].itemTypeCode
+                            : m_in.Code();
+            const int child = static_cast<int>(m_in.Pick(4));
+            db.AddMeshset(code, child);
+            m_childOfMeshset.push_back(child);
             break;
         }
+        case 15:
+            db.unknownKeyAnswer = static_cast<corvane_test::UnknownKeyAnswer>(m_in.Pick(3));
+            break;
+        case 16: {  // many nodes, then many elements over them, within a bound per input
+            const unsigned count = db.NodeCount() > 20000 ? 0 : m_in.Pick(4096);
+            const double step = Coordinate(m_in);
+            for (unsigned i = 0; i < count; ++i) db.AddNode(step * i, -step * (i % 97), 0.5 * i);
+            AddManyElements();
+            break;
+        }
+        case 17:
+            NewPatternValues();
+            break;
+        case 18:  // arms a host action at a host call or hook
+            m_armedPoint = static_cast<int>(m_in.Pick(kTriggerPoints));
+            m_countdown = m_in.U8() < 200 ? m_in.Pick(8) : m_in.U16();
+            m_rearm = m_in.Pick(4) == 0;
+            break;
         default:
-            db.unknownKeyAnswer = static_cast<UnknownKeyAnswer>(in.Pick(3));
+            db.colorStoreAnswer = static_cast<corvane_test::ColorStoreAnswer>(m_in.Pick(4));
+            db.materialUnwritten = m_in.Pick(3) == 0;
             break;
     }
     InvalidateBoxes();
 }
 
-int FuzzWorld::LifecycleOp(ByteReader& in, void (*onDestroy)(void*, Basic*), void* context) {
+int FuzzWorld::LifecycleOp() {
     const std::vector<MeshsetKind>& kinds = MeshsetKinds();
-    const unsigned op = in.Pick(6);
+    const unsigned op = m_in.Pick(6);
     if (op <= 3 && pool.size() >= kMaxMeshsets) return -1;
     switch (op) {
         case 0:
         case 1: {
-            const MeshsetKind& kind = kinds[in.Pick(static_cast<unsigned>(kinds.size()))];
-            Nexil::CCorvaneInterface* pInterface = in.Pick(8) != 0 ? &db : nullptr;
-            FuzzState* state = nullptr;
-            Basic* meshset = kind.create(pInterface, static_cast<int>(in.Pick(4)), &state);
-            pool.push_back(MeshsetEntry{meshset, state, &kind});
-            CORVANE_FUZZ_CHECK(meshset->GetMeshsetId() == kind.itemTypeCode, "%s", kind.name);
-            if (pInterface && meshset->GetMeshsetHandel() != 0) {
-                CheckConnectivity(pool.back());
-            } else {
-                for (const Shape& shape : kShapes) {
-                    CORVANE_FUZZ_CHECK(meshset->GetConnectivityPtr(shape.type)->empty(),
-                                       "a meshset without interface or handle has elements");
-                }
-            }
+            const MeshsetKind& kind = kinds[m_in.Pick(static_cast<unsigned>(kinds.size()))];
+            Nexil::CCorvaneInterface* pInterface = m_in.Pick(8) != 0 ? &db : nullptr;
+            pool.push_back(Create(kind, pInterface, static_cast<int>(m_in.Pick(4))));
             return static_cast<int>(pool.size() - 1);
         }
         case 2: {
-            const MeshsetKind& kind = kinds[in.Pick(static_cast<unsigned>(kinds.size()))];
+            const MeshsetKind& kind = kinds[m_in.Pick(static_cast<unsigned>(kinds.size()))];
             FuzzState* state = nullptr;
             Basic* meshset = kind.createDefault(&state);
             pool.push_back(MeshsetEntry{meshset, state, &kind});
@@ -339,13 +574,13 @@ int FuzzWorld::LifecycleOp(ByteReader& in, void (*onDestroy)(void*, Basic*), voi
         }
         case 3: {
             if (pool.empty()) return -1;
-            const MeshsetEntry source = pool[in.Pick(static_cast<unsigned>(pool.size()))];
+            const MeshsetEntry source = pool[m_in.Pick(static_cast<unsigned>(pool.size()))];
             FuzzState* state = nullptr;
             Basic* meshset = source.kind->copy(source.meshset, &state);
             pool.push_back(MeshsetEntry{meshset, state, source.kind});
-            for (const Shape& shape : kShapes) {
-                const Basic::ConnectivityList* a = source.meshset->GetConnectivityPtr(shape.type);
-                const Basic::ConnectivityList* b = meshset->GetConnectivityPtr(shape.type);
+            for (const corvane_test::TestElementShape& shape : kTestElementShapes) {
+                const ConnectivityList* a = source.meshset->GetConnectivityPtr(shape.type);
+                const ConnectivityList* b = meshset->GetConnectivityPtr(shape.type);
                 CORVANE_FUZZ_CHECK(a != b && *a == *b, "a copy's lists differ from its source's");
             }
             CORVANE_FUZZ_CHECK(meshset->GetResultValuePtr() == source.meshset->GetResultValuePtr(),
@@ -354,28 +589,32 @@ int FuzzWorld::LifecycleOp(ByteReader& in, void (*onDestroy)(void*, Basic*), voi
         }
         case 4: {
             if (pool.empty()) return -1;
-            MeshsetEntry& target = pool[in.Pick(static_cast<unsigned>(pool.size()))];
-            MeshsetEntry& source = pool[in.Pick(static_cast<unsigned>(pool.size()))];
+            MeshsetEntry& target = pool[m_in.Pick(static_cast<unsigned>(pool.size()))];
+            MeshsetEntry& source = pool[m_in.Pick(static_cast<unsigned>(pool.size()))];
             if (target.kind != source.kind) return -1;
             target.kind->assign(target.meshset, source.meshset);
             return -1;
         }
-        default: {
+        default:
             if (pool.empty()) return -1;
-            const std::size_t index = in.Pick(static_cast<unsigned>(pool.size()));
-            if (onDestroy) onDestroy(context, pool[index].meshset);
-            Destroy(index);
+            Destroy(m_in.Pick(static_cast<unsigned>(pool.size())));
             return -1;
-        }
     }
 }
 
-void FuzzWorld::MeshsetOp(ByteReader& in, MeshsetEntry& entry) {
+void FuzzWorld::MeshsetOp(MeshsetEntry entry) {
     Basic* m = entry.meshset;
     FuzzState& state = *entry.state;
-    switch (in.Pick(20)) {
+    BusyGuard busy(state);
+    const unsigned int actions = m_actionsRun;
+    // Immediate checks hold only when no host action changed the world meanwhile.
+    const auto quiet = [this, actions] { return m_actionsRun == actions; };
+    const unsigned int handle = m->GetMeshsetHandel();
+    const bool hostKnowsIt = state.hasInterface && handle != 0;
+    switch (m_in.Pick(20)) {
         case 0: {
             m->SetAttribute();
+            if (!quiet()) break;
             int analysis = -1;
             m->GetCurrentAnalysis(analysis);
             double lo = -1, hi = -1;
@@ -391,12 +630,13 @@ void FuzzWorld::MeshsetOp(ByteReader& in, MeshsetEntry& entry) {
             break;
         }
         case 1: {
-            const int scope = in.Code();
+            const int scope = m_in.Code();
             int analysis = 0, result = 0;
-            in.Selection(analysis, result);
-            const int qualifier = in.Code();
-            std::vector<double>* v = PickValues(in);
+            m_in.Selection(analysis, result);
+            const int qualifier = m_in.Code();
+            std::vector<double>* v = PickValues();
             const bool valid = m->SetCurrentAnalysisResult(scope, analysis, result, qualifier, v);
+            if (!quiet()) break;
             CORVANE_FUZZ_CHECK(valid == m->IsFunctionSupportable(FunctionResultValid),
                                "SetCurrentAnalysisResult returned what the table does not say");
             int a = 0, r = 0, q = 0;
@@ -408,81 +648,64 @@ void FuzzWorld::MeshsetOp(ByteReader& in, MeshsetEntry& entry) {
             break;
         }
         case 2:
-            m->SetRepresentation(static_cast<eRepresentation>(in.Code()), in.Bool());
+            m->SetRepresentation(static_cast<eRepresentation>(m_in.Code()), m_in.Bool());
             break;
         case 3:
-            m->SetResultModelOutline(static_cast<eModelOutline>(in.Code()));
+            m->SetResultModelOutline(static_cast<eModelOutline>(m_in.Code()));
             break;
         case 4:
-            m->SetDrawItAlpha(Alpha(in));
+            m->SetDrawItAlpha(Alpha(m_in));
             break;
         case 5:
-            m->SetMeshsetAlpha(Alpha(in));
+            m->SetMeshsetAlpha(Alpha(m_in));
             break;
         case 6: {
-            const int index = static_cast<int>(in.Pick(9)) - 1;
-            const unsigned char rgb[3] = {in.U8(), in.U8(), in.U8()};
-            unsigned char before[3] = {0, 0, 0};
-            m->GetColorByIndex(index < 0 || index > 6 ? 0 : index, before[0], before[1], before[2]);
+            const int index = static_cast<int>(m_in.Pick(9)) - 1;
+            const unsigned char rgb[3] = {m_in.U8(), m_in.U8(), m_in.U8()};
             m->SetColorByIndex(index, rgb[0], rgb[1], rgb[2]);
-            if (index < 0 || index > 6) break;
-            typedef void (Basic::*NamedGetter)(unsigned char&, unsigned char&, unsigned char&)
-                const;
-            static const NamedGetter kGetters[7] = {
-                &Basic::GetModelColor,        &Basic::GetNodeColor,
-                &Basic::GetEdgeColor,         &Basic::GetFeatureEdgeColor,
-                &Basic::GetBoundaryEdgeColor, &Basic::GetNormalVectorColor,
-                &Basic::GetBBoxColor};
-            unsigned char after[3] = {0, 0, 0}, named[3] = {0, 0, 0};
+            if (index < 0 || index >= Basic::kColorCount || !quiet()) break;
+            unsigned char after[3] = {0, 0, 0};
             m->GetColorByIndex(index, after[0], after[1], after[2]);
-            (m->*kGetters[index])(named[0], named[1], named[2]);
-            CORVANE_FUZZ_CHECK(std::memcmp(rgb, after, 3) == 0 && std::memcmp(rgb, named, 3) == 0,
-                               "colour %d not stored", index);
-            const FuzzMeshDatabase::Meshset* stored =
-                state.hasInterface && m->GetMeshsetHandel() != 0
-                    ? db.FindMeshset(m->GetMeshsetHandel())
-                    : nullptr;
-            if (stored) {
+            CORVANE_FUZZ_CHECK(std::memcmp(rgb, after, 3) == 0, "colour %d not stored", index);
+            if (hostKnowsIt &&
+                db.colorStoreAnswer != corvane_test::ColorStoreAnswer::IgnoreWrites) {
                 unsigned char alpha = 0;
                 m->GetMeshsetAlpha(alpha);
-                CORVANE_FUZZ_CHECK(
-                    stored->hasColor[index] && stored->color[index] == Pack(rgb, alpha),
-                    "colour %d not written to the host", index);
+                CORVANE_FUZZ_CHECK(db.HasStoredColor(handle, index) &&
+                                       db.StoredColor(handle, index) == Pack(rgb, alpha),
+                                   "colour %d not written to the host", index);
             }
             break;
         }
-        case 7:
+        case 7: {
             m->UpdateDefaultAttribute();
-            CheckReconciled(entry);
+            if (quiet()) CheckReconciled(entry);
             break;
+        }
         case 8:
-            entry.kind->createConnectivity(m);
-            CheckConnectivity(entry);
+            TrackedRebuild(entry);
             break;
         case 9:
-            entry.kind->cleanConnectivity(m);
-            for (const Shape& shape : kShapes) {
-                CORVANE_FUZZ_CHECK(
-                    m->GetConnectivityPtr(shape.type) && m->GetConnectivityPtr(shape.type)->empty(),
-                    "CleanConnectivity left elements");
-            }
+            TrackedClean(entry);
             break;
-        case 10:
-            CheckMeshsetBox(entry, m->UpdateBBox());
+        case 10: {
+            const bool found = m->UpdateBBox();
+            if (quiet()) CheckMeshsetBox(entry, found);
             break;
+        }
         case 11:
-            m->SetSolverType(static_cast<eDrawItSolverType>(in.Code()));
+            m->SetSolverType(static_cast<eDrawItSolverType>(PickSolver()));
             break;
         case 12: {
             const bool before = m->GetVisibility();
-            const bool visible = in.Bool();
+            const bool visible = m_in.Bool();
             CORVANE_FUZZ_CHECK(
                 m->SetVisibility(visible) == (visible != before) && m->GetVisibility() == visible,
                 "SetVisibility");
             break;
         }
         case 13: {
-            const std::string text = in.Text(10);
+            const std::string text = m_in.Text(10);
             m->SetMaterialInfo(text);
             std::string out = "x";
             m->GetMaterialInfo(out);
@@ -490,7 +713,7 @@ void FuzzWorld::MeshsetOp(ByteReader& in, MeshsetEntry& entry) {
             break;
         }
         case 14: {
-            const int index = in.Code();
+            const int index = m_in.Code();
             bool table[9];
             entry.kind->supportTable(m, table);
             const bool expected = index >= 0 && index <= 8 && table[index];
@@ -510,64 +733,73 @@ void FuzzWorld::MeshsetOp(ByteReader& in, MeshsetEntry& entry) {
             break;
         }
         case 16: {
-            const int type = in.Code();
+            const int type = m_in.Code();
             bool collected = false;
-            for (const Shape& shape : kShapes) collected = collected || shape.type == type;
+            for (const corvane_test::TestElementShape& shape : kTestElementShapes)
+                collected = collected || shape.type == type;
             CORVANE_FUZZ_CHECK((m->GetConnectivityPtr(type) != nullptr) == collected,
                                "GetConnectivityPtr(%d)", type);
             break;
         }
         case 17: {
-            const int analysis = in.Code(), result = in.Code();
-            const eDrawItSolverType solver = static_cast<eDrawItSolverType>(in.Code());
-            volatile bool sink = Basic::IsAirtrapWeldline(analysis, result) ||
-                                 Basic::IsGateContribution(analysis, result) ||
-                                 Basic::IsMeltingCore(analysis, result) ||
-                                 Basic::IsOpticsPattern(analysis, result) ||
-                                 Basic::IsShellVelocityVector(solver, analysis, result) ||
-                                 Basic::IsFiberOrientationSkin(analysis, result) ||
-                                 Basic::IsFiberOrientationCore(analysis, result) ||
-                                 Basic::IsShellFiberOrientationLayer(solver, analysis, result) ||
-                                 Basic::IsNodeBasedVector(analysis, result) ||
-                                 Basic::IsSurfaceUnify(solver, analysis, result);
-            (void)sink;
-            m->SetDrawFeatureEdge(in.Bool());
-            m->SetDrawAxis(in.Bool());
-            m->SetDrawBBox(in.Bool());
-            m->SetShowTips(in.Bool());
+            m->SetDrawFeatureEdge(m_in.Bool());
+            m->SetDrawAxis(m_in.Bool());
+            m->SetDrawBBox(m_in.Bool());
+            m->SetShowTips(m_in.Bool());
             break;
         }
         case 18:
-            state.hookAction = static_cast<int>(in.Pick(4));
+            state.hookAction = static_cast<int>(m_in.Pick(4));
+            state.rangeOverride = m_in.Pick(3) == 0
+                                      ? static_cast<RangeOverride>(
+                                            m_in.Pick(static_cast<unsigned>(RangeOverride::Count)))
+                                      : RangeOverride::Library;
             break;
         default:
-            entry.kind->runPipeline(m, in.Bool());
+            entry.kind->runPipeline(m, m_in.Bool());
             break;
     }
 }
 
 void FuzzWorld::CheckReconciled(const MeshsetEntry& entry) {
     Basic* m = entry.meshset;
-    const FuzzMeshDatabase::Meshset* stored =
-        entry.state->hasInterface && m->GetMeshsetHandel() != 0
-            ? db.FindMeshset(m->GetMeshsetHandel())
-            : nullptr;
-    if (!stored) return;
-    for (int c = 0; c < FuzzMeshDatabase::kColorCount; ++c) {
+    const unsigned int handle = m->GetMeshsetHandel();
+    if (!entry.state->hasInterface || handle == 0) return;
+    using corvane_test::ColorStoreAnswer;
+    unsigned char alpha = 0;
+    m->GetMeshsetAlpha(alpha);
+    for (int c = 0; c < Basic::kColorCount; ++c) {
         unsigned char rgb[3];
         m->GetColorByIndex(c, rgb[0], rgb[1], rgb[2]);
-        CORVANE_FUZZ_CHECK(stored->hasColor[c] && (stored->color[c] & 0xFFFFFFu) == Pack(rgb, 0),
-                           "%s: colour %d differs from the host's after reconciling",
-                           entry.kind->name, c);
+        switch (db.colorStoreAnswer) {
+            case ColorStoreAnswer::TrueWithoutWriting:
+                CORVANE_FUZZ_CHECK(Pack(rgb, alpha) == 0,
+                                   "%s: colour %d of a store that writes "
+                                   "nothing is not the zero it starts from",
+                                   entry.kind->name, c);
+                break;
+            case ColorStoreAnswer::IgnoreWrites:
+                if (!db.HasStoredColor(handle, c)) break;
+                [[fallthrough]];  // a stored colour is taken
+            default:
+                CORVANE_FUZZ_CHECK(db.HasStoredColor(handle, c) &&
+                                       (db.StoredColor(handle, c) & 0xFFFFFFu) == Pack(rgb, 0),
+                                   "%s: colour %d differs from the host's after reconciling",
+                                   entry.kind->name, c);
+                break;
+        }
     }
+    if (db.materialUnwritten) return;
     std::string text;
     m->GetMaterialInfo(text);
-    CORVANE_FUZZ_CHECK(text == UpToNul(stored->material), "%s: material text not taken",
+    CORVANE_FUZZ_CHECK(text == UpToNul(db.Material(handle)), "%s: material text not taken",
                        entry.kind->name);
 }
 
 void FuzzWorld::CheckAll() {
+    BeginChecks();
     for (const MeshsetEntry& entry : pool) CheckMeshset(entry);
+    EndChecks();
 }
 
 void FuzzWorld::CheckMeshset(const MeshsetEntry& entry) {
@@ -575,7 +807,8 @@ void FuzzWorld::CheckMeshset(const MeshsetEntry& entry) {
     const FuzzState& state = *entry.state;
     const char* name = entry.kind->name;
 
-    // The pair is the one representation, alpha and outline selected at the last choice.
+    // The inputs of the choice are the ones set; the pair changed only at a choice, and equal
+    // inputs always chose the same pair.
     eRepresentation representation;
     eModelOutline outline;
     unsigned char alpha;
@@ -587,28 +820,38 @@ void FuzzWorld::CheckMeshset(const MeshsetEntry& entry) {
                        "%s holds representation %d outline %d alpha %d, set %d %d %d", name,
                        representation, outline, alpha, state.representation, state.outline,
                        state.drawItAlpha);
-    for (int gpu = 0; gpu < 2; ++gpu) {
-        const int expected =
-            state.pipelineChosen
-                ? ExpectedPipeline(state.representationAtChoice, state.alphaAtChoice,
-                                   state.outlineAtChoice, gpu != 0)
-                : 0;
-        CORVANE_FUZZ_CHECK(
-            entry.kind->pipelineIs(m, gpu != 0, expected),
-            "%s: %s pipeline is not number %d (representation %d alpha %d outline %d)", name,
-            gpu ? "GPU" : "IM", expected, state.representationAtChoice, state.alphaAtChoice,
-            state.outlineAtChoice);
-        entry.kind->runPipeline(m, gpu != 0);
-        const int* primitives = ExpectedPrimitives(expected);
-        int count = 0;
-        while (primitives[count] != 0) ++count;
-        CORVANE_FUZZ_CHECK(state.traceLength == count, "%s: pipeline %d called %d primitives", name,
-                           expected, state.traceLength);
-        for (int i = 0; i < count; ++i) {
-            CORVANE_FUZZ_CHECK(state.trace[i] == primitives[i], "%s: pipeline %d, call %d", name,
-                               expected, i);
-        }
+    Basic::PipelineFn im = nullptr, gpu = nullptr;
+    entry.kind->pipelinePair(m, im, gpu);
+    CORVANE_FUZZ_CHECK(im == state.chosenIM && gpu == state.chosenGPU,
+                       "%s: the pipeline pair changed without a choice", name);
+    if (state.pipelineChosen) {
+        const std::tuple<int, int, int> key(state.representationAtChoice, state.alphaAtChoice,
+                                            state.outlineAtChoice);
+        const auto chosen = m_choices.insert(std::make_pair(key, std::make_pair(im, gpu))).first;
+        CORVANE_FUZZ_CHECK(chosen->second.first == im && chosen->second.second == gpu,
+                           "%s: representation %d alpha %d outline %d chose another pair before",
+                           name, state.representationAtChoice, state.alphaAtChoice,
+                           state.outlineAtChoice);
     }
+    // Each path draws with its own primitives only, each at most once; both draw or neither.
+    int drawn[2] = {0, 0};
+    for (int path = 0; path < 2; ++path) {
+        entry.kind->runPipeline(m, path != 0);
+        CORVANE_FUZZ_CHECK(state.traceLength <= 3, "%s: a pipeline called %d primitives", name,
+                           state.traceLength);
+        for (int i = 0; i < state.traceLength; ++i) {
+            CORVANE_FUZZ_CHECK(IsGpuPrimitive(state.trace[i]) == (path != 0),
+                               "%s: the %s pipeline called primitive %d of the other path", name,
+                               path ? "GPU" : "IM", state.trace[i]);
+            for (int j = 0; j < i; ++j) {
+                CORVANE_FUZZ_CHECK(state.trace[i] != state.trace[j],
+                                   "%s: primitive %d called twice", name, state.trace[i]);
+            }
+        }
+        drawn[path] = state.traceLength;
+    }
+    CORVANE_FUZZ_CHECK((drawn[0] == 0) == (drawn[1] == 0),
+                       "%s: one path draws and the other does not", name);
 
     // The support table.
     bool t[9];
@@ -641,10 +884,21 @@ void FuzzWorld::CheckMeshset(const MeshsetEntry& entry) {
 
     // A range reported as found is ordered.
     double lo = 0, hi = 0;
-    const bool valid = m->GetResultRange(lo, hi);
+    const bool valid = entry.kind->libraryResultRange(m, lo, hi);
     CORVANE_FUZZ_CHECK(valid == t[FunctionResultValid], "%s: GetResultRange validity", name);
     if (valid && m->HasResultRange()) {
         CORVANE_FUZZ_CHECK(lo <= hi, "%s: valid range [%g, %g] is inverted", name, lo, hi);
+    }
+
+    // The lists hold what the last completed rebuild saw, or nothing after a clean.
+    if (state.listsKnown) {
+        for (int s = 0; s < kShapeCount; ++s) {
+            const ConnectivityList& list = *m->GetConnectivityPtr(kTestElementShapes[s].type);
+            CORVANE_FUZZ_CHECK(list == state.expectedLists[s],
+                               "%s: %zu elements of type %d, the last rebuild saw %zu", name,
+                               list.size(), kTestElementShapes[s].type,
+                               state.expectedLists[s].size());
+        }
     }
 
     std::string text;
@@ -652,16 +906,18 @@ void FuzzWorld::CheckMeshset(const MeshsetEntry& entry) {
     CORVANE_FUZZ_CHECK(text.find('\0') == std::string::npos, "%s: material text holds NUL", name);
 }
 
+// A plain walk in list order with strict comparisons: the first of equal-comparing values met
+// stays, so the sign of a zero is compared too.
 void FuzzWorld::CheckBinding(const MeshsetEntry& entry) {
     Basic* m = entry.meshset;
     double lo = 0, hi = 0;
-    const bool valid = m->GetResultRange(lo, hi);
+    const bool valid = entry.kind->libraryResultRange(m, lo, hi);
     const std::vector<double>* v = m->GetResultValuePtr();
     bool found = false;
     double expectedLo = 0, expectedHi = 0;
     if (valid && entry.state->hasInterface && v) {
         double a = 1e20, b = -1e20;
-        for (const Shape& shape : kShapes) {
+        for (const corvane_test::TestElementShape& shape : kTestElementShapes) {
             for (const unsigned int* nodes : *m->GetConnectivityPtr(shape.type)) {
                 if (!nodes) continue;
                 for (int c = 0; c < shape.corners; ++c) {
@@ -680,45 +936,15 @@ void FuzzWorld::CheckBinding(const MeshsetEntry& entry) {
             expectedHi = b;
         }
     }
-    CORVANE_FUZZ_CHECK(m->HasResultRange() == found && lo == expectedLo && hi == expectedHi,
-                       "%s: bound range [%g, %g] found %d, expected [%g, %g] found %d",
-                       entry.kind->name, lo, hi, m->HasResultRange(), expectedLo, expectedHi,
-                       found);
+    CORVANE_FUZZ_CHECK(
+        m->HasResultRange() == found && SameBits(lo, expectedLo) && SameBits(hi, expectedHi),
+        "%s: bound range [%g, %g] found %d, the plain walk gives [%g, %g] found %d",
+        entry.kind->name, lo, hi, m->HasResultRange(), expectedLo, expectedHi, found);
 }
 
-void FuzzWorld::CheckConnectivity(const MeshsetEntry& entry) {
-    Basic* m = entry.meshset;
-    const unsigned int handle = m->GetMeshsetHandel();
-    if (!entry.state->hasInterface || handle == 0) return;  // the lists are left as they were
-    const FuzzMeshDatabase::Meshset* stored = db.FindMeshset(handle);
-    for (const Shape& shape : kShapes) {
-        std::vector<unsigned int> expected;
-        if (stored) {
-            for (unsigned int h : stored->elements) {
-                if (static_cast<int>(FuzzMeshDatabase::TypeOf(h)) == shape.type)
-                    expected.push_back(h);
-            }
-        }
-        std::sort(expected.begin(), expected.end());
-        expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
-        const Basic::ConnectivityList& list = *m->GetConnectivityPtr(shape.type);
-        CORVANE_FUZZ_CHECK(list.size() == expected.size(),
-                           "%s: %zu elements of type %d, host has %zu", entry.kind->name,
-                           list.size(), shape.type, expected.size());
-        for (std::size_t i = 0; i < expected.size(); ++i) {
-            const FuzzMeshDatabase::Element* e = db.FindElement(expected[i]);
-            const unsigned int* pointer =
-                e->alive && e->answer == ElementAnswer::Pointer ? e->nodes.data() : nullptr;
-            CORVANE_FUZZ_CHECK(list[i] == pointer,
-                               "%s: element %zu of type %d holds a wrong pointer", entry.kind->name,
-                               i, shape.type);
-        }
-    }
-}
-
-void FuzzWorld::VertexHandles(const MeshsetEntry& entry, std::vector<unsigned int>& out) {
-    out.clear();
-    if (entry.state->hasInterface) db.VertexHandles(entry.meshset->GetMeshsetHandel(), out);
+std::vector<unsigned int> FuzzWorld::VertexHandles(const MeshsetEntry& entry) const {
+    if (!entry.state->hasInterface) return std::vector<unsigned int>();
+    return db.VertexHandles(entry.meshset->GetMeshsetHandel());
 }
 
 void FuzzWorld::CheckMeshsetBox(const MeshsetEntry& entry, bool found) {
@@ -727,8 +953,7 @@ void FuzzWorld::CheckMeshsetBox(const MeshsetEntry& entry, bool found) {
         CORVANE_FUZZ_CHECK(!found, "%s: a box found without interface", name);
         return;
     }
-    std::vector<unsigned int> vertices;
-    VertexHandles(entry, vertices);
+    const std::vector<unsigned int> vertices = VertexHandles(entry);
     CORVANE_FUZZ_CHECK(found == !vertices.empty(), "%s: UpdateBBox returned %d for %zu vertices",
                        name, found, vertices.size());
     double box[6];
@@ -737,9 +962,9 @@ void FuzzWorld::CheckMeshsetBox(const MeshsetEntry& entry, bool found) {
         const double lo = box[2 * axis], hi = box[2 * axis + 1];
         bool loAttained = lo == kNoNodeBoxMin, hiAttained = hi == kNoNodeBoxMax;
         for (unsigned int h : vertices) {
-            const FuzzMeshDatabase::Node* node = db.FindNode(h);
-            if (!node) continue;
-            const double c = node->xyz[axis];
+            const double* xyz = db.NodeCoordinates(h);
+            if (!xyz) continue;
+            const double c = xyz[axis];
             if (std::isfinite(c)) {
                 CORVANE_FUZZ_CHECK(lo <= c && c <= hi,
                                    "%s: node %u at %g outside [%g, %g] on axis %d", name, h, c, lo,

@@ -1,14 +1,19 @@
-// What both harnesses share: the host's mesh database, its meshset objects and result vectors,
-// the operations an input can drive on them, and the invariants of a single meshset.
+// What both harnesses share: the host's mesh database (the test database of tests/support),
+// its meshset objects and result vectors, the operations an input can drive on them, the host
+// actions that call back into the library from inside its host calls, and the invariants of a
+// single meshset.
 #ifndef CORVANE_FUZZ_WORLD_H
 #define CORVANE_FUZZ_WORLD_H
 
+#include <map>
 #include <memory>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "ByteReader.h"
-#include "FuzzMeshDatabase.h"
 #include "FuzzMeshset.h"
+#include "TestMeshDatabase.h"
 
 namespace corvane_fuzz {
 
@@ -18,56 +23,100 @@ struct MeshsetEntry {
     const MeshsetKind* kind;
 };
 
-class FuzzWorld {
+class FuzzWorld final : public FuzzHost {
 public:
     static constexpr std::size_t kMaxMeshsets = 10;
     static constexpr std::size_t kMaxValueVectors = 6;
 
-    FuzzWorld();
+    explicit FuzzWorld(ByteReader& in);
     ~FuzzWorld();
     FuzzWorld(const FuzzWorld&) = delete;
     FuzzWorld& operator=(const FuzzWorld&) = delete;
 
     // Builds the starting host model: nodes, meshsets, elements, colours, materials, values.
-    void Build(ByteReader& in);
+    void Build();
 
-    // One change of the host's mesh database or result values.
-    void MeshOp(ByteReader& in);
+    // One change of the host's mesh database, result values or hostile behaviour.
+    void MeshOp();
     // Creates, copies, assigns or destroys a meshset object. Returns the index of a new object,
-    // or -1. onDestroy runs before an object is destroyed (the scene takes it out of its slots).
-    int LifecycleOp(ByteReader& in, void (*onDestroy)(void* context, Basic* meshset),
-                    void* context);
+    // or -1.
+    int LifecycleOp();
     // One operation on one meshset object, with its immediate checks.
-    void MeshsetOp(ByteReader& in, MeshsetEntry& entry);
+    void MeshsetOp(MeshsetEntry entry);
 
     // The invariants of every meshset object.
     void CheckAll();
-    void CheckMeshset(const MeshsetEntry& entry);
-    // The checks right after a result was bound to the meshset.
+    // The bound range against a plain walk over the lists, bit for bit.
     void CheckBinding(const MeshsetEntry& entry);
-    // Colours and material text against the host's store, right after a reconciliation.
-    void CheckReconciled(const MeshsetEntry& entry);
-    // The meshset's lists against the database, right after CreateConnectivity ran.
-    void CheckConnectivity(const MeshsetEntry& entry);
-    // The meshset's box right after its UpdateBBox returned found.
-    void CheckMeshsetBox(const MeshsetEntry& entry, bool found);
 
     // The handles of a meshset's nodes in the host database (none without an interface).
-    void VertexHandles(const MeshsetEntry& entry, std::vector<unsigned int>& out);
+    std::vector<unsigned int> VertexHandles(const MeshsetEntry& entry) const;
 
-    std::vector<double>* PickValues(ByteReader& in);
+    std::vector<double>* PickValues();
+    // A solver type: the solid solvers as often as the shell solver, sometimes any code.
+    int PickSolver();
     MeshsetEntry* Find(Basic* meshset);
 
-    FuzzMeshDatabase db;
+    // The lists' rebuild and clean, tracked so that CheckAll knows what they must hold.
+    void TrackedRebuild(MeshsetEntry entry);
+    void TrackedClean(MeshsetEntry entry);
+
+    // Host actions count; an operation during which one ran skips its immediate checks.
+    unsigned int actionsRun() const { return m_actionsRun; }
+    unsigned int ActionsRun() const override { return m_actionsRun; }
+    // While checks run, no host action fires.
+    void BeginChecks() { ++m_depth; }
+    void EndChecks() { --m_depth; }
+
+    // FuzzHost
+    void Hook(HostHook hook) override;
+    void Rebuild(Basic* meshset) override;
+
+    // The scene harness's part of the host: it hears of destroyed and created objects and
+    // plays scene-wide host actions.
+    struct SceneSide {
+        virtual void Destroyed(Basic* meshset) = 0;
+        virtual void Created(const MeshsetEntry& entry) = 0;
+        virtual void SceneAction() = 0;
+
+    protected:
+        ~SceneSide() {}
+    };
+    SceneSide* scene = nullptr;
+
+    corvane_test::TestMeshDatabase db;
     std::vector<MeshsetEntry> pool;
     std::vector<std::unique_ptr<std::vector<double>>> values;
 
 private:
-    unsigned int PickNodeHandle(ByteReader& in);
-    unsigned int PickElement(ByteReader& in);
-    FuzzMeshDatabase::Meshset* PickDbMeshset(ByteReader& in, unsigned int* handle);
-    void AddElement(ByteReader& in);
-    void NewValues(ByteReader& in);
+    ByteReader& m_in;
+    std::vector<int> m_childOfMeshset;  // child id of each database meshset, in order
+    int m_depth = 0;                    // host actions do not nest
+    int m_constructing = 0;             // no storage is freed while a meshset is being built
+    unsigned int m_meshEpoch = 0;       // counts changes of what a rebuild would collect
+    unsigned int m_actionsRun = 0;
+    int m_armedPoint = -1;  // database call, or hook after them; -1 disarmed
+    unsigned int m_countdown = 0;
+    bool m_rearm = false;
+    // The pair each set of choice inputs selected first: later choices must agree.
+    std::map<std::tuple<int, int, int>, std::pair<Basic::PipelineFn, Basic::PipelineFn>> m_choices;
+
+    void Trigger(int point);
+    void HostAction();
+    void CheckMeshset(const MeshsetEntry& entry);
+    void CheckReconciled(const MeshsetEntry& entry);
+    void CheckMeshsetBox(const MeshsetEntry& entry, bool found);
+    void Snapshot(const MeshsetEntry& entry);
+    MeshsetEntry Create(const MeshsetKind& kind, Nexil::CCorvaneInterface* pInterface, int childId);
+    unsigned int PickNodeHandle();
+    unsigned int PickElement();
+    unsigned int PickDbMeshset();
+    MeshsetEntry* PickEntry();
+    std::vector<unsigned int> PickNodes(moab::EntityType type);
+    void AddElement();
+    void AddManyElements();
+    void NewValues();
+    void NewPatternValues();
     // After storage the lists may point into was freed: every object rebuilds its lists.
     void RebuildAll();
     void InvalidateBoxes();

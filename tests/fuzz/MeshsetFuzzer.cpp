@@ -15,17 +15,17 @@ const int kMaxSteps = 256;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     corvane_fuzz::ByteReader in(data, size);
-    corvane_fuzz::FuzzWorld world;
-    world.Build(in);
+    corvane_fuzz::FuzzWorld world(in);
+    world.Build();
     world.CheckAll();
     for (int step = 0; step < kMaxSteps && !in.Exhausted(); ++step) {
         const unsigned choice = in.Pick(10);
         if (choice < 2) {
-            world.MeshOp(in);
+            world.MeshOp();
         } else if (choice == 2) {
-            world.LifecycleOp(in, nullptr, nullptr);
+            world.LifecycleOp();
         } else if (!world.pool.empty()) {
-            world.MeshsetOp(in, world.pool[in.Pick(static_cast<unsigned>(world.pool.size()))]);
+            world.MeshsetOp(world.pool[in.Pick(static_cast<unsigned>(world.pool.size()))]);
         }
         world.CheckAll();
     }

@@ -1,14 +1,21 @@
 // The fuzz host's meshset classes: every item-type class and a class derived from the base
 // directly, each made concrete by one template.
+#include <cstring>
+#include <limits>
+
 #include "FuzzMeshset.h"
 
-#include <cstring>
-
 namespace corvane_fuzz {
+
+FuzzHost* g_fuzzHost = nullptr;
 
 namespace {
 
 using namespace CorvaneDrawIt;
+
+void Hook(HostHook hook) {
+    if (g_fuzzHost) g_fuzzHost->Hook(hook);
+}
 
 // A host meshset derived from the base itself, with rules of its own that keep the entries the
 // common completion fixes (2 = 1, 5 = 4, 6 and 7 by representation).
@@ -60,9 +67,13 @@ class FuzzMeshset final : public Item, public FuzzState {
 public:
     FuzzMeshset(Nexil::CCorvaneInterface* pInterface, int childId) : Item(pInterface, childId) {
         hasInterface = pInterface != nullptr;
-        ChooseNow();  // the main constructor chooses the shading pair
+        Chosen();  // the main constructor chooses the shading pair
     }
-    FuzzMeshset() {}
+    // Both pipelines are PipelineNULL, chosen from no inputs.
+    FuzzMeshset() {
+        chosenIM = this->m_pipelineIM;
+        chosenGPU = this->m_pipelineGPU;
+    }
     FuzzMeshset(const FuzzMeshset&) = default;
     FuzzMeshset& operator=(const FuzzMeshset&) = default;
 
@@ -71,6 +82,7 @@ public:
 public:
     void InitializeMeshset() override {
         ++initializeCalls;
+        Hook(HostHook::InitializeMeshset);
         switch (hookAction) {
             case 1:
                 SetAttribute();
@@ -79,7 +91,11 @@ public:
                 UpdateBBox();
                 break;
             case 3:
-                this->CreateConnectivity();
+                if (g_fuzzHost) {
+                    g_fuzzHost->Rebuild(this);
+                } else {
+                    this->CreateConnectivity();
+                }
                 break;
             default:
                 break;
@@ -89,40 +105,71 @@ public:
         ++vectorComponentCalls;
         lastVectorValues = values;
         lastVectorComponent = component;
+        Hook(HostHook::ApplyVectorComponent);
     }
     void ApplyColorMapping(bool on, unsigned char alpha) override {
         ++colorMappingCalls;
         lastColorMappingOn = on;
         lastColorMappingAlpha = alpha;
+        Hook(HostHook::ApplyColorMapping);
         if (hookAction >= 2) SetDrawItAlpha(alpha);
     }
 
     void SetRepresentation(eRepresentation r, bool updateSupport) override {
+        Hook(HostHook::Override);
         representation = r;
-        ChooseNow();
         Item::SetRepresentation(r, updateSupport);
+        Chosen();
     }
     void SetResultModelOutline(eModelOutline o) override {
+        Hook(HostHook::Override);
         outline = o;
-        ChooseNow();
         Item::SetResultModelOutline(o);
+        Chosen();
     }
     void SetDrawItAlpha(unsigned char alpha) override {
-        if (alpha != drawItAlpha) {
-            drawItAlpha = alpha;
-            ChooseNow();
-        }
+        Hook(HostHook::Override);
+        const bool changes = alpha != drawItAlpha;
+        drawItAlpha = alpha;
         Item::SetDrawItAlpha(alpha);
+        if (changes) Chosen();
     }
     void SetAttribute() override {
+        Hook(HostHook::Override);
         Item::SetAttribute();
         drawItAlpha = 255;  // written directly: the pair stays as it was
         boxFresh = false;
     }
     bool UpdateBBox() override {
+        Hook(HostHook::Override);
+        const unsigned int actions = g_fuzzHost ? g_fuzzHost->ActionsRun() : 0;
         const bool found = Item::UpdateBBox();
-        if (hasInterface) boxFresh = true;
+        const bool quiet = !g_fuzzHost || g_fuzzHost->ActionsRun() == actions;
+        if (hasInterface && quiet) boxFresh = true;
         return found;
+    }
+    bool GetResultRange(double& min, double& max) override {
+        Hook(HostHook::Override);
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double inf = std::numeric_limits<double>::infinity();
+        switch (rangeOverride) {
+            case RangeOverride::NaN:
+                min = nan;
+                max = nan;
+                return true;
+            case RangeOverride::Inverted:
+                min = 7.0;
+                max = -7.0;
+                return true;
+            case RangeOverride::TrueWithoutWriting:
+                return true;
+            case RangeOverride::Infinite:
+                min = -inf;
+                max = inf;
+                return true;
+            default:
+                return Item::GetResultRange(min, max);
+        }
     }
 
     static FuzzMeshset* Of(Basic* meshset) { return static_cast<FuzzMeshset*>(meshset); }
@@ -140,32 +187,36 @@ public:
     static Basic* Copy(Basic* source, FuzzState** state) {
         FuzzMeshset* m = new FuzzMeshset(*Of(source));
         m->ResetHookLog();
+        m->busy = 0;
+        m->handedOut = false;
         *state = m;
         return m;
     }
     static void Assign(Basic* target, Basic* source) {
-        *Of(target) = *Of(source);
-        Of(target)->ResetHookLog();
+        FuzzMeshset* t = Of(target);
+        const int busy = t->busy;
+        const bool handedOut = t->handedOut;
+        *t = *Of(source);
+        t->ResetHookLog();
+        t->busy = busy;
+        t->handedOut = handedOut;
     }
     static void Destroy(Basic* meshset) { delete Of(meshset); }
     static void RunCreateConnectivity(Basic* meshset) { Of(meshset)->CreateConnectivity(); }
     static void RunCleanConnectivity(Basic* meshset) { Of(meshset)->CleanConnectivity(); }
     static bool RunUpdateResultRange(Basic* meshset) { return Of(meshset)->UpdateResultRange(); }
+    static bool LibraryResultRange(Basic* meshset, double& min, double& max) {
+        return Of(meshset)->Item::GetResultRange(min, max);
+    }
     static void RunPipeline(Basic* meshset, bool gpu) {
         FuzzMeshset* m = Of(meshset);
         m->traceLength = 0;
         const typename Basic::PipelineFn fn = gpu ? m->m_pipelineGPU : m->m_pipelineIM;
         (meshset->*fn)();
     }
-    static bool PipelineIs(Basic* meshset, bool gpu, int index) {
-        typedef typename Basic::PipelineFn Fn;
-#define CORVANE_FUZZ_PIPELINE_POINTER(name) static_cast<Fn>(&FuzzMeshset::name),
-        static const Fn kPipelines[] = {CORVANE_DRAWIT_PIPELINES(CORVANE_FUZZ_PIPELINE_POINTER)};
-#undef CORVANE_FUZZ_PIPELINE_POINTER
-        static_assert(sizeof(kPipelines) / sizeof(kPipelines[0]) == kPipelineCount,
-                      "one pointer per pipeline");
-        const FuzzMeshset* m = Of(meshset);
-        return (gpu ? m->m_pipelineGPU : m->m_pipelineIM) == kPipelines[index];
+    static void PipelinePair(Basic* meshset, Basic::PipelineFn& im, Basic::PipelineFn& gpu) {
+        im = Of(meshset)->m_pipelineIM;
+        gpu = Of(meshset)->m_pipelineGPU;
     }
     static void SupportTable(Basic* meshset, bool table[9]) {
         std::memcpy(table, Of(meshset)->m_functionSupport, 9 * sizeof(bool));
@@ -210,13 +261,21 @@ protected:
     void DrawFeatureEdgeGPU() override { Record(kDrawFeatureEdgeGPU); }
 
 private:
+    // Notes the pair the library chose and the inputs it chose from.
+    void Chosen() {
+        pipelineChosen = true;
+        representationAtChoice = representation;
+        outlineAtChoice = outline;
+        alphaAtChoice = drawItAlpha;
+        chosenIM = this->m_pipelineIM;
+        chosenGPU = this->m_pipelineGPU;
+    }
     void ReadLists() {
-        static const int kShapes[6][2] = {{2, 3}, {3, 4}, {5, 4}, {6, 5}, {7, 6}, {9, 8}};
-        for (const auto& shape : kShapes) {
-            const typename Basic::ConnectivityList* list = this->GetConnectivityPtr(shape[0]);
+        for (const corvane_test::TestElementShape& shape : corvane_test::kTestElementShapes) {
+            const ConnectivityList* list = this->GetConnectivityPtr(shape.type);
             for (const unsigned int* nodes : *list) {
                 if (!nodes) continue;
-                for (int c = 0; c < shape[1]; ++c) drawn += nodes[c];
+                for (int c = 0; c < shape.corners; ++c) drawn += nodes[c];
             }
         }
     }
@@ -243,8 +302,9 @@ MeshsetKind MakeKind(const char* name, int code) {
                        &M::RunCreateConnectivity,
                        &M::RunCleanConnectivity,
                        &M::RunUpdateResultRange,
+                       &M::LibraryResultRange,
                        &M::RunPipeline,
-                       &M::PipelineIs,
+                       &M::PipelinePair,
                        &M::SupportTable,
                        &M::StoredRange};
 }

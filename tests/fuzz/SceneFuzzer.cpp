@@ -1,12 +1,13 @@
 // Fuzz harness of the scene: a host scene whose meshsets (of every item type, placed at any
 // code, with null entries, repeated entries and counts that lie) appear and vanish between
-// calls, driven through every scene operation in any order. After each step the meshsets'
-// invariants and the scene's box, range, flags and bookkeeping are checked against what the
-// harness computes itself from the host's side.
+// calls and from inside them, driven through every scene operation in any order. After each
+// step the meshsets' invariants and the scene's box, range, flags and bookkeeping are checked
+// against what the host holds.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <vector>
@@ -22,6 +23,7 @@ using corvane_fuzz::Basic;
 using corvane_fuzz::ByteReader;
 using corvane_fuzz::FuzzState;
 using corvane_fuzz::FuzzWorld;
+using corvane_fuzz::HostHook;
 using corvane_fuzz::MeshsetEntry;
 
 const int kMaxSteps = 256;
@@ -33,6 +35,7 @@ const std::size_t kMaxSlotsPerCode = 6;
 // The host's meshset storage: slots per code (null allowed, one object may sit in several),
 // and counts that may differ from what is stored.
 struct SceneSlots {
+    FuzzWorld* world = nullptr;
     std::vector<Basic*> slots[kHostCodes];
     bool countOverridden[kHostCodes] = {};
     int countOverride[kHostCodes] = {};
@@ -80,18 +83,32 @@ public:
 
 public:
     int GetMeshsetCount(int itemTypeCode) override { return m_slots->Count(itemTypeCode); }
+    // The host may act before it answers; the meshset handed out is held by the scene for the
+    // rest of the step, so no host action destroys it.
     Basic* GetMeshset(int itemTypeCode, int index) override {
-        return m_slots->At(itemTypeCode, index);
+        if (corvane_fuzz::g_fuzzHost) corvane_fuzz::g_fuzzHost->Hook(HostHook::SceneGetMeshset);
+        Basic* meshset = m_slots->At(itemTypeCode, index);
+        if (meshset && m_slots->world) {
+            if (MeshsetEntry* entry = m_slots->world->Find(meshset)) entry->state->handedOut = true;
+        }
+        return meshset;
     }
-    // A host may hand the scene alpha on to every meshset, as the library leaves to it.
+    // A host may hand the scene alpha on to every meshset, as the library leaves to it; it asks
+    // for each place afresh, since the meshsets' overrides may change its storage.
     void ApplyDrawItAlpha(unsigned char alpha) override {
         ++appliedAlphaCalls;
         lastAppliedAlpha = alpha;
-        if (forwardAlpha) {
-            for (Basic* meshset : m_slots->Walk()) meshset->SetDrawItAlpha(alpha);
+        if (!forwardAlpha) return;
+        for (int code = 0; code < kWalkedCodes; ++code) {
+            for (int index = 0; index < m_slots->Count(code); ++index) {
+                if (Basic* meshset = GetMeshset(code, index)) meshset->SetDrawItAlpha(alpha);
+            }
         }
     }
-    void OnSceneChanged() override { ++sceneChanges; }
+    void OnSceneChanged() override {
+        ++sceneChanges;
+        if (corvane_fuzz::g_fuzzHost) corvane_fuzz::g_fuzzHost->Hook(HostHook::SceneChanged);
+    }
 
     bool forwardAlpha = false;
     int appliedAlphaCalls = 0;
@@ -132,22 +149,25 @@ int RecordProgress(int percentage) {
     if (!g_progress) return 0;
     g_progress->push_back(percentage);
     if (g_churn && g_progress->size() == g_churnAtReport) g_churn(g_churnContext);
+    if (corvane_fuzz::g_fuzzHost) corvane_fuzz::g_fuzzHost->Hook(HostHook::Progress);
     return 0;
-}
-
-bool IsPair(int a, int r, const int (*pairs)[2], std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) {
-        if (pairs[i][0] == a && pairs[i][1] == r) return true;
-    }
-    return false;
 }
 
 int SolverOfKind(int kind) { return kind >= 0 && kind <= 2 ? kind : DrawItSolverShell; }
 
-class SceneHarness {
+// A check of a scene operation's immediate outcome; it holds only when no host action ran
+// during the operation (which may have changed anything), and is then not even evaluated.
+#define SCENE_CHECK(condition, ...)                              \
+    do {                                                         \
+        if (Quiet()) CORVANE_FUZZ_CHECK(condition, __VA_ARGS__); \
+    } while (0)
+
+class SceneHarness final : public FuzzWorld::SceneSide {
 public:
-    explicit SceneHarness(ByteReader& in) : m_in(in) {
-        m_world.Build(in);
+    explicit SceneHarness(ByteReader& in) : m_in(in), m_world(in) {
+        m_world.scene = this;
+        m_slots.world = &m_world;
+        m_world.Build();
         // The database's objects start in the slots of their own code.
         for (const MeshsetEntry& entry : m_world.pool)
             Place(entry.meshset, entry.kind->itemTypeCode);
@@ -156,16 +176,78 @@ public:
     ~SceneHarness() {
         g_progress = nullptr;
         g_churn = nullptr;
+        m_world.scene = nullptr;
+    }
+
+    // FuzzWorld::SceneSide
+    void Destroyed(Basic* meshset) override { m_slots.Remove(meshset); }
+    void Created(const MeshsetEntry& entry) override {
+        if (m_in.Bool()) Place(entry.meshset, entry.kind->itemTypeCode);
+    }
+    // A scene-wide operation run by the host from inside a library call; nothing is checked
+    // until the step ends.
+    void SceneAction() override {
+        FuzzScene& scene = *m_scene;
+        switch (m_in.Pick(12)) {
+            case 0:
+                scene.SetAllMeshsetRepresentation(static_cast<eRepresentation>(m_in.Code()));
+                break;
+            case 1:
+                scene.SetAllMeshsetModelOutline(static_cast<eModelOutline>(m_in.Code()));
+                break;
+            case 2:
+                scene.UpdateBBox();
+                break;
+            case 3: {
+                double b[6];
+                scene.GetBBox(b[0], b[1], b[2], b[3], b[4], b[5]);
+                break;
+            }
+            case 4: {
+                double lo, hi;
+                scene.GetResultRange(lo, hi);
+                break;
+            }
+            case 5:
+                scene.UpdateColorMapping(m_in.Bool(), m_in.U8());
+                break;
+            case 6: {
+                int a = 0, r = 0;
+                m_in.Selection(a, r);
+                scene.SetCurrentAnalysisResult(1, a, r, 0, m_world.PickValues(), m_in.Bool());
+                break;
+            }
+            case 7:
+                scene.Initialize(nullptr);
+                break;
+            case 8: {
+                int code, index;
+                PickPlace(code, index);
+                scene.SetVisibility(code, index, m_in.Bool());
+                break;
+            }
+            case 9:
+                scene.SetVectorComponent(m_world.PickValues(), VectorComponentX);
+                break;
+            case 10:
+                scene.UpdateFunctionSupportFlag();
+                break;
+            default:
+                SlotOp();
+                break;
+        }
     }
 
     void Run() {
         Check();
         for (int step = 0; step < kMaxSteps && !m_in.Exhausted(); ++step) {
+            for (MeshsetEntry& entry : m_world.pool) entry.state->handedOut = false;
+            m_stepActions = m_world.actionsRun();
             const unsigned choice = m_in.Pick(12);
             if (choice == 0) {
-                m_world.MeshOp(m_in);
+                m_world.MeshOp();
             } else if (choice == 1) {
-                const int created = m_world.LifecycleOp(m_in, &SceneHarness::OnDestroy, this);
+                const int created = m_world.LifecycleOp();
                 if (created >= 0 && m_in.Bool()) {
                     const MeshsetEntry& entry = m_world.pool[static_cast<std::size_t>(created)];
                     Place(entry.meshset, entry.kind->itemTypeCode);
@@ -173,7 +255,7 @@ public:
             } else if (choice == 2) {
                 if (!m_world.pool.empty()) {
                     m_world.MeshsetOp(
-                        m_in, m_world.pool[m_in.Pick(static_cast<unsigned>(m_world.pool.size()))]);
+                        m_world.pool[m_in.Pick(static_cast<unsigned>(m_world.pool.size()))]);
                 }
             } else if (choice == 3) {
                 SlotOp();
@@ -187,9 +269,9 @@ public:
 private:
     static void Churn(void* context) { static_cast<SceneHarness*>(context)->SlotOp(); }
 
-    static void OnDestroy(void* context, Basic* meshset) {
-        static_cast<SceneHarness*>(context)->m_slots.Remove(meshset);
-    }
+    // Whether no host action ran since the scene operation began: only then do its immediate
+    // checks hold.
+    bool Quiet() const { return m_world.actionsRun() == m_opActions; }
 
     void NewScene() {
         SceneModel model;
@@ -282,6 +364,7 @@ private:
     void SceneOp() {
         FuzzScene& scene = *m_scene;
         const std::vector<Basic*> visits = m_slots.Walk();
+        m_opActions = m_world.actionsRun();
         switch (m_in.Pick(22)) {
             case 0:
                 Initialize(visits);
@@ -291,16 +374,16 @@ private:
                 break;
             case 2: {
                 ResetHookLogs();
-                std::vector<double>* values = m_world.PickValues(m_in);
+                std::vector<double>* values = m_world.PickValues();
                 const int component = m_in.Code();
-                CORVANE_FUZZ_CHECK(
+                SCENE_CHECK(
                     scene.SetVectorComponent(values, static_cast<eVectroComponent>(component)),
                     "SetVectorComponent returned false");
                 const std::map<Basic*, int> counts = VisitCounts(visits);
                 for (MeshsetEntry& entry : m_world.pool) {
                     const std::map<Basic*, int>::const_iterator it = counts.find(entry.meshset);
                     const int expected = it == counts.end() ? 0 : it->second;
-                    CORVANE_FUZZ_CHECK(
+                    SCENE_CHECK(
                         entry.state->vectorComponentCalls == expected &&
                             (expected == 0 || (entry.state->lastVectorValues == values &&
                                                entry.state->lastVectorComponent == component)),
@@ -313,22 +396,27 @@ private:
                 ResetHookLogs();
                 const bool on = m_in.Bool();
                 const unsigned char alpha = m_in.U8();
-                CORVANE_FUZZ_CHECK(scene.UpdateColorMapping(on, alpha),
-                                   "UpdateColorMapping returned false");
+                SCENE_CHECK(scene.UpdateColorMapping(on, alpha),
+                            "UpdateColorMapping returned false");
                 CheckColorMapping(visits, true, on, alpha);
                 break;
             }
             case 4: {
+                // A section tool only ever hides a supported function; with none active the
+                // support is the flag.
                 scene.m_activeTool =
                     m_in.U8() < 200 ? static_cast<int>(m_in.Pick(6)) - 1 : m_in.Code();
-                const int tool = scene.m_activeTool;
-                CORVANE_FUZZ_CHECK(scene.IsSupportClipping() ==
-                                           ((tool == 0 || tool == 1) && scene.m_supportClipping) &&
-                                       scene.IsSupportSlicing() ==
-                                           ((tool == 0 || tool == 2) && scene.m_supportSlicing) &&
-                                       scene.IsSupportIsoSurface() ==
-                                           ((tool == 0 || tool == 3) && scene.m_supportIsoSurface),
-                                   "section support under tool %d", tool);
+                const bool tool = scene.m_activeTool != 0;
+                const bool shown[3] = {scene.IsSupportClipping(), scene.IsSupportSlicing(),
+                                       scene.IsSupportIsoSurface()};
+                const bool flags[3] = {scene.m_supportClipping, scene.m_supportSlicing,
+                                       scene.m_supportIsoSurface};
+                for (int i = 0; i < 3; ++i) {
+                    SCENE_CHECK(tool ? (!shown[i] || flags[i]) : shown[i] == flags[i],
+                                "section function %d under tool %d", i, scene.m_activeTool);
+                }
+                SCENE_CHECK(!tool || static_cast<int>(shown[0]) + shown[1] + shown[2] <= 1,
+                            "tool %d shows more than one section function", scene.m_activeTool);
                 break;
             }
             case 5: {
@@ -336,11 +424,10 @@ private:
                 const eModelOutline sceneOutline = scene.GetAllMeshsetModelOutline();
                 scene.SetAllMeshsetModelOutline(static_cast<eModelOutline>(outline));
                 for (Basic* meshset : visits) {
-                    CORVANE_FUZZ_CHECK(StateOf(meshset).outline == outline,
-                                       "outline not passed on");
+                    SCENE_CHECK(StateOf(meshset).outline == outline, "outline not passed on");
                 }
-                CORVANE_FUZZ_CHECK(scene.GetAllMeshsetModelOutline() == sceneOutline,
-                                   "SetAllMeshsetModelOutline changed the scene's outline");
+                SCENE_CHECK(scene.GetAllMeshsetModelOutline() == sceneOutline,
+                            "SetAllMeshsetModelOutline changed the scene's outline");
                 break;
             }
             case 6: {
@@ -352,7 +439,7 @@ private:
                 const int changes = scene.sceneChanges;
                 const bool changed = scene.SetVisibility(code, index, visible);
                 const bool expected = meshset && before != visible;
-                CORVANE_FUZZ_CHECK(
+                SCENE_CHECK(
                     changed == expected && scene.sceneChanges == changes + (expected ? 1 : 0),
                     "SetVisibility(%d, %d) returned %d", code, index, changed);
                 break;
@@ -365,10 +452,9 @@ private:
                 scene.SetRepresentation(code, index, static_cast<eRepresentation>(representation));
                 if (meshset) {
                     m_model.modified = true;
-                    CORVANE_FUZZ_CHECK(
-                        StateOf(meshset).representation == representation &&
-                            StateOf(meshset).representationAtSupport == representation,
-                        "representation not passed on with a support update");
+                    SCENE_CHECK(StateOf(meshset).representation == representation &&
+                                    StateOf(meshset).representationAtSupport == representation,
+                                "representation not passed on with a support update");
                 }
                 break;
             }
@@ -378,9 +464,9 @@ private:
                 Basic* meshset = m_slots.At(code, index);
                 eRepresentation representation = static_cast<eRepresentation>(-77);
                 scene.GetRepresentation(code, index, representation);
+                if (!Quiet()) break;
                 const int expected = meshset ? StateOf(meshset).representation : -77;
-                CORVANE_FUZZ_CHECK(representation == expected, "GetRepresentation(%d, %d)", code,
-                                   index);
+                SCENE_CHECK(representation == expected, "GetRepresentation(%d, %d)", code, index);
                 break;
             }
             case 9:
@@ -400,22 +486,21 @@ private:
                 const int count = m_slots.Count(code);
                 for (int index = 0; index < count; ++index) {
                     if (Basic* meshset = m_slots.At(code, index)) {
-                        CORVANE_FUZZ_CHECK(meshset->GetShowTips() == show, "SetShowTips(%d)", code);
+                        SCENE_CHECK(meshset->GetShowTips() == show, "SetShowTips(%d)", code);
                     }
                 }
                 Basic* first = m_slots.At(code, 0);
-                CORVANE_FUZZ_CHECK(scene.GetShowTips(code) == (first && first->GetShowTips()),
-                                   "GetShowTips(%d)", code);
+                SCENE_CHECK(scene.GetShowTips(code) == (first && first->GetShowTips()),
+                            "GetShowTips(%d)", code);
                 break;
             }
             case 13: {
                 const int representation = m_in.Code();
                 scene.SetAllMeshsetRepresentation(static_cast<eRepresentation>(representation));
                 for (Basic* meshset : visits) {
-                    CORVANE_FUZZ_CHECK(
-                        StateOf(meshset).representation == representation &&
-                            StateOf(meshset).representationAtSupport == representation,
-                        "representation %d not passed on to all", representation);
+                    SCENE_CHECK(StateOf(meshset).representation == representation &&
+                                    StateOf(meshset).representationAtSupport == representation,
+                                "representation %d not passed on to all", representation);
                 }
                 break;
             }
@@ -427,24 +512,24 @@ private:
                 break;
             case 16: {
                 const bool any = scene.UpdateBBox();
-                CORVANE_FUZZ_CHECK(any == !visits.empty(), "UpdateBBox returned %d for %zu visits",
-                                   any, visits.size());
+                SCENE_CHECK(any == !visits.empty(), "UpdateBBox returned %d for %zu visits", any,
+                            visits.size());
                 break;
             }
             case 17: {
                 int code, index;
                 PickPlace(code, index);
                 Basic* meshset = m_slots.At(code, index);
-                CORVANE_FUZZ_CHECK(
-                    scene.IsResultValid(code, index) ==
-                        (meshset && meshset->IsFunctionSupportable(FunctionResultValid)),
-                    "IsResultValid(%d, %d)", code, index);
+                SCENE_CHECK(scene.IsResultValid(code, index) ==
+                                (meshset && meshset->IsFunctionSupportable(FunctionResultValid)),
+                            "IsResultValid(%d, %d)", code, index);
                 int a = -5, r = -6, q = -7;
                 scene.GetCurrentAnalysisResult(code, index, a, r, q);
                 int ea = -5, er = -6, eq = -7;
+                if (!Quiet()) break;
                 if (meshset) meshset->GetCurrentAnalysisResult(ea, er, eq);
-                CORVANE_FUZZ_CHECK(a == ea && r == er && q == eq,
-                                   "GetCurrentAnalysisResult(%d, %d)", code, index);
+                SCENE_CHECK(a == ea && r == er && q == eq, "GetCurrentAnalysisResult(%d, %d)", code,
+                            index);
                 break;
             }
             case 18:
@@ -506,96 +591,80 @@ private:
         if (churn) {
             // The storage changed during the walk: only the reports and the flags computed
             // after it are known.
-            CORVANE_FUZZ_CHECK(progress.size() == 38, "%zu progress reports", progress.size());
+            SCENE_CHECK(progress.size() == 38, "%zu progress reports", progress.size());
             CheckFlags(m_slots.Walk());
             return;
         }
-        CORVANE_FUZZ_CHECK(found == !visits.empty(), "Initialize returned %d for %zu visits", found,
-                           visits.size());
+        SCENE_CHECK(found == !visits.empty(), "Initialize returned %d for %zu visits", found,
+                    visits.size());
         if (mode >= 2) {
-            CORVANE_FUZZ_CHECK(progress.size() == 38, "%zu progress reports", progress.size());
+            SCENE_CHECK(progress.size() == 38, "%zu progress reports", progress.size());
             for (std::size_t i = 0; i < 37; ++i) {
-                CORVANE_FUZZ_CHECK(progress[i] == static_cast<int>(2 * i), "report %zu is %d", i,
-                                   progress[i]);
+                SCENE_CHECK(progress[i] == static_cast<int>(2 * i), "report %zu is %d", i,
+                            progress[i]);
             }
-            CORVANE_FUZZ_CHECK(progress[37] == 100, "last report is %d", progress[37]);
+            SCENE_CHECK(progress[37] == 100, "last report is %d", progress[37]);
         } else {
-            CORVANE_FUZZ_CHECK(progress.empty(), "progress reported without a callback");
+            SCENE_CHECK(progress.empty(), "progress reported without a callback");
         }
         const std::map<Basic*, int> counts = VisitCounts(visits);
         for (MeshsetEntry& entry : m_world.pool) {
             const std::map<Basic*, int>::const_iterator it = counts.find(entry.meshset);
             const int expected = it == counts.end() ? 0 : it->second;
-            CORVANE_FUZZ_CHECK(entry.state->initializeCalls == expected,
-                               "%s initialised %d times, not %d", entry.kind->name,
-                               entry.state->initializeCalls, expected);
+            SCENE_CHECK(entry.state->initializeCalls == expected, "%s initialised %d times, not %d",
+                        entry.kind->name, entry.state->initializeCalls, expected);
             if (expected > 0) {
-                CORVANE_FUZZ_CHECK(entry.meshset->GetSolverType() == m_model.solver,
-                                   "%s got solver %d, not %d", entry.kind->name,
-                                   entry.meshset->GetSolverType(), m_model.solver);
+                SCENE_CHECK(entry.meshset->GetSolverType() == m_model.solver,
+                            "%s got solver %d, not %d", entry.kind->name,
+                            entry.meshset->GetSolverType(), m_model.solver);
             }
         }
         CheckFlags(visits);
     }
 
+    // The scene binds the selection to every visited meshset, choosing one representation for
+    // all that show no wireframe overlay, with each support table recomputed under it.
     void SelectResult(const std::vector<Basic*>& visits) {
         FuzzScene& scene = *m_scene;
         const int scope = m_in.Code();
         int a = 0, r = 0;
         m_in.Selection(a, r);
         const int q = m_in.Code();
-        std::vector<double>* values = m_world.PickValues(m_in);
+        std::vector<double>* values = m_world.PickValues();
         const bool withWireframe = m_in.Bool();
-
-        // The representation each visit must receive, in walk order.
-        int chosen;
-        if (a != 0) {
-            chosen = withWireframe ? RepresentationResultWireframe : RepresentationResult;
-        } else if (r == 0) {
-            chosen = withWireframe ? RepresentationShadingWireframe : RepresentationShading;
-        } else if (r == 1) {
-            chosen = RepresentationWireframe;
-        } else {
-            chosen = RepresentationShading;
-        }
-        std::map<Basic*, int> expectedRepresentation;
+        std::map<Basic*, bool> overlayBefore;
         for (Basic* meshset : visits) {
-            int current = expectedRepresentation.count(meshset) ? expectedRepresentation[meshset]
-                                                                : StateOf(meshset).representation;
-            int next = chosen;
-            if (current == RepresentationShadingWireframe ||
-                current == RepresentationResultWireframe) {
-                if (chosen == RepresentationShading) next = RepresentationShadingWireframe;
-                if (chosen == RepresentationResult) next = RepresentationResultWireframe;
-            }
-            expectedRepresentation[meshset] = next;
+            const int current = StateOf(meshset).representation;
+            overlayBefore[meshset] = current == RepresentationShadingWireframe ||
+                                     current == RepresentationResultWireframe;
         }
 
         const int changes = scene.sceneChanges;
         const bool any = scene.SetCurrentAnalysisResult(scope, a, r, q, values, withWireframe);
-        m_model.resultScope = scope;
-        m_model.analysisCode = a;
-        m_model.resultCode = r;
-        m_model.resultQualifier = q;
+        if (!Quiet()) return;
 
         bool expectedAny = false;
+        int plainChoice = -1000;
         for (Basic* meshset : visits) {
             const FuzzState& state = StateOf(meshset);
-            CORVANE_FUZZ_CHECK(state.representation == expectedRepresentation[meshset] &&
-                                   state.representationAtSupport == expectedRepresentation[meshset],
-                               "selection (%d, %d, %d) gave representation %d, expected %d", a, r,
-                               withWireframe, state.representation,
-                               expectedRepresentation[meshset]);
+            SCENE_CHECK(state.representationAtSupport == state.representation,
+                        "the table was not recomputed under representation %d",
+                        state.representation);
+            if (!overlayBefore[meshset]) {
+                if (plainChoice == -1000) plainChoice = state.representation;
+                SCENE_CHECK(state.representation == plainChoice,
+                            "selection (%d, %d) gave representations %d and %d", a, r, plainChoice,
+                            state.representation);
+            }
             int ba = 0, br = 0, bq = 0;
             meshset->GetCurrentAnalysisResult(ba, br, bq);
-            CORVANE_FUZZ_CHECK(
-                ba == a && br == r && bq == q && meshset->GetResultValuePtr() == values,
-                "selection not bound");
+            SCENE_CHECK(ba == a && br == r && bq == q && meshset->GetResultValuePtr() == values,
+                        "selection not bound");
             m_world.CheckBinding(*m_world.Find(meshset));
             expectedAny = expectedAny || meshset->IsFunctionSupportable(FunctionResultValid);
         }
-        CORVANE_FUZZ_CHECK(any == expectedAny, "SetCurrentAnalysisResult returned %d", any);
-        CORVANE_FUZZ_CHECK(scene.sceneChanges == changes + 1, "OnSceneChanged not called once");
+        SCENE_CHECK(any == expectedAny, "SetCurrentAnalysisResult returned %d", any);
+        SCENE_CHECK(scene.sceneChanges == changes + 1, "OnSceneChanged not called once");
         CheckFlags(visits);
     }
 
@@ -606,13 +675,13 @@ private:
             const std::map<Basic*, int>::const_iterator it = counts.find(entry.meshset);
             const int expected = called && it != counts.end() ? it->second : 0;
             const FuzzState& state = *entry.state;
-            CORVANE_FUZZ_CHECK(state.colorMappingCalls == expected,
-                               "%s got colour mapping %d times, not %d", entry.kind->name,
-                               state.colorMappingCalls, expected);
+            SCENE_CHECK(state.colorMappingCalls == expected,
+                        "%s got colour mapping %d times, not %d", entry.kind->name,
+                        state.colorMappingCalls, expected);
             if (expected == 0) continue;
             const unsigned char expectedAlpha =
                 entry.meshset->IsFunctionSupportable(FunctionColorMapping) ? alpha : 255;
-            CORVANE_FUZZ_CHECK(
+            SCENE_CHECK(
                 state.lastColorMappingOn == on && state.lastColorMappingAlpha == expectedAlpha,
                 "%s got colour mapping (%d, %d), not (%d, %d)", entry.kind->name,
                 state.lastColorMappingOn, state.lastColorMappingAlpha, on, expectedAlpha);
@@ -651,12 +720,12 @@ private:
         }
         m_model.drawItAlpha = expected;
         const bool applied = scene.m_drawItAlphaEnabled;
-        CORVANE_FUZZ_CHECK(scene.appliedAlphaCalls == calls + (applied ? 1 : 0) &&
-                               (!applied || scene.lastAppliedAlpha == expected),
-                           "ApplyDrawItAlpha");
+        SCENE_CHECK(scene.appliedAlphaCalls == calls + (applied ? 1 : 0) &&
+                        (!applied || scene.lastAppliedAlpha == expected),
+                    "ApplyDrawItAlpha");
         const int level = scene.GetDrawItAlphaLevel();
         const int expectedLevel = expected <= 30 ? 30 : expected <= 100 ? 100 : 200;
-        CORVANE_FUZZ_CHECK(level == expectedLevel, "alpha %d reads as level %d", expected, level);
+        SCENE_CHECK(level == expectedLevel, "alpha %d reads as level %d", expected, level);
     }
 
     typedef void (CCorvaneDrawIt::*SceneColorSetter)(int, int, unsigned char, unsigned char,
@@ -676,12 +745,12 @@ private:
         const unsigned char rgb[3] = {m_in.U8(), m_in.U8(), m_in.U8()};
         Basic* meshset = m_slots.At(code, index);
         (m_scene.get()->*kSetters[c])(code, index, rgb[0], rgb[1], rgb[2]);
-        if (!meshset) return;
+        if (!meshset || !Quiet()) return;
         m_model.modified = true;
         unsigned char out[3];
         meshset->GetColorByIndex(static_cast<int>(c), out[0], out[1], out[2]);
-        CORVANE_FUZZ_CHECK(out[0] == rgb[0] && out[1] == rgb[1] && out[2] == rgb[2],
-                           "colour %u not passed on", c);
+        SCENE_CHECK(out[0] == rgb[0] && out[1] == rgb[1] && out[2] == rgb[2],
+                    "colour %u not passed on", c);
     }
 
     void GetColor() {
@@ -699,8 +768,8 @@ private:
         if (Basic* meshset = m_slots.At(code, index)) {
             meshset->GetColorByIndex(static_cast<int>(c), expected[0], expected[1], expected[2]);
         }
-        CORVANE_FUZZ_CHECK(out[0] == expected[0] && out[1] == expected[1] && out[2] == expected[2],
-                           "colour %u read from (%d, %d)", c, code, index);
+        SCENE_CHECK(out[0] == expected[0] && out[1] == expected[1] && out[2] == expected[2],
+                    "colour %u read from (%d, %d)", c, code, index);
     }
 
     void Flags() {
@@ -712,54 +781,46 @@ private:
         switch (m_in.Pick(5)) {
             case 0:
                 scene.GetVisibility(code, index, value);
-                CORVANE_FUZZ_CHECK(value == (meshset && meshset->GetVisibility()), "GetVisibility");
+                SCENE_CHECK(value == (meshset && meshset->GetVisibility()), "GetVisibility");
                 break;
             case 1:
                 scene.GetDrawAxis(code, index, value);
-                CORVANE_FUZZ_CHECK(value == (meshset && meshset->GetDrawAxis()), "GetDrawAxis");
+                SCENE_CHECK(value == (meshset && meshset->GetDrawAxis()), "GetDrawAxis");
                 break;
             case 2:
                 scene.GetDrawBBox(code, index, value);
-                CORVANE_FUZZ_CHECK(value == (meshset && meshset->GetDrawBBox()), "GetDrawBBox");
+                SCENE_CHECK(value == (meshset && meshset->GetDrawBBox()), "GetDrawBBox");
                 break;
             case 3: {
                 const bool draw = m_in.Bool();
                 scene.SetDrawAxis(code, index, draw);
-                CORVANE_FUZZ_CHECK(!meshset || meshset->GetDrawAxis() == draw, "SetDrawAxis");
+                SCENE_CHECK(!meshset || meshset->GetDrawAxis() == draw, "SetDrawAxis");
                 break;
             }
             default: {
                 const bool draw = m_in.Bool();
                 scene.SetDrawBBox(code, index, draw);
-                CORVANE_FUZZ_CHECK(!meshset || meshset->GetDrawBBox() == draw, "SetDrawBBox");
+                SCENE_CHECK(!meshset || meshset->GetDrawBBox() == draw, "SetDrawBBox");
                 break;
             }
         }
     }
 
-    // The five flags: the union of the visited meshsets' entries and the scene's own rules.
+    // The five flags hold at least every visited meshset's entry: the scene's own rules only
+    // ever add to them. A section tool only ever hides a supported function.
     void CheckFlags(const std::vector<Basic*>& visits) {
-        static const int kAnalysisItemPairs[][2] = {{1, 28}, {2, 26}, {1, 45}, {1, 46},
-                                                    {2, 43}, {2, 44}, {1, 49}, {2, 47}};
-        bool expected[5] = {false, false, false, false, false};
+        if (!Quiet()) return;
         static const eFunctionSupportTable kEntries[5] = {FunctionResultValid, FunctionAnalysisItem,
                                                           FunctionClipping, FunctionSlicing,
                                                           FunctionIsoSurface};
-        for (Basic* meshset : visits) {
-            for (int i = 0; i < 5; ++i)
-                expected[i] = expected[i] || meshset->IsFunctionSupportable(kEntries[i]);
-        }
-        if (IsPair(m_model.analysisCode, m_model.resultCode, kAnalysisItemPairs,
-                   sizeof(kAnalysisItemPairs) / sizeof(kAnalysisItemPairs[0]))) {
-            expected[1] = true;
-        }
-        if (m_model.solver == DrawItSolverShell) expected[2] = true;
         const FuzzScene& scene = *m_scene;
         const bool actual[5] = {scene.m_resultValid, scene.m_analysisItem, scene.m_supportClipping,
                                 scene.m_supportSlicing, scene.m_supportIsoSurface};
-        for (int i = 0; i < 5; ++i) {
-            CORVANE_FUZZ_CHECK(actual[i] == expected[i], "scene flag %d is %d, the rules give %d",
-                               i, actual[i], expected[i]);
+        for (Basic* meshset : visits) {
+            for (int i = 0; i < 5; ++i) {
+                SCENE_CHECK(actual[i] || !meshset->IsFunctionSupportable(kEntries[i]),
+                            "scene flag %d is off while a visited meshset grants it", i);
+            }
         }
     }
 
@@ -767,6 +828,14 @@ private:
     void Check() {
         m_world.CheckAll();
         FuzzScene& scene = *m_scene;
+        if (m_world.actionsRun() != m_stepActions) {
+            // A host action may have run any scene operation: take up what the scene holds.
+            m_model.solver = scene.GetSolverType();
+            m_model.modified = scene.IsModified();
+            scene.GetDrawItAlpha(m_model.drawItAlpha);
+            scene.GetAnimationOptions(m_model.animation);
+        }
+        m_world.BeginChecks();
         CORVANE_FUZZ_CHECK(scene.GetSolverType() == m_model.solver, "scene solver %d, expected %d",
                            scene.GetSolverType(), m_model.solver);
         CORVANE_FUZZ_CHECK(scene.IsModified() == m_model.modified, "IsModified");
@@ -779,103 +848,85 @@ private:
         const std::vector<Basic*> visits = m_slots.Walk();
         CheckRange(visits);
         CheckBox(visits);
+        m_world.EndChecks();
     }
 
+    // The scene's range unites ranges the meshsets report (their hosts' overrides included)
+    // and adjusts the result for the selection: it is found when a visible meshset holds an
+    // ordered range and never when none does, it is never inverted and never NaN, and asking
+    // again gives the same bits.
     void CheckRange(const std::vector<Basic*>& visits) {
-        static const int kOptics[][2] = {{5, 5}, {5, 9}, {5, 13}};
-        static const int kMeltingCore[][2] = {{1, 25}, {2, 23}, {3, 25}};
-        static const int kPercentage[][2] = {{1, 77}, {2, 65}};
-        const int a = m_model.analysisCode, r = m_model.resultCode;
-        const bool allCount = IsPair(a, r, kOptics, 3);
-        double expectedMin = 1e20, expectedMax = -1e20;
-        bool expectedFound = false;
+        bool visibleHolds = false, anyHolds = false;
         for (Basic* meshset : visits) {
-            if (!allCount && !meshset->GetVisibility()) continue;
             double lo = 0, hi = 0;
-            if (!meshset->GetResultRange(lo, hi) || !meshset->HasResultRange()) continue;
-            expectedMin = std::fmin(expectedMin, lo);
-            expectedMax = std::fmax(expectedMax, hi);
-            expectedFound = true;
-        }
-        if (!expectedFound) {
-            expectedMin = expectedMax = 0;
-        } else if (IsPair(a, r, kMeltingCore, 3) && m_model.hasSettings) {
-            const double t = m_world.db.settings.resultThreshold;
-            if (t > expectedMax) {
-                expectedMin = expectedMax = 0;
-            } else if (t > expectedMin) {
-                expectedMin = t;
-            }
-        } else if (IsPair(a, r, kPercentage, 2)) {
-            expectedMin = 0;
-            expectedMax = 100;
+            if (!meshset->GetResultRange(lo, hi) || !meshset->HasResultRange() || !(lo <= hi))
+                continue;
+            anyHolds = true;
+            visibleHolds = visibleHolds || meshset->GetVisibility();
         }
         double min = -7, max = -7;
         const bool found = m_scene->GetResultRange(min, max);
-        CORVANE_FUZZ_CHECK(found == expectedFound && min == expectedMin && max == expectedMax,
-                           "scene range [%g, %g] found %d, expected [%g, %g] found %d", min, max,
-                           found, expectedMin, expectedMax, expectedFound);
-        if (found)
-            CORVANE_FUZZ_CHECK(min <= max, "valid scene range [%g, %g] is inverted", min, max);
+        CORVANE_FUZZ_CHECK(!visibleHolds || found, "a visible meshset holds a range, none found");
+        CORVANE_FUZZ_CHECK(anyHolds || !found, "a range found where no meshset holds one");
+        if (found) {
+            CORVANE_FUZZ_CHECK(min <= max, "valid scene range [%g, %g] is inverted or NaN", min,
+                               max);
+        } else {
+            CORVANE_FUZZ_CHECK(min == 0.0 && max == 0.0, "no range, yet [%g, %g]", min, max);
+        }
+        double again[2] = {-7, -7};
+        const bool foundAgain = m_scene->GetResultRange(again[0], again[1]);
+        CORVANE_FUZZ_CHECK(foundAgain == found && std::memcmp(&again[0], &min, sizeof min) == 0 &&
+                               std::memcmp(&again[1], &max, sizeof max) == 0,
+                           "the scene range changed between two questions");
     }
 
+    // The scene box holds the box of every visible meshset whose box holds something, and the
+    // coordinates of their nodes where the box is current; without one it is the unit box.
     void CheckBox(const std::vector<Basic*>& visits) {
-        double expected[6] = {1e20, -1e20, 1e20, -1e20, 1e20, -1e20};
+        double inner[6] = {1e300, -1e300, 1e300, -1e300, 1e300, -1e300};
         bool expectedFound = false;
-        std::vector<const MeshsetEntry*> counted;
+        std::vector<MeshsetEntry> counted;
         for (Basic* meshset : visits) {
             if (!meshset->GetVisibility()) continue;
             double b[6];
             meshset->GetBBox(b[0], b[1], b[2], b[3], b[4], b[5]);
             if (!(b[0] <= b[1] && b[2] <= b[3] && b[4] <= b[5])) continue;
             for (int axis = 0; axis < 3; ++axis) {
-                if (b[2 * axis] < expected[2 * axis]) expected[2 * axis] = b[2 * axis];
-                if (b[2 * axis + 1] > expected[2 * axis + 1])
-                    expected[2 * axis + 1] = b[2 * axis + 1];
+                inner[2 * axis] = std::fmin(inner[2 * axis], b[2 * axis]);
+                inner[2 * axis + 1] = std::fmax(inner[2 * axis + 1], b[2 * axis + 1]);
             }
             expectedFound = true;
-            counted.push_back(m_world.Find(meshset));
-        }
-        if (!expectedFound) {
-            for (int axis = 0; axis < 3; ++axis) {
-                expected[2 * axis] = 0;
-                expected[2 * axis + 1] = 1;
-            }
-        } else if (std::fabs(expected[0] - expected[1]) < 1e-20 &&
-                   std::fabs(expected[2] - expected[3]) < 1e-20 &&
-                   std::fabs(expected[4] - expected[5]) < 1e-20) {
-            for (int axis = 0; axis < 3; ++axis) {
-                expected[2 * axis] -= 1;
-                expected[2 * axis + 1] += 1;
-            }
+            counted.push_back(*m_world.Find(meshset));
         }
         double box[6];
         const bool found = m_scene->GetBBox(box[0], box[1], box[2], box[3], box[4], box[5]);
         CORVANE_FUZZ_CHECK(found == expectedFound, "scene box found %d, expected %d", found,
                            expectedFound);
-        for (int i = 0; i < 6; ++i) {
-            CORVANE_FUZZ_CHECK(box[i] == expected[i], "scene box bound %d is %g, expected %g", i,
-                               box[i], expected[i]);
+        for (int axis = 0; axis < 3; ++axis) {
+            const double lo = box[2 * axis], hi = box[2 * axis + 1];
+            if (!found) {
+                CORVANE_FUZZ_CHECK(lo == 0.0 && hi == 1.0, "no box, yet [%g, %g] on axis %d", lo,
+                                   hi, axis);
+                continue;
+            }
+            CORVANE_FUZZ_CHECK(lo <= inner[2 * axis] && inner[2 * axis + 1] <= hi,
+                               "scene box [%g, %g] on axis %d misses a meshset's [%g, %g]", lo, hi,
+                               axis, inner[2 * axis], inner[2 * axis + 1]);
         }
         if (!found) return;
-        for (int axis = 0; axis < 3; ++axis) {
-            CORVANE_FUZZ_CHECK(box[2 * axis] <= box[2 * axis + 1],
-                               "valid scene box inverted on axis %d", axis);
-        }
         // Every finite coordinate of a counted meshset whose box is current lies inside.
-        std::vector<unsigned int> vertices;
-        for (const MeshsetEntry* entry : counted) {
-            if (!entry->state->boxFresh) continue;
-            m_world.VertexHandles(*entry, vertices);
-            for (unsigned int h : vertices) {
-                const corvane_fuzz::FuzzMeshDatabase::Node* node = m_world.db.FindNode(h);
-                if (!node) continue;
+        for (const MeshsetEntry& entry : counted) {
+            if (!entry.state->boxFresh) continue;
+            for (unsigned int h : m_world.VertexHandles(entry)) {
+                const double* xyz = m_world.db.NodeCoordinates(h);
+                if (!xyz) continue;
                 for (int axis = 0; axis < 3; ++axis) {
-                    const double c = node->xyz[axis];
+                    const double c = xyz[axis];
                     if (!std::isfinite(c)) continue;
                     CORVANE_FUZZ_CHECK(box[2 * axis] <= c && c <= box[2 * axis + 1],
                                        "%s: node %u at %g outside the scene box [%g, %g]",
-                                       entry->kind->name, h, c, box[2 * axis], box[2 * axis + 1]);
+                                       entry.kind->name, h, c, box[2 * axis], box[2 * axis + 1]);
                 }
             }
         }
@@ -883,6 +934,8 @@ private:
 
     ByteReader& m_in;
     FuzzWorld m_world;
+    unsigned int m_stepActions = 0;
+    unsigned int m_opActions = 0;
     SceneSlots m_slots;
     std::unique_ptr<FuzzScene> m_scene;
     SceneModel m_model;

@@ -4,6 +4,7 @@ corvane_add_test_program(test_meshset
   meshset/ConnectivityTest.cpp
   meshset/LifecycleTest.cpp
   meshset/PipelineTest.cpp
+  meshset/ReentrantHostTest.cpp
   meshset/ResultRangeTest.cpp
   meshset/SplitRangeWalkTest.cpp
   meshset/SupportTableTest.cpp

@@ -200,5 +200,67 @@ TEST(SceneRangeWithoutSettings, MeltingCoreRangeStandsAndPercentagesStillApply) 
     }
 }
 
+// ---- Overriding hosts ----
+
+// A meshset whose host overrides GetResultRange with a chosen answer.
+class OverridingRangeMeshset final : public Recording<TestBasicMeshsetBase> {
+public:
+    using Recording<TestBasicMeshsetBase>::Recording;
+    Range answer{0.0, 0.0};
+    bool GetResultRange(double& min, double& max) override {
+        min = answer.min;
+        max = answer.max;
+        return true;
+    }
+};
+
+TEST_F(SceneTest, OverriddenRangesThatAreNotOrderedCountForNothing) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        Range answer;
+        bool counts;
+        Range expected;  // with an honest meshset of range [2, 5] beside it
+    } cases[] = {
+        {{nan, nan}, false, {2.0, 5.0}},   {{nan, 3.0}, false, {2.0, 5.0}},
+        {{1.0, nan}, false, {2.0, 5.0}},   {{9.0, -9.0}, false, {2.0, 5.0}},
+        {{-inf, inf}, true, {-inf, inf}},  {{inf, inf}, true, {2.0, inf}},
+        {{-inf, -inf}, true, {-inf, 5.0}}, {{inf, -inf}, false, {2.0, 5.0}},
+    };
+    const unsigned int handle = db.AddMeshset(20, 0);
+    const unsigned int nodes[3] = {db.AddNode(0, 0, 0), db.AddNode(1, 0, 0), db.AddNode(0, 1, 0)};
+    db.AddElement(handle, moab::MBTRI, {nodes[0], nodes[1], nodes[2]});
+    values.resize(nodes[2], 1.0);
+    OverridingRangeMeshset overriding(&db, 20, 0);
+    overriding.shellTable[FunctionResultValid] = true;
+    scene.Add(20, &overriding);
+    Select(1, 2);
+    ASSERT_TRUE(overriding.HasResultRange());
+    for (bool withHonest : {false, true}) {
+        if (withHonest) AddRangedMeshset(0, 2.0, 5.0, 3.0);
+        Select(1, 2);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(::testing::Message() << "[" << c.answer.min << ", " << c.answer.max
+                                              << "] beside an honest one: " << withHonest);
+            overriding.answer = c.answer;
+            bool found = false;
+            const Range r = SceneRange(scene, &found);
+            EXPECT_EQ(found, withHonest || c.counts);
+            if (!found) {
+                EXPECT_RANGE(r, 0.0, 0.0);
+            } else if (withHonest) {
+                EXPECT_EQ(r.min, c.expected.min);
+                EXPECT_EQ(r.max, c.expected.max);
+            } else {
+                EXPECT_EQ(r.min, c.answer.min);
+                EXPECT_EQ(r.max, c.answer.max);
+            }
+            if (found) {
+                EXPECT_TRUE(r.min <= r.max);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace corvane_test

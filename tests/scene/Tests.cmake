@@ -7,4 +7,5 @@ corvane_add_test_program(test_scene
   scene/SceneResultRangeTest.cpp
   scene/SceneForwardingTest.cpp
   scene/SceneDisplayTest.cpp
-  scene/SceneBBoxTest.cpp)
+  scene/SceneBBoxTest.cpp
+  scene/SceneReentryTest.cpp)
