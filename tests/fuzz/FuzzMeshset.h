@@ -54,11 +54,11 @@ struct FuzzState {
     // The inputs of the pipeline choice now; the pair the library chose at the last choice.
     int representation = CorvaneDrawIt::RepresentationShading;
     int outline = CorvaneDrawIt::ModelOutlineFeatureEdge;
-    unsigned char drawItAlpha = 255;
+    unsigned char drawItAlpha = CorvaneDrawIt::kOpaqueAlpha;
     bool pipelineChosen = false;
     int representationAtChoice = CorvaneDrawIt::RepresentationShading;
     int outlineAtChoice = CorvaneDrawIt::ModelOutlineFeatureEdge;
-    unsigned char alphaAtChoice = 255;
+    unsigned char alphaAtChoice = CorvaneDrawIt::kOpaqueAlpha;
     Basic::PipelineFn chosenIM = nullptr;
     Basic::PipelineFn chosenGPU = nullptr;
 

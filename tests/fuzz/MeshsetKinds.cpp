@@ -137,7 +137,7 @@ public:
     void SetAttribute() override {
         Hook(HostHook::Override);
         Item::SetAttribute();
-        drawItAlpha = 255;  // written directly: the pair stays as it was
+        drawItAlpha = CorvaneDrawIt::kOpaqueAlpha;  // written directly: the pair stays as it was
         boxFresh = false;
     }
     bool UpdateBBox() override {

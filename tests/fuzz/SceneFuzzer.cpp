@@ -27,7 +27,7 @@ using corvane_fuzz::HostHook;
 using corvane_fuzz::MeshsetEntry;
 
 const int kMaxSteps = 256;
-const int kWalkedCodes = 36;
+const int kWalkedCodes = CorvaneDrawIt::kItemTypeCodeCount;
 // The host answers for a few codes past the walked ones too; only per-place calls reach them.
 const int kHostCodes = 40;
 const std::size_t kMaxSlotsPerCode = 6;

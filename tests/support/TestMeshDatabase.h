@@ -33,10 +33,10 @@ struct TestElementShape {
     moab::EntityType type;
     int corners;
 };
+#define CORVANE_TEST_SHAPE_ROW(Shape, type, corners) {type, corners},
 const TestElementShape kTestElementShapes[] = {
-    {moab::MBTRI, 3},     {moab::MBQUAD, 4},  {moab::MBTET, 4},
-    {moab::MBPYRAMID, 5}, {moab::MBPRISM, 6}, {moab::MBHEX, 8},
-};
+    CORVANE_DRAWIT_ELEMENT_SHAPES(CORVANE_TEST_SHAPE_ROW)};
+#undef CORVANE_TEST_SHAPE_ROW
 // Corner nodes of a collected shape; 0 for any other type.
 int CornerNodes(moab::EntityType type);
 

@@ -18,7 +18,7 @@ struct MeshsetDrawData {
     const std::vector<unsigned int>* points = nullptr;
     const std::vector<unsigned int>* lines = nullptr;
     bool colorMappingOn = false;  // last ApplyColorMapping
-    unsigned char colorMappingAlpha = 255;
+    unsigned char colorMappingAlpha = CorvaneDrawIt::kOpaqueAlpha;
 };
 
 // Builds the surface from the meshset's connectivity lists and the database's coordinates.

@@ -22,8 +22,8 @@ using CorvaneDrawIt::CCorvaneDrawIt;
 constexpr int kRepresentationCount = CorvaneDrawIt::RepresentationModelOutline + 1;
 constexpr int kOutlineCount = CorvaneDrawIt::ModelOutlineTransparent + 1;
 constexpr int kSolverCount = CorvaneDrawIt::DrawItSolverSolid2 + 1;
-// Off (255), then the scene's levels.
-constexpr int kTransparencyAlphas[] = {255, CCorvaneDrawIt::TransparencyLow,
+// Off (opaque), then the scene's levels.
+constexpr int kTransparencyAlphas[] = {CorvaneDrawIt::kOpaqueAlpha, CCorvaneDrawIt::TransparencyLow,
                                        CCorvaneDrawIt::TransparencyMedium,
                                        CCorvaneDrawIt::TransparencyHigh};
 
