@@ -88,20 +88,35 @@ void SortedFaceNodes(const unsigned int* element, const FaceDef& def, unsigned i
     }
 }
 
+// The largest corner handle of the elements begin .. end of a list.
+unsigned int LargestCorner(const std::vector<const unsigned int*>& list, int corners,
+                           std::size_t begin, std::size_t end) {
+    unsigned int largest = 0;
+    for (std::size_t e = begin; e < end; ++e) {
+        if (list[e] == nullptr) continue;
+        for (int c = 0; c < corners; ++c) largest = std::max(largest, list[e][c]);
+    }
+    return largest;
+}
+
+// Calls work(i) for i in 0 .. count - 1, each on a thread of its own when there are several.
+template <class Work>
+void OnThreads(std::size_t count, Work work) {
+    if (count == 1) {
+        work(0);
+        return;
+    }
+    std::vector<std::thread> workers;
+    for (std::size_t i = 0; i < count; ++i) workers.emplace_back(work, i);
+    for (std::thread& worker : workers) worker.join();
+}
+
 // Which node handles the lookup knows, asked once per handle rather than once per element
 // corner; handles past the largest one any element names are not needed.
 class KnownNodes {
 public:
-    KnownNodes(const ShapeLists& lists, const NodeLookup& nodes) {
-        unsigned int largest = 0;
-        for (int shape = kShapeTet; shape < kShapeCount; ++shape) {
-            if (lists[shape] == nullptr) continue;
-            const int corners = kShapes[shape].cornerCount;
-            for (const unsigned int* element : *lists[shape]) {
-                if (element == nullptr) continue;
-                for (int c = 0; c < corners; ++c) largest = std::max(largest, element[c]);
-            }
-        }
+    // largest: the largest handle any usable element names.
+    KnownNodes(unsigned int largest, const NodeLookup& nodes) {
         m_known.assign(std::size_t(largest) + 1, 0);
         for (unsigned int h = 1; h <= largest; ++h) m_known[h] = nodes(h) != nullptr;
     }
@@ -180,6 +195,31 @@ public:
         if (++m_count * 2 > m_slots.size()) Grow();
     }
 
+    // Toggles the face a few faces later, in the same order, fetching its slot meanwhile: a
+    // large mesh's table outgrows the cache, and waiting on one slot at a time would leave most
+    // of the time in cache misses. Flush toggles the faces still waiting.
+    void ToggleSoon(const unsigned int key[4], std::uint32_t element, int shape, int face) {
+        Entry& pending = m_pending[m_pendingCount % kPendingCount];
+        if (m_pendingCount >= kPendingCount) {
+            Toggle(pending.key, pending.element, pending.shape, pending.face);
+        }
+        std::copy(key, key + 4, pending.key);
+        pending.element = element;
+        pending.shape = static_cast<std::uint8_t>(shape);
+        pending.face = static_cast<std::uint8_t>(face);
+        ++m_pendingCount;
+        __builtin_prefetch(&m_slots[Home(key)]);
+    }
+    void Flush() {
+        const std::size_t first =
+            m_pendingCount > kPendingCount ? m_pendingCount - kPendingCount : 0;
+        for (std::size_t i = first; i < m_pendingCount; ++i) {
+            const Entry& pending = m_pending[i % kPendingCount];
+            Toggle(pending.key, pending.element, pending.shape, pending.face);
+        }
+        m_pendingCount = 0;
+    }
+
     // Calls visit(entry) for every face left, in slot order.
     template <class Visit>
     void ForEachRemaining(Visit visit) const {
@@ -188,26 +228,24 @@ public:
         }
     }
 
-    // The faces left, in the order of their elements.
-    std::vector<Entry> Remaining() const {
-        std::vector<Entry> left;
-        left.reserve(m_count);
-        ForEachRemaining([&](const Entry& entry) { left.push_back(entry); });
-        std::sort(left.begin(), left.end(), [](const Entry& a, const Entry& b) {
-            return std::tie(a.shape, a.element, a.face) < std::tie(b.shape, b.element, b.face);
-        });
-        return left;
+    // The share (0 .. shares - 1) of the hash values a face belongs to, for matching the faces
+    // several tables left on threads, one share each; independent of the table's size.
+    static std::size_t ShareOf(const unsigned int key[4], std::size_t shares) {
+        return static_cast<std::size_t>(Hash(key) >> 40) % shares;
     }
 
 private:
     std::size_t Mask() const { return m_mask; }
-    std::size_t Home(const unsigned int key[4]) const {
+    static std::uint64_t Hash(const unsigned int key[4]) {
         std::uint64_t h = 0x9e3779b97f4a7c15ull;
         for (int i = 0; i < 4; ++i) {
             h = (h ^ key[i]) * 0xff51afd7ed558ccdull;
             h ^= h >> 32;
         }
-        return static_cast<std::size_t>(h) & Mask();
+        return h;
+    }
+    std::size_t Home(const unsigned int key[4]) const {
+        return static_cast<std::size_t>(Hash(key)) & Mask();
     }
     // Backward-shift deletion: later entries of the probe run move up, so no tombstones.
     void Erase(std::size_t slot) {
@@ -240,6 +278,9 @@ private:
     std::vector<Entry> m_slots;  // a power of two, at most half full
     std::size_t m_mask;          // slots - 1, kept apart from the vector's size
     std::size_t m_count = 0;
+    static constexpr std::size_t kPendingCount = 16;
+    Entry m_pending[kPendingCount]{};
+    std::size_t m_pendingCount = 0;
 };
 
 // Appends the faces of volume elements that no other element shares, oriented outward. Large
@@ -267,32 +308,59 @@ void AppendVolumeSkin(const ShapeLists& lists, const NodeLookup& nodes, std::vec
         }
     }
     if (runs.empty()) return;
-    const KnownNodes known(lists, nodes);
+    // The runs' largest handles, found on threads too: the scan reads every corner.
+    std::vector<unsigned int> largest(runs.size());
+    OnThreads(runs.size(), [&](std::size_t r) {
+        const Run& run = runs[r];
+        largest[r] =
+            LargestCorner(*lists[run.shape], kShapes[run.shape].cornerCount, run.begin, run.end);
+    });
+    const KnownNodes known(*std::max_element(largest.begin(), largest.end()), nodes);
     std::vector<OpenFaces> open(runs.size());
+    // Each thread fills a table of its own and hands it over at the end: tables side by side
+    // in one vector would share cache lines between threads on every toggle.
     auto match = [&](std::size_t r) {
         const Run& run = runs[r];
+        OpenFaces table;
         ForEachVolumeFace(*lists[run.shape], run.shape, run.begin, run.end, known,
                           [&](std::size_t e, int f, const unsigned int* sorted) {
-                              open[r].Toggle(sorted, static_cast<std::uint32_t>(e), run.shape, f);
+                              table.ToggleSoon(sorted, static_cast<std::uint32_t>(e), run.shape, f);
                           });
+        table.Flush();
+        open[r] = std::move(table);
     };
-    if (runs.size() > 1) {
-        std::vector<std::thread> workers;
-        for (std::size_t r = 0; r < runs.size(); ++r) workers.emplace_back(match, r);
-        for (std::thread& worker : workers) worker.join();
-    } else {
-        match(0);
+    OnThreads(runs.size(), match);
+    // The faces the runs left are matched once more, a share of the hash values per thread.
+    const std::size_t shares = runs.size();
+    std::vector<OpenFaces> surface(shares);
+    OnThreads(shares, [&](std::size_t share) {
+        OpenFaces table;
+        for (const OpenFaces& run : open) {
+            run.ForEachRemaining([&](const OpenFaces::Entry& entry) {
+                if (OpenFaces::ShareOf(entry.key, shares) != share) return;
+                table.Toggle(entry.key, entry.element, entry.shape, entry.face);
+            });
+        }
+        surface[share] = std::move(table);
+    });
+    // The surface in the order of its elements, oriented on threads.
+    std::vector<OpenFaces::Entry> left;
+    for (const OpenFaces& share : surface) {
+        share.ForEachRemaining([&](const OpenFaces::Entry& entry) { left.push_back(entry); });
     }
-    OpenFaces surface;
-    for (const OpenFaces& run : open) {
-        run.ForEachRemaining([&](const OpenFaces::Entry& entry) {
-            surface.Toggle(entry.key, entry.element, entry.shape, entry.face);
-        });
-    }
-    for (const OpenFaces::Entry& entry : surface.Remaining()) {
-        faces.push_back(
-            OutwardFace((*lists[entry.shape])[entry.element], entry.shape, entry.face, nodes));
-    }
+    std::sort(left.begin(), left.end(), [](const OpenFaces::Entry& a, const OpenFaces::Entry& b) {
+        return std::tie(a.shape, a.element, a.face) < std::tie(b.shape, b.element, b.face);
+    });
+    const std::size_t first = faces.size();
+    faces.resize(first + left.size());
+    OnThreads(shares, [&](std::size_t share) {
+        for (std::size_t i = left.size() * share / shares; i < left.size() * (share + 1) / shares;
+             ++i) {
+            const OpenFaces::Entry& entry = left[i];
+            faces[first + i] =
+                OutwardFace((*lists[entry.shape])[entry.element], entry.shape, entry.face, nodes);
+        }
+    });
 }
 
 // Collects the shell faces and the faces of volume elements that occur once.
@@ -318,33 +386,48 @@ std::vector<Face> CollectSurfaceFaces(const ShapeLists& lists, const NodeLookup&
 std::vector<glm::dvec3> CornerNormals(const std::vector<Face>& faces,
                                       const std::vector<glm::dvec3>& areaNormals,
                                       double cosFeature) {
-    std::vector<std::pair<unsigned int, std::uint32_t>> incidence;  // (node, face)
-    for (std::size_t f = 0; f < faces.size(); ++f) {
-        for (int i = 0; i < faces[f].cornerCount; ++i) {
-            incidence.emplace_back(faces[f].node[i], static_cast<std::uint32_t>(f));
+    // The faces around each node, by node and then face: a counting sort, the nodes being
+    // numbered densely. Faces around node n: around[start[n]] .. around[start[n + 1] - 1].
+    unsigned int largest = 0;
+    for (const Face& face : faces) {
+        for (int i = 0; i < face.cornerCount; ++i) largest = std::max(largest, face.node[i]);
+    }
+    std::vector<std::uint32_t> start(std::size_t(largest) + 2, 0);
+    for (const Face& face : faces) {
+        for (int i = 0; i < face.cornerCount; ++i) ++start[face.node[i] + 1];
+    }
+    for (std::size_t n = 1; n < start.size(); ++n) start[n] += start[n - 1];
+    std::vector<std::uint32_t> around(start.back());
+    {
+        std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
+        for (std::size_t f = 0; f < faces.size(); ++f) {
+            for (int i = 0; i < faces[f].cornerCount; ++i) {
+                around[next[faces[f].node[i]]++] = static_cast<std::uint32_t>(f);
+            }
         }
     }
-    std::sort(incidence.begin(), incidence.end());
     std::vector<glm::dvec3> unit(faces.size());
     for (std::size_t f = 0; f < faces.size(); ++f) {
         const double length = glm::length(areaNormals[f]);
         unit[f] = length > 0.0 ? glm::normalize(areaNormals[f]) : glm::dvec3{0.0, 0.0, 1.0};
     }
     std::vector<glm::dvec3> result(faces.size() * 4);
-    for (std::size_t f = 0; f < faces.size(); ++f) {
-        for (int i = 0; i < faces[f].cornerCount; ++i) {
-            const unsigned int node = faces[f].node[i];
-            auto range = std::equal_range(
-                incidence.begin(), incidence.end(), std::make_pair(node, std::uint32_t(0)),
-                [](const std::pair<unsigned int, std::uint32_t>& a,
-                   const std::pair<unsigned int, std::uint32_t>& b) { return a.first < b.first; });
+    // Walks each node's faces once; the face's corner slot is found in the face.
+    for (std::size_t node = 0; node <= largest; ++node) {
+        const std::size_t begin = start[node];
+        const std::size_t end = start[node + 1];
+        for (std::size_t k = begin; k < end; ++k) {
+            const std::uint32_t f = around[k];
             glm::dvec3 sum(0.0);
-            for (auto it = range.first; it != range.second; ++it) {
-                if (glm::dot(unit[f], unit[it->second]) >= cosFeature)
-                    sum = sum + areaNormals[it->second];
+            for (std::size_t other = begin; other < end; ++other) {
+                const std::uint32_t g = around[other];
+                if (glm::dot(unit[f], unit[g]) >= cosFeature) sum = sum + areaNormals[g];
             }
             const double length = glm::length(sum);
-            result[f * 4 + i] = length > 0.0 ? glm::normalize(sum) : unit[f];
+            const glm::dvec3 normal = length > 0.0 ? glm::normalize(sum) : unit[f];
+            for (int i = 0; i < faces[f].cornerCount; ++i) {
+                if (faces[f].node[i] == node) result[f * 4 + i] = normal;
+            }
         }
     }
     return result;
@@ -401,6 +484,8 @@ SurfaceGeometry BuildSurfaceGeometry(const ShapeLists& lists, const NodeLookup& 
     const std::vector<Face> faces = CollectSurfaceFaces(lists, nodes, geometry.fromVolumes);
     std::vector<glm::dvec3> areaNormals(faces.size());
     for (std::size_t f = 0; f < faces.size(); ++f) areaNormals[f] = AreaNormal(faces[f], nodes);
+    // The edges need only the faces and their normals: they are collected meanwhile.
+    std::thread edges([&] { CollectEdges(faces, areaNormals, cosFeature, geometry); });
     const std::vector<glm::dvec3> normals = CornerNormals(faces, areaNormals, cosFeature);
 
     for (std::size_t f = 0; f < faces.size(); ++f) {
@@ -421,7 +506,7 @@ SurfaceGeometry BuildSurfaceGeometry(const ShapeLists& lists, const NodeLookup& 
     geometry.surfaceNodes.erase(
         std::unique(geometry.surfaceNodes.begin(), geometry.surfaceNodes.end()),
         geometry.surfaceNodes.end());
-    CollectEdges(faces, areaNormals, cosFeature, geometry);
+    edges.join();
     return geometry;
 }
 
