@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdint>
 #include <thread>
-#include <tuple>
 
 namespace corvane_view {
 namespace {
@@ -195,31 +194,6 @@ public:
         if (++m_count * 2 > m_slots.size()) Grow();
     }
 
-    // Toggles the face a few faces later, in the same order, fetching its slot meanwhile: a
-    // large mesh's table outgrows the cache, and waiting on one slot at a time would leave most
-    // of the time in cache misses. Flush toggles the faces still waiting.
-    void ToggleSoon(const unsigned int key[4], std::uint32_t element, int shape, int face) {
-        Entry& pending = m_pending[m_pendingCount % kPendingCount];
-        if (m_pendingCount >= kPendingCount) {
-            Toggle(pending.key, pending.element, pending.shape, pending.face);
-        }
-        std::copy(key, key + 4, pending.key);
-        pending.element = element;
-        pending.shape = static_cast<std::uint8_t>(shape);
-        pending.face = static_cast<std::uint8_t>(face);
-        ++m_pendingCount;
-        __builtin_prefetch(&m_slots[Home(key)]);
-    }
-    void Flush() {
-        const std::size_t first =
-            m_pendingCount > kPendingCount ? m_pendingCount - kPendingCount : 0;
-        for (std::size_t i = first; i < m_pendingCount; ++i) {
-            const Entry& pending = m_pending[i % kPendingCount];
-            Toggle(pending.key, pending.element, pending.shape, pending.face);
-        }
-        m_pendingCount = 0;
-    }
-
     // Calls visit(entry) for every face left, in slot order.
     template <class Visit>
     void ForEachRemaining(Visit visit) const {
@@ -278,9 +252,6 @@ private:
     std::vector<Entry> m_slots;  // a power of two, at most half full
     std::size_t m_mask;          // slots - 1, kept apart from the vector's size
     std::size_t m_count = 0;
-    static constexpr std::size_t kPendingCount = 16;
-    Entry m_pending[kPendingCount]{};
-    std::size_t m_pendingCount = 0;
 };
 
 // Appends the faces of volume elements that no other element shares, oriented outward. Large
@@ -324,9 +295,8 @@ void AppendVolumeSkin(const ShapeLists& lists, const NodeLookup& nodes, std::vec
         OpenFaces table;
         ForEachVolumeFace(*lists[run.shape], run.shape, run.begin, run.end, known,
                           [&](std::size_t e, int f, const unsigned int* sorted) {
-                              table.ToggleSoon(sorted, static_cast<std::uint32_t>(e), run.shape, f);
+                              table.Toggle(sorted, static_cast<std::uint32_t>(e), run.shape, f);
                           });
-        table.Flush();
         open[r] = std::move(table);
     };
     OnThreads(runs.size(), match);
@@ -348,8 +318,13 @@ void AppendVolumeSkin(const ShapeLists& lists, const NodeLookup& nodes, std::vec
     for (const OpenFaces& share : surface) {
         share.ForEachRemaining([&](const OpenFaces::Entry& entry) { left.push_back(entry); });
     }
-    std::sort(left.begin(), left.end(), [](const OpenFaces::Entry& a, const OpenFaces::Entry& b) {
-        return std::tie(a.shape, a.element, a.face) < std::tie(b.shape, b.element, b.face);
+    // Sorted on one integer per face: shape, element and face number in that order.
+    auto order = [](const OpenFaces::Entry& entry) {
+        return (std::uint64_t(entry.shape) << 40) | (std::uint64_t(entry.element) << 8) |
+               entry.face;
+    };
+    std::sort(left.begin(), left.end(), [&](const OpenFaces::Entry& a, const OpenFaces::Entry& b) {
+        return order(a) < order(b);
     });
     const std::size_t first = faces.size();
     faces.resize(first + left.size());
@@ -488,6 +463,16 @@ SurfaceGeometry BuildSurfaceGeometry(const ShapeLists& lists, const NodeLookup& 
     std::thread edges([&] { CollectEdges(faces, areaNormals, cosFeature, geometry); });
     const std::vector<glm::dvec3> normals = CornerNormals(faces, areaNormals, cosFeature);
 
+    std::size_t triangles = 0;
+    unsigned int largest = 0;
+    for (const Face& face : faces) {
+        triangles += static_cast<std::size_t>(face.cornerCount - 2);
+        for (int i = 0; i < face.cornerCount; ++i) largest = std::max(largest, face.node[i]);
+    }
+    geometry.triangleNodes.reserve(triangles * 3);
+    geometry.cornerNormals.reserve(triangles * 9);
+    // The surface nodes are marked, then listed in ascending order.
+    std::vector<unsigned char> onSurface(std::size_t(largest) + 1, 0);
     for (std::size_t f = 0; f < faces.size(); ++f) {
         const Face& face = faces[f];
         for (int t = 0; t + 2 < face.cornerCount; ++t) {
@@ -499,13 +484,11 @@ SurfaceGeometry BuildSurfaceGeometry(const ShapeLists& lists, const NodeLookup& 
                                               {float(n.x), float(n.y), float(n.z)});
             }
         }
-        geometry.surfaceNodes.insert(geometry.surfaceNodes.end(), face.node,
-                                     face.node + face.cornerCount);
+        for (int i = 0; i < face.cornerCount; ++i) onSurface[face.node[i]] = 1;
     }
-    std::sort(geometry.surfaceNodes.begin(), geometry.surfaceNodes.end());
-    geometry.surfaceNodes.erase(
-        std::unique(geometry.surfaceNodes.begin(), geometry.surfaceNodes.end()),
-        geometry.surfaceNodes.end());
+    for (std::size_t node = 0; node < onSurface.size(); ++node) {
+        if (onSurface[node]) geometry.surfaceNodes.push_back(static_cast<unsigned int>(node));
+    }
     edges.join();
     return geometry;
 }
