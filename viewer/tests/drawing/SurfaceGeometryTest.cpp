@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 namespace corvane_view_test {
@@ -61,6 +63,59 @@ TEST(SurfaceGeometry, FlatShellHasBoundaryButNoFeatureEdges) {
     EXPECT_TRUE(surface.featureEdgeNodes.empty());
     EXPECT_EQ(surface.surfaceNodes.size(), 6u);
     EXPECT_FALSE(surface.fromVolumes);
+}
+
+// A block large enough to be matched in several runs on threads: the faces between runs must
+// meet, so only the block's skin is left, and it is the same whatever the runs.
+TEST(SurfaceGeometry, LargeBlockMatchedInRunsLeavesOnlyItsSkin) {
+    const unsigned int n = 41;  // cells per side: 6 * 41^3 = 413 526 tetrahedra
+    const unsigned int side = n + 1;
+    std::vector<double> xyz;
+    for (unsigned int k = 0; k < side; ++k) {
+        for (unsigned int j = 0; j < side; ++j) {
+            for (unsigned int i = 0; i < side; ++i)
+                xyz.insert(xyz.end(), {double(i), double(j), double(k)});
+        }
+    }
+    auto node = [&](unsigned int i, unsigned int j, unsigned int k) {
+        return 1 + i + side * (j + side * k);
+    };
+    // Each cube split into six tetrahedra along its main diagonal, one per order of the axes.
+    std::vector<std::array<unsigned int, 4>> tets;
+    const int axes[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+    for (unsigned int k = 0; k < n; ++k) {
+        for (unsigned int j = 0; j < n; ++j) {
+            for (unsigned int i = 0; i < n; ++i) {
+                for (const auto& order : axes) {
+                    unsigned int at[3] = {i, j, k};
+                    std::array<unsigned int, 4> tet{};
+                    tet[0] = node(at[0], at[1], at[2]);
+                    for (int step = 0; step < 3; ++step) {
+                        ++at[order[step]];
+                        tet[step + 1] = node(at[0], at[1], at[2]);
+                    }
+                    tets.push_back(tet);
+                }
+            }
+        }
+    }
+    std::vector<std::vector<const unsigned int*>> lists(kShapeCount);
+    for (const auto& tet : tets) lists[kShapeTet].push_back(tet.data());
+    const SurfaceGeometry surface = Surface(xyz, lists);
+    EXPECT_EQ(surface.TriangleCount(), 6u * 2 * n * n);
+    EXPECT_TRUE(surface.boundaryEdgeNodes.empty());
+    EXPECT_EQ(surface.featureEdgeNodes.size() / 2, 12u * n);  // the block's twelve edges
+    EXPECT_EQ(surface.surfaceNodes.size(), side * side * side - (n - 1) * (n - 1) * (n - 1));
+    EXPECT_TRUE(std::is_sorted(surface.surfaceNodes.begin(), surface.surfaceNodes.end()));
+    // Every corner normal is the outward axis of the block's side its triangle lies on.
+    for (std::size_t t = 0; t < surface.TriangleCount(); ++t) {
+        const double* p = Coordinates(xyz, surface.triangleNodes[3 * t]);
+        const float* normal = &surface.cornerNormals[9 * t];
+        const double centre[3] = {n / 2.0, n / 2.0, n / 2.0};
+        double outward = 0.0;
+        for (int a = 0; a < 3; ++a) outward += (p[a] - centre[a]) * normal[a];
+        ASSERT_GT(outward, 0.0) << "triangle " << t;
+    }
 }
 
 }  // namespace
