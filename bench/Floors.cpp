@@ -9,7 +9,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <thread>
+
+#include "FloorThreads.h"
 
 namespace corvane_bench {
 
@@ -62,7 +63,7 @@ namespace {
 // Two elements per step, a pair of corners per load: for a tetrahedron four chains of minima
 // and four of maxima, each pair in its own register.
 template <unsigned int Corners>
-void Gather(const PointerList& list, const double* values, double& lo, double& hi) {
+void Gather(PointerSpan list, const double* values, double& lo, double& hi) {
     __m128d l[4], h[4];
     for (int a = 0; a < 4; ++a) {
         l[a] = _mm_set1_pd(lo);
@@ -100,7 +101,7 @@ void Gather(const PointerList& list, const double* values, double& lo, double& h
 
 // Without SSE2: the same four chains, one value each.
 template <unsigned int Corners>
-void Gather(const PointerList& list, const double* values, double& lo, double& hi) {
+void Gather(PointerSpan list, const double* values, double& lo, double& hi) {
     double l[4] = {lo, lo, lo, lo}, h[4] = {hi, hi, hi, hi};
     const double* base = values - 1;
     for (const unsigned int* nodes : list) {
@@ -118,8 +119,8 @@ void Gather(const PointerList& list, const double* values, double& lo, double& h
 
 }  // namespace
 
-void RangeGatherFloor(const PointerList& list, unsigned int corners,
-                      const std::vector<double>& values, double& lo, double& hi) {
+void RangeGatherFloor(PointerSpan list, unsigned int corners, const std::vector<double>& values,
+                      double& lo, double& hi) {
     lo = 1e20;
     hi = -1e20;
     switch (corners) {
@@ -200,30 +201,39 @@ std::uint64_t StreamFloorOnThreads(const ByteSpan* spans, int count, int threads
     // to end.
     std::size_t total = 0;
     for (int s = 0; s < count; ++s) total += spans[s].bytes;
-    std::vector<std::vector<ByteSpan>> parts(threads);
-    for (int t = 0; t < threads; ++t) {
+    std::vector<std::uint64_t> digests(threads, 0);
+    RunOnFloorThreads(threads, [&](int t) {
         const std::size_t from = total * t / threads, to = total * (t + 1) / threads;
         std::size_t at = 0;
+        std::uint64_t digest = 0;
         for (int s = 0; s < count; ++s) {
             const std::size_t first = std::max(from, at), last = std::min(to, at + spans[s].bytes);
             if (first < last) {
-                parts[t].push_back({static_cast<const unsigned char*>(spans[s].data) + (first - at),
-                                    last - first});
+                const ByteSpan part = {
+                    static_cast<const unsigned char*>(spans[s].data) + (first - at), last - first};
+                digest += StreamFloor(&part, 1);
             }
             at += spans[s].bytes;
         }
-    }
-    std::vector<std::uint64_t> digests(threads, 0);
-    std::vector<std::thread> workers;
-    for (int t = 1; t < threads; ++t) {
-        workers.emplace_back(
-            [&, t] { digests[t] = StreamFloor(parts[t].data(), int(parts[t].size())); });
-    }
-    digests[0] = StreamFloor(parts[0].data(), int(parts[0].size()));
-    for (std::thread& worker : workers) worker.join();
+        digests[t] = digest;
+    });
     std::uint64_t digest = 0;
     for (std::uint64_t d : digests) digest += d;
     return digest;
+}
+
+void RangeGatherFloorOnThreads(const PointerList& list, unsigned int corners,
+                               const std::vector<double>& values, int threads, double& lo,
+                               double& hi) {
+    std::vector<double> los(threads), his(threads);
+    RunOnFloorThreads(threads, [&](int t) {
+        const std::size_t n = list.size();
+        RangeGatherFloor(
+            PointerSpan(list.data() + n * t / threads, list.data() + n * (t + 1) / threads),
+            corners, values, los[t], his[t]);
+    });
+    lo = *std::min_element(los.begin(), los.end());
+    hi = *std::max_element(his.begin(), his.end());
 }
 
 }  // namespace corvane_bench

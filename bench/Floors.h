@@ -17,6 +17,19 @@ namespace corvane_bench {
 
 typedef std::vector<const unsigned int*> PointerList;
 
+// Consecutive elements of a pointer list: the whole list, or the part one thread walks.
+struct PointerSpan {
+    const unsigned int* const* first;
+    const unsigned int* const* last;
+    PointerSpan(const unsigned int* const* from, const unsigned int* const* to)
+        : first(from), last(to) {}
+    PointerSpan(const PointerList& list) : first(list.data()), last(list.data() + list.size()) {}
+    std::size_t size() const { return std::size_t(last - first); }
+    const unsigned int* const* data() const { return first; }
+    const unsigned int* const* begin() const { return first; }
+    const unsigned int* const* end() const { return last; }
+};
+
 // The six shapes a meshset collects, in the library's order, with their corner counts.
 const int kCollectedShapeCount = 6;
 extern const moab::EntityType kCollectedShapes[kCollectedShapeCount];
@@ -33,8 +46,12 @@ bool BBoxFloor(Nexil::CCorvaneInterface* host, unsigned int meshset, double mini
 
 // The minimum and maximum of the values at the first `corners` nodes of every element, with
 // no check of any kind (no null element, handle or cap test), four chains each.
-void RangeGatherFloor(const PointerList& list, unsigned int corners,
-                      const std::vector<double>& values, double& lo, double& hi);
+void RangeGatherFloor(PointerSpan list, unsigned int corners, const std::vector<double>& values,
+                      double& lo, double& hi);
+// The same gather split into `threads` equal parts of the list, on waiting threads.
+void RangeGatherFloorOnThreads(const PointerList& list, unsigned int corners,
+                               const std::vector<double>& values, int threads, double& lo,
+                               double& hi);
 
 // One array the walk reads, as bytes.
 struct ByteSpan {
@@ -44,8 +61,8 @@ struct ByteSpan {
 // Reads every byte of the spans once, in order, 64 bytes per step with four accumulators;
 // returns a digest so that nothing is left out.
 std::uint64_t StreamFloor(const ByteSpan* spans, int count);
-// The same read split into `threads` equal parts, each on a thread of its own started for the
-// call (the caller's thread takes the first), as the library's split walk starts its workers.
+// The same read split into `threads` equal parts, on threads kept waiting between calls (the
+// caller's thread takes the first), as the library keeps its workers.
 std::uint64_t StreamFloorOnThreads(const ByteSpan* spans, int count, int threads);
 
 }  // namespace corvane_bench

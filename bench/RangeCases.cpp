@@ -91,15 +91,32 @@ void RangeCase(benchmark::State& state, Shape shape, std::size_t n, RangeVariant
                               library();
                               CorvaneDrawIt::SetWorkerThreadCount(variant.threads);
                           }});
-        // On as many threads as the walk starts: one per 2^18 corners, at most the count.
-        const std::size_t worthwhile = n * corners / (std::size_t(1) << 18);
-        const int streamThreads = int(std::max<std::size_t>(
+        // On as many threads as the walk uses: one per 2^17 corners (the library's
+        // kMinCornersPerWorker), at most the count.
+        const std::size_t worthwhile = n * corners / (std::size_t(1) << 17);
+        const int floorThreads = int(std::max<std::size_t>(
             1, std::min<std::size_t>(std::size_t(variant.threads), worthwhile)));
-        floors.push_back({"stream", [&, streamThreads] {
-                              sink += double(StreamFloorOnThreads(spans.data(), int(spans.size()),
-                                                                  streamThreads));
+        floors.push_back({"gather", [&, floorThreads] {
+                              for (const PointerList* list : lists) {
+                                  double lo, hi;
+                                  RangeGatherFloorOnThreads(*list, corners, *values, floorThreads,
+                                                            lo, hi);
+                                  sink += lo + hi;
+                              }
                           }});
-        // The same read on one thread: how much the threads gain on the memory alone.
+        floors.push_back({"stream", [&, floorThreads] {
+                              sink += double(StreamFloorOnThreads(spans.data(), int(spans.size()),
+                                                                  floorThreads));
+                          }});
+        // The same floors on one thread: what the threads gain on the least work and on the
+        // memory alone.
+        floors.push_back({"gather_one_thread", [&] {
+                              for (const PointerList* list : lists) {
+                                  double lo, hi;
+                                  RangeGatherFloor(*list, corners, *values, lo, hi);
+                                  sink += lo + hi;
+                              }
+                          }});
         floors.push_back({"stream_one_thread",
                           [&] { sink += double(StreamFloor(spans.data(), int(spans.size()))); }});
     }

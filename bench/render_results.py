@@ -357,14 +357,14 @@ def main():
     add("")
     add("The same walk with `SetWorkerThreadCount(2)` or `(4)`. Speed-up: the walk on one "
         "thread / the walk on T threads, alternated in the same case (goal from 10^6 "
-        "elements: ≥ 1.8 on 2 threads, ≥ 3.0 on 4). The walk starts one worker per 2^18 "
-        "corners at most, up to T threads in all, the caller's included, so models below 2^19 "
+        "elements: ≥ 1.8 on 2 threads, ≥ 3.0 on 4). The walk uses one thread per 2^17 "
+        "corners at most, up to T threads in all, the caller's included, so models below 2^18 "
         "corners stay on the caller's thread and show 1.00; the threads claim pieces of at "
-        "least 2^16 corners as they come, so one that starts late leaves its share to the "
-        "others. The stream floor here "
-        "reads the same bytes split over T threads started for each call, as the walk "
-        "starts its workers, on as many threads as the walk uses (one per 2^18 corners, at "
-        "most T).")
+        "least 2^16 corners as they come, so one that wakes late leaves its share to the "
+        "others. The workers are started at the first walk that needs them and wait between "
+        "walks. The floors on T threads (the tight gather, over T equal parts of each list, "
+        "and the stream, over T equal parts of the bytes) run on as many threads as the walk "
+        "uses, kept waiting between calls in the same way.")
     add("")
     add("Speed-up over the one-thread walk:")
     add("")
@@ -378,8 +378,9 @@ def main():
             ratio_row(table, goals, goal, "Range", variant, shape, "ratio_serial", limit,
                       lines, invert=True, from_size=THREADS_FROM)
     add("")
-    add("What the threads gain on the memory alone: the stream floor on one thread / the "
-        "stream floor on T threads, both alternated with the walk in the same case:")
+    add("What the threads gain on the least work and on the memory alone: each floor on one "
+        "thread / the same floor on T threads, all alternated with the walk in the same case "
+        "(gather, then stream):")
     add("")
     header(lines, ["Case", "Shape"])
     for variant, threads, shapes in THREAD_CASES:
@@ -387,10 +388,20 @@ def main():
             cells = []
             for n in SIZES:
                 key = ("Range", variant, shape, n)
-                one = median(table, key, "stream_one_thread_us")
-                many = median(table, key, "stream_us")
-                cells.append("–" if not one or not many else fmt(one / many, 3))
+                gains = []
+                for floor in ("gather", "stream"):
+                    one = median(table, key, floor + "_one_thread_us")
+                    many = median(table, key, floor + "_us")
+                    gains.append("–" if not one or not many else fmt(one / many, 2))
+                cells.append(" / ".join(gains))
             lines.append("| %s | %s | %s |" % (variant, shape, " | ".join(cells)))
+    add("")
+    add("Library on T threads / tight gather on T threads:")
+    add("")
+    header(lines, ["Case", "Shape"])
+    for variant, threads, shapes in THREAD_CASES:
+        for shape in shapes:
+            ratio_row(table, goals, None, "Range", variant, shape, "ratio_gather", None, lines)
     add("")
     add("Library on T threads / stream floor on T threads:")
     add("")
@@ -422,13 +433,14 @@ def main():
                                  "%s / %s%s" % (fmt(mine, 3), fmt(theirs, 3), mark))
                 lines.append("| %s | %s | %s |" % (variant, shape, " | ".join(cells)))
         add("")
-    add("Time per call in µs, T threads / one thread / stream on T threads:")
+    add("Time per call in µs, T threads / one thread / gather on T threads / stream on T "
+        "threads:")
     add("")
     header(lines, ["Case", "Shape"])
     for variant, threads, shapes in THREAD_CASES:
         for shape in shapes:
-            times_row(table, "Range", variant, shape, ["library_us", "serial_us", "stream_us"],
-                      lines)
+            times_row(table, "Range", variant, shape,
+                      ["library_us", "serial_us", "gather_us", "stream_us"], lines)
     add("")
     add("Stream floor on T threads, GB/s (measured):")
     add("")
@@ -588,13 +600,13 @@ def main():
     s2 = at("Threads2", "tet", "ratio_serial")
     s4 = at("Threads4", "tet", "ratio_serial")
     add("- **Threads**: on tetrahedra at 10^7 the walk is %s × faster on 2 threads and %s × "
-        "on 4; the stream floor on as many threads shows the memory's share. Each walk "
-        "starts its workers and joins them (about 30 µs each on an idle CPU of this machine, "
-        "far more when the CPU is busy), so each worker has at least 2^18 corners and smaller "
-        "walks stay serial; workers only read the lists, the node arrays and the values, and "
-        "the host is called from the caller's thread alone. Where the speed-up falls short, "
-        "compare the stream floor on as many threads: on this shared machine it gains as "
-        "little, since other jobs held the pinned CPUs (see the load average above)." %
+        "on 4. The workers wait between walks, so a walk pays a wake-up per worker (starting "
+        "and joining a thread per walk cost about 70 µs each on this virtual machine); each "
+        "worker has at least 2^17 corners and smaller walks stay serial; workers only read "
+        "the lists, the node arrays and the values, and the host is called from the caller's "
+        "thread alone. Where the speed-up falls short, the floors on as many threads show "
+        "why: the tight gather and the stream gain as little from the same threads, so the "
+        "memory, not the walk, sets the limit there." %
         (fmt(1 / s2) if s2 else "?", fmt(1 / s4) if s4 else "?"))
     add("")
 

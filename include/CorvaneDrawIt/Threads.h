@@ -5,12 +5,25 @@
 /// The one exception to "nothing runs elsewhere" is the value-range walk of a meshset
 /// (`CCorvaneMeshsetBasic::SetCurrentAnalysisResult` and `UpdateResultRange`): over a long
 /// connectivity list it may split the list into parts and walk some of them on worker threads
-/// that the library starts for that walk and joins before the operation returns, while the
-/// caller's thread walks a part of its own. The workers only read the meshset's connectivity
-/// lists, the corner node arrays those lists point to (the host's connectivity storage) and the
-/// bound values vector; they call nothing of the host and write nothing the host can see. The
-/// range found is bit for bit the one a walk on one thread finds. A walk too short to gain from
-/// workers, or any walk when the count is 1, runs on the caller's thread alone.
+/// of the library while the caller's thread walks a part of its own and then waits for the
+/// others. The workers only read the meshset's connectivity lists, the corner node arrays those
+/// lists point to (the host's connectivity storage) and the bound values vector; they call
+/// nothing of the host and write nothing the host can see. The range found is bit for bit the
+/// one a walk on one thread finds. A walk too short to gain from workers, or any walk when the
+/// count is 1, runs on the caller's thread alone.
+///
+/// Lifetime of the workers. On Linux and other POSIX systems the workers are started by the
+/// first walk that needs them and then wait, without using the CPU, for the next one, so that
+/// a walk pays a wake-up per worker rather than starting and joining a thread. They have every
+/// signal blocked. They end when the library is unloaded (`dlclose`) or the process exits: the
+/// library joins them then, so no thread is left in code that goes away. A child process made
+/// by `fork` has none of its parent's workers and starts its own at its first long walk. A host
+/// that wants no thread of the library at all sets the count to 1 before its first walk;
+/// lowering the count later leaves the started workers waiting, unused. Walks on two host
+/// threads at the same time (different meshsets) are allowed: one has the waiting workers, the
+/// other starts threads for its walk and joins them before it returns. On Windows, where a DLL
+/// cannot join threads while it is unloaded, every walk starts its workers and joins them before
+/// it returns.
 ///
 /// While a walk runs, the host must not change the connectivity storage or the values vector
 /// from another thread (as for any walk: the library's objects are used from one thread at a

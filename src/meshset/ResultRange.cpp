@@ -17,9 +17,9 @@ namespace {
 // A lower end above this, or an upper end below its negative, means no usable value was taken.
 const double kUsableRangeLimit = 1e19;
 
-// Corners per worker thread at the least: below about this, starting and joining a thread
-// costs more than its share of the walk saves (bench/ measures where threads pay).
-const std::size_t kMinCornersPerWorker = std::size_t(1) << 18;
+// Corners per worker thread at the least: below about this, waking a worker and waiting for its
+// part costs more than its share of the walk saves (bench/ measures where threads pay).
+const std::size_t kMinCornersPerWorker = std::size_t(1) << 17;
 // A split walk is cut into pieces that the threads take one after the other as they come, so
 // that a thread that starts late or runs slowly leaves its share to the others: at most this
 // many pieces, of at least kMinCornersPerPiece corners each.

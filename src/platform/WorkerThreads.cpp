@@ -1,6 +1,8 @@
 // The process-wide worker thread count and the runner of split work.
 #include "WorkerThreads.h"
 
+#include "WorkerPool.h"
+
 #include <CorvaneDrawIt/Threads.h>
 
 #include <atomic>
@@ -69,6 +71,9 @@ namespace platform {
 
 void RunParts(int parts, PartFn run, void* context) {
     if (parts > kMaxWorkerThreadCount) parts = kMaxWorkerThreadCount;
+    if (TryRunPartsOnPool(parts, run, context)) return;
+    // No waiting workers (Windows; another walk has them; the library is being unloaded):
+    // threads of this walk's own.
     std::thread workers[kMaxWorkerThreadCount];
     bool started[kMaxWorkerThreadCount] = {};
     for (int p = 1; p < parts; ++p) {

@@ -2,12 +2,29 @@
 // result of one exact walk over every corner in list order, whatever the thread count.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
+
+#if !defined(_WIN32)
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+// ThreadSanitizer ends a child that starts threads after a multi-threaded fork, by design.
+#if defined(__SANITIZE_THREAD__)
+#define CORVANE_TEST_UNDER_TSAN 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define CORVANE_TEST_UNDER_TSAN 1
+#endif
+#endif
 
 #include "MeshsetFixture.h"
 
@@ -79,6 +96,22 @@ protected:
     // Node handle at corner c of element e of the shape list s.
     unsigned int& Node(int s, std::size_t e, unsigned int c) {
         return nodes[s][e * kShapes[s].corners + c];
+    }
+
+    // Whether one walk of `walker` (whose lists equal the fixture meshset's) gives exactly
+    // [lo, hi].
+    bool WalkGives(TestMeshset& walker, double lo, double hi) {
+        double l = 7, h = 7;
+        const bool valid = walker.SetCurrentAnalysisResult(1, 1, 4, 0, &values);
+        walker.GetResultRange(l, h);
+        return valid && SameBits(l, lo) && SameBits(h, hi);
+    }
+    // A further meshset of the same database with the same lists.
+    void CopyLists(TestMeshset& into) {
+        into.shellTable[FunctionResultValid] = true;
+        for (const ShapeLists& shape : kShapes) {
+            *into.GetConnectivityPtr(shape.type) = *meshset.GetConnectivityPtr(shape.type);
+        }
     }
 
     // Walks at several thread counts; each must give exactly the expected bits.
@@ -178,6 +211,84 @@ TEST_F(SplitRangeWalk, AmongZerosOfBothSignsTheFirstInListOrderStays) {
         }
     }
 }
+
+// Values with capped and NaN entries, the extremes late in the lists.
+void FillAwkwardValues(std::vector<double>& values) {
+    std::mt19937 random(17);
+    std::uniform_real_distribution<double> ordinary(-50.0, 50.0);
+    for (double& v : values) {
+        const unsigned int pick = random() % 500;
+        v = pick == 0   ? kCap
+            : pick == 1 ? std::numeric_limits<double>::quiet_NaN()
+                        : ordinary(random);
+    }
+}
+
+TEST_F(SplitRangeWalk, WalksOnSeveralHostThreadsAtOnceEachGiveTheExactRange) {
+    // Meshsets of one scene may be walked from different host threads at the same time; one
+    // walk has the waiting workers, the others start threads of their own, and each finds
+    // its own range exactly.
+    FillAwkwardValues(values);
+    double lo, hi;
+    Expected(lo, hi);
+    SetWorkerThreadCount(4);
+    const int kHostThreads = 4;
+    std::vector<std::unique_ptr<TestMeshset>> walkers;
+    for (int t = 0; t < kHostThreads; ++t) {
+        walkers.emplace_back(new TestMeshset(&db, 3, t + 1));
+        CopyLists(*walkers.back());
+    }
+    int exact[kHostThreads] = {};
+    std::vector<std::thread> hosts;
+    for (int t = 0; t < kHostThreads; ++t) {
+        hosts.emplace_back([&, t] {
+            for (int walk = 0; walk < 10; ++walk) exact[t] += WalkGives(*walkers[t], lo, hi);
+        });
+    }
+    for (std::thread& host : hosts) host.join();
+    for (int t = 0; t < kHostThreads; ++t) EXPECT_EQ(exact[t], 10) << "host thread " << t;
+}
+
+#if !defined(_WIN32) && !defined(CORVANE_TEST_UNDER_TSAN)
+TEST_F(SplitRangeWalk, AChildProcessAfterForkWalksOnThreadsOfItsOwn) {
+    // The parent's workers do not exist in a child; a child that walks on several threads must
+    // neither hang waiting for them nor lose their parts, also when the fork comes while
+    // another host thread walks.
+    FillAwkwardValues(values);
+    double lo, hi;
+    Expected(lo, hi);
+    SetWorkerThreadCount(4);
+    ASSERT_TRUE(WalkGives(meshset, lo, hi));  // the workers now wait for walks
+    TestMeshset other(&db, 3, 9);
+    CopyLists(other);
+    std::atomic<bool> stop{false};
+    std::atomic<int> otherWalks{0};
+    std::thread walking([&] {
+        while (!stop) {
+            WalkGives(other, lo, hi);
+            ++otherWalks;
+        }
+    });
+    for (int child = 0; child < 4; ++child) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            alarm(60);  // a hang ends the child with a signal, which fails the test
+            bool ok = true;
+            for (int walk = 0; walk < 3; ++walk) ok = ok && WalkGives(meshset, lo, hi);
+            _exit(ok ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status)) << "child " << child << " ended by a signal";
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "child " << child << " found a wrong range";
+    }
+    stop = true;
+    walking.join();
+    EXPECT_GT(otherWalks.load(), 0);
+    EXPECT_TRUE(WalkGives(meshset, lo, hi));  // and the parent's workers still serve
+}
+#endif
 
 }  // namespace
 }  // namespace corvane_test
