@@ -25,31 +25,41 @@ void CCorvaneMeshsetBasic::CreateConnectivity() {
     // members would be read again for every element.
     Nexil::CCorvaneInterface* const host = m_pInterface;
     const unsigned int meshsetHandle = m_meshsetHandle;
-    // A host call may rebuild or clean these very lists (a lazily loading database does). No
-    // pointer into a list is held across a host call, and once a nested call has rebuilt or
-    // cleaned them this run stops: the nested run saw the newer mesh.
+    // A host call may rebuild, clean or read these very lists (a lazily loading database does).
+    // Each list is built apart, in the storage taken out of the meshset, while the meshset
+    // holds an empty list, so that nothing a host call does can reach the list being filled and
+    // a nested reader finds no pointer of an earlier run, which may point into freed storage.
+    // Once a nested call has rebuilt or cleaned the lists this run stops: the nested run saw
+    // the newer mesh, and its lists stand.
     const unsigned int generation = ++m_connectivityGeneration;
     moab::Range elements;
+    ConnectivityList built;
     int nodeCount = 0;  // written by the host, never read
     for (int shape = 0; shape < meshset::kElementShapeCount; ++shape) {
         elements.clear();
         host->GetEntitiesOfType(meshsetHandle, meshset::kElementShapes[shape].type, elements,
                                 false);
         if (m_connectivityGeneration != generation) return;
-        // All null first: an element the host does not answer for must not keep a pointer from
-        // an earlier run, which may point into freed storage.
-        ListOfShape(shape)->assign(elements.size(), nullptr);
-        std::size_t index = 0;
+        built.clear();
+        built.swap(*ListOfShape(shape));
+        // Every entry is written below (null where the host answers nothing), so the old
+        // entries resize keeps need no clearing.
+        const std::size_t count = elements.size();
+        built.resize(count);
+        const unsigned int** out = built.data();
+        const unsigned int** const end = out + count;
+        // The host writes straight into the entry: no host call can reach the list being built.
         const bool completed = meshset::ForEachHandleWhile(elements, [&](moab::EntityHandle h) {
-            const unsigned int* nodes = nullptr;
-            host->GetElementNodes(h, nodes, nodeCount, true, nullptr);
+            if (out == end) return true;
+            *out = nullptr;
+            host->GetElementNodes(h, *out, nodeCount, true, nullptr);
             if (m_connectivityGeneration != generation) return false;
-            ConnectivityList& list = *ListOfShape(shape);
-            if (index < list.size()) list[index] = nodes;
-            ++index;
+            ++out;
             return true;
         });
         if (!completed) return;
+        while (out != end) *out++ = nullptr;
+        built.swap(*ListOfShape(shape));
     }
 }
 
