@@ -396,20 +396,14 @@ def main():
                 cells.append(" / ".join(gains))
             lines.append("| %s | %s | %s |" % (variant, shape, " | ".join(cells)))
     add("")
-    add("Library on T threads / tight gather on T threads:")
-    add("")
-    header(lines, ["Case", "Shape"])
-    for variant, threads, shapes in THREAD_CASES:
-        for shape in shapes:
-            ratio_row(table, goals, None, "Range", variant, shape, "ratio_gather", None, lines)
-    add("")
-    add("Library on T threads / stream floor on T threads:")
-    add("")
-    header(lines, ["Case", "Shape"])
-    for variant, threads, shapes in THREAD_CASES:
-        for shape in shapes:
-            ratio_row(table, goals, None, "Range", variant, shape, "ratio_stream", None, lines)
-    add("")
+    for title, counter in (("tight gather", "ratio_gather"), ("stream floor", "ratio_stream")):
+        add("Library on T threads / %s on T threads:" % title)
+        add("")
+        header(lines, ["Case", "Shape"])
+        for variant, threads, shapes in THREAD_CASES:
+            for shape in shapes:
+                ratio_row(table, goals, None, "Range", variant, shape, counter, None, lines)
+        add("")
     if has_vtk:
         add("Cost per value read in ns on T threads, fastest repetition: the library per "
             "corner / VTK `GetRange` per point on as many threads (goal from 10^6: the "

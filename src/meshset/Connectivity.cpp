@@ -4,7 +4,6 @@
 #include <cstddef>
 
 #include "ElementShapes.h"
-#include "RangeWalk.h"
 
 namespace CorvaneDrawIt {
 
@@ -49,15 +48,22 @@ void CCorvaneMeshsetBasic::CreateConnectivity() {
         const unsigned int** out = built.data();
         const unsigned int** const end = out + count;
         // The host writes straight into the entry: no host call can reach the list being built.
-        const bool completed = meshset::ForEachHandleWhile(elements, [&](moab::EntityHandle h) {
-            if (out == end) return true;
-            *out = nullptr;
-            host->GetElementNodes(h, *out, nodeCount, true, nullptr);
-            if (m_connectivityGeneration != generation) return false;
-            ++out;
-            return true;
-        });
-        if (!completed) return;
+        // Interval by interval, as RangeWalk.h walks, with the list's room checked once per
+        // interval rather than per element.
+        for (moab::Range::const_pair_iterator interval = elements.const_pair_begin();
+             interval != elements.const_pair_end() && out != end; ++interval) {
+            moab::EntityHandle h = interval->first;
+            std::size_t left = std::size_t(interval->second - interval->first);
+            const std::size_t room = std::size_t(end - out) - 1;
+            if (left > room) left = room;
+            for (;; ++h, --left) {
+                *out = nullptr;
+                host->GetElementNodes(h, *out, nodeCount, true, nullptr);
+                if (m_connectivityGeneration != generation) return;
+                ++out;
+                if (left == 0) break;
+            }
+        }
         while (out != end) *out++ = nullptr;
         built.swap(*ListOfShape(shape));
     }

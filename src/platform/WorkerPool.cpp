@@ -35,7 +35,7 @@ struct Pool {
     pthread_cond_t done;   // the last worker's part of a job has returned
     pthread_t threads[kMaxWorkerThreadCount];
     unsigned long firstJob[kMaxWorkerThreadCount];  // the job number a worker was started at
-    int started;  // workers 1..started exist
+    int started;                                    // workers 1..started exist
     bool closed;  // the library is being unloaded: the workers end, no new job
     unsigned long job;
     PartFn run;
@@ -101,7 +101,6 @@ bool StartWorker(int index) {
     return started;
 }
 
-
 // fork: the fields are copied between updates (the lock is held across the fork); in the
 // child the parent's workers, and any walk another thread was running, do not exist, so what
 // they held or waited on is made anew. Waiting here for a running walk instead could starve the
@@ -128,7 +127,7 @@ struct PoolCloser {
         pthread_mutex_lock(&g_pool.use);
         pthread_mutex_lock(&g_pool.lock);
         g_pool.closed = true;
-            const int started = g_pool.started;
+        const int started = g_pool.started;
         g_pool.started = 0;
         pthread_cond_broadcast(&g_pool.wake);
         pthread_mutex_unlock(&g_pool.lock);

@@ -1,7 +1,7 @@
 // Unloading the library ends its waiting workers: no thread is left running in code that goes
 // away, and a library loaded again starts workers of its own.
-#include <dlfcn.h>
 #include <dirent.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <thread>
