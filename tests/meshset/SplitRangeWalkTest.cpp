@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <random>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #if !defined(_WIN32)
+#include <pthread.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -263,15 +265,28 @@ TEST_F(SplitRangeWalk, AChildProcessAfterForkWalksOnThreadsOfItsOwn) {
     CopyLists(other);
     std::atomic<bool> stop{false};
     std::atomic<int> otherWalks{0};
-    std::thread walking([&] {
+    // A POSIX thread rather than std::thread: its state is not on the heap, so a child, in
+    // which the thread does not exist, leaves nothing unfreed for a leak checker to report.
+    struct Background {
+        std::function<void()> body;
+        static void* Run(void* self) {
+            static_cast<Background*>(self)->body();
+            return nullptr;
+        }
+    } background{[&] {
         while (!stop) {
             WalkGives(other, lo, hi);
             ++otherWalks;
         }
-    });
+    }};
+    pthread_t walking;
+    ASSERT_EQ(pthread_create(&walking, nullptr, &Background::Run, &background), 0);
     for (int child = 0; child < 4; ++child) {
         const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
+        if (pid < 0) {
+            ADD_FAILURE() << "fork failed";
+            break;
+        }
         if (pid == 0) {
             alarm(60);  // a hang ends the child with a signal, which fails the test
             bool ok = true;
@@ -279,12 +294,15 @@ TEST_F(SplitRangeWalk, AChildProcessAfterForkWalksOnThreadsOfItsOwn) {
             _exit(ok ? 0 : 1);
         }
         int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        if (waitpid(pid, &status, 0) != pid) {
+            ADD_FAILURE() << "waitpid failed";
+            break;
+        }
         EXPECT_TRUE(WIFEXITED(status)) << "child " << child << " ended by a signal";
         EXPECT_EQ(WEXITSTATUS(status), 0) << "child " << child << " found a wrong range";
     }
     stop = true;
-    walking.join();
+    pthread_join(walking, nullptr);
     EXPECT_GT(otherWalks.load(), 0);
     EXPECT_TRUE(WalkGives(meshset, lo, hi));  // and the parent's workers still serve
 }
