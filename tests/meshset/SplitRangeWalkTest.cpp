@@ -20,11 +20,20 @@
 #endif
 
 // ThreadSanitizer ends a child that starts threads after a multi-threaded fork, by design.
+// AddressSanitizer (GCC 12's) does not hold its allocator's lock across fork, so a child can
+// hang in its first allocation when another thread of the parent was allocating just then.
 #if defined(__SANITIZE_THREAD__)
 #define CORVANE_TEST_UNDER_TSAN 1
-#elif defined(__has_feature)
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define CORVANE_TEST_UNDER_ASAN 1
+#endif
+#if defined(__has_feature)
 #if __has_feature(thread_sanitizer)
 #define CORVANE_TEST_UNDER_TSAN 1
+#endif
+#if __has_feature(address_sanitizer)
+#define CORVANE_TEST_UNDER_ASAN 1
 #endif
 #endif
 
@@ -267,6 +276,8 @@ TEST_F(SplitRangeWalk, AChildProcessAfterForkWalksOnThreadsOfItsOwn) {
     std::atomic<int> otherWalks{0};
     // A POSIX thread rather than std::thread: its state is not on the heap, so a child, in
     // which the thread does not exist, leaves nothing unfreed for a leak checker to report.
+    // The walks of this meshset allocate (it records its calls), so under AddressSanitizer the
+    // forks come with only the library's workers running.
     struct Background {
         std::function<void()> body;
         static void* Run(void* self) {
@@ -279,8 +290,15 @@ TEST_F(SplitRangeWalk, AChildProcessAfterForkWalksOnThreadsOfItsOwn) {
             ++otherWalks;
         }
     }};
+#if defined(CORVANE_TEST_UNDER_ASAN)
+    const bool withBackground = false;
+#else
+    const bool withBackground = true;
+#endif
     pthread_t walking;
-    ASSERT_EQ(pthread_create(&walking, nullptr, &Background::Run, &background), 0);
+    if (withBackground) {
+        ASSERT_EQ(pthread_create(&walking, nullptr, &Background::Run, &background), 0);
+    }
     for (int child = 0; child < 4; ++child) {
         const pid_t pid = fork();
         if (pid < 0) {
@@ -302,8 +320,10 @@ TEST_F(SplitRangeWalk, AChildProcessAfterForkWalksOnThreadsOfItsOwn) {
         EXPECT_EQ(WEXITSTATUS(status), 0) << "child " << child << " found a wrong range";
     }
     stop = true;
-    pthread_join(walking, nullptr);
-    EXPECT_GT(otherWalks.load(), 0);
+    if (withBackground) {
+        pthread_join(walking, nullptr);
+        EXPECT_GT(otherWalks.load(), 0);
+    }
     EXPECT_TRUE(WalkGives(meshset, lo, hi));  // and the parent's workers still serve
 }
 #endif
