@@ -147,6 +147,15 @@ def ratio_row(table, goals, goal_name, kase, variant, shape, counter, limit, lin
     lines.append("| %s | %s | %s |" % (label or variant, shape, " | ".join(cells)))
 
 
+def ratio_table(table, goals, lines, title, first_column, cases, counter):
+    """A titled table of one ratio, without a goal, for (variant, shape) pairs of Range."""
+    lines += [title, ""]
+    header(lines, [first_column, "Shape"])
+    for variant, shape in cases:
+        ratio_row(table, goals, None, "Range", variant, shape, counter, None, lines)
+    lines.append("")
+
+
 def times_row(table, kase, variant, shape, counters, lines, label=None):
     cells = []
     for n in SIZES:
@@ -309,14 +318,10 @@ def main():
     if has_vtk:
         ratio_tables += [("VTK GetRange", "ratio_vtk_range", None),
                          ("VTK GetFiniteRange", "ratio_vtk_finite_range", None)]
+    one_thread_cases = [(v, shape) for v, shapes, _ in RANGE_INPUTS for shape in shapes]
     for title, counter, _ in ratio_tables:
-        add("Library time / %s time:" % title)
-        add("")
-        header(lines, ["Input", "Shape"])
-        for variant, shapes, _ in RANGE_INPUTS:
-            for shape in shapes:
-                ratio_row(table, goals, None, "Range", variant, shape, counter, None, lines)
-        add("")
+        ratio_table(table, goals, lines, "Library time / %s time:" % title, "Input",
+                    one_thread_cases, counter)
     add("Capped and NaN values against clean values, library / library (goal ≤ 1.10 from "
         "10^5):")
     add("")
@@ -396,14 +401,10 @@ def main():
                 cells.append(" / ".join(gains))
             lines.append("| %s | %s | %s |" % (variant, shape, " | ".join(cells)))
     add("")
+    thread_cases = [(v, shape) for v, _, shapes in THREAD_CASES for shape in shapes]
     for title, counter in (("tight gather", "ratio_gather"), ("stream floor", "ratio_stream")):
-        add("Library on T threads / %s on T threads:" % title)
-        add("")
-        header(lines, ["Case", "Shape"])
-        for variant, threads, shapes in THREAD_CASES:
-            for shape in shapes:
-                ratio_row(table, goals, None, "Range", variant, shape, counter, None, lines)
-        add("")
+        ratio_table(table, goals, lines, "Library on T threads / %s on T threads:" % title,
+                    "Case", thread_cases, counter)
     if has_vtk:
         add("Cost per value read in ns on T threads, fastest repetition: the library per "
             "corner / VTK `GetRange` per point on as many threads (goal from 10^6: the "
