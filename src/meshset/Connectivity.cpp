@@ -1,9 +1,8 @@
 // Element connectivity by shape: one pointer per element into the host's own storage.
 #include <CorvaneDrawIt/MeshsetBasic.h>
 
-#include <cstddef>
-
 #include "ElementShapes.h"
+#include "RangeWalk.h"
 
 namespace CorvaneDrawIt {
 
@@ -43,28 +42,18 @@ void CCorvaneMeshsetBasic::CreateConnectivity() {
         built.swap(*ListOfShape(shape));
         // Every entry is written below (null where the host answers nothing), so the old
         // entries resize keeps need no clearing.
-        const std::size_t count = elements.size();
-        built.resize(count);
+        built.resize(elements.size());
         const unsigned int** out = built.data();
-        const unsigned int** const end = out + count;
         // The host writes straight into the entry: no host call can reach the list being built.
-        // Interval by interval, as RangeWalk.h walks, with the list's room checked once per
-        // interval rather than per element.
-        for (moab::Range::const_pair_iterator interval = elements.const_pair_begin();
-             interval != elements.const_pair_end() && out != end; ++interval) {
-            moab::EntityHandle h = interval->first;
-            std::size_t left = std::size_t(interval->second - interval->first);
-            const std::size_t room = std::size_t(end - out) - 1;
-            if (left > room) left = room;
-            for (;; ++h, --left) {
-                *out = nullptr;
-                host->GetElementNodes(h, *out, nodeCount, true, nullptr);
-                if (m_connectivityGeneration != generation) return;
-                ++out;
-                if (left == 0) break;
-            }
-        }
-        while (out != end) *out++ = nullptr;
+        // The range yields exactly elements.size() handles (both count its intervals), so
+        // `out` ends at the list's end.
+        const bool completed = meshset::ForEachHandleWhile(elements, [&](moab::EntityHandle h) {
+            *out = nullptr;
+            host->GetElementNodes(h, *out, nodeCount, true, nullptr);
+            ++out;
+            return m_connectivityGeneration == generation;
+        });
+        if (!completed) return;
         built.swap(*ListOfShape(shape));
     }
 }

@@ -1,7 +1,7 @@
 // The waiting workers of split walks, on POSIX threads.
 //
 // Worker w (1 and up) runs part w of each job whose part count exceeds w, then waits for the
-// next job. One walk at a time holds the pool (m_use); a walk that finds it held starts threads
+// next job. One walk at a time holds the pool (`use`); a walk that finds it held starts threads
 // of its own instead. A worker, once started, waits for the next walk until the library is
 // unloaded or the process exits (a static destructor joins them then); a child process after
 // fork starts its own, since the parent's workers do not exist in it.
@@ -148,7 +148,6 @@ bool TryRunPartsOnPool(int parts, PartFn run, void* context) {
         pthread_mutex_unlock(&pool.use);
         return false;
     }
-    if (parts > kMaxWorkerThreadCount) parts = kMaxWorkerThreadCount;
     const int wanted = parts - 1;
     while (pool.started < wanted && StartWorker(pool.started + 1)) ++pool.started;
     // Parts beyond the workers that could be started run on this thread after its own.

@@ -21,10 +21,11 @@ namespace platform {
 
 #if CORVANE_DRAWIT_WORKER_POOL
 
-// Runs run(context, p) for every p in [0, parts) as RunParts does, parts 1 and up on waiting
-// workers (started on first need), and returns true when every call has returned. Returns false
-// and runs nothing when the workers serve another walk at the moment (walks on two threads at
-// once) or the library is being unloaded: the caller then starts threads of its own.
+// Runs run(context, p) for every p in [0, parts) as RunParts does (which caps parts at
+// kMaxWorkerThreadCount before it calls this), parts 1 and up on waiting workers (started on
+// first need), and returns true when every call has returned. Returns false and runs nothing
+// when the workers serve another walk at the moment (walks on two threads at once) or the
+// library is being unloaded: the caller then starts threads of its own.
 bool TryRunPartsOnPool(int parts, PartFn run, void* context);
 
 #else

@@ -129,6 +129,40 @@ INSTANTIATE_TEST_SUITE_P(Hosts, Reentry, ::testing::ValuesIn(kReentryCases),
                              return std::string(info.param.name);
                          });
 
+class ReentrantRead : public MeshsetFixture {};
+
+TEST_F(ReentrantRead, AWalkDuringARebuildAfterTheMeshChangedReadsNoFreedStorage) {
+    // A host that computes a range while a rebuild after a mesh change is under way (from a
+    // progress report, say): the list being rebuilt must hold no pointer of the earlier run,
+    // whose node storage the change freed. AddressSanitizer sees any such read.
+    for (int i = 0; i < 3; ++i) AddTri(1, 2, 3);
+    TestMeshset m(&db, 3, 0);
+    m.shellTable[FunctionResultValid] = true;
+    // The change: the earlier triangles go (their node storage is freed), others come.
+    for (unsigned int tri : db.ElementsOfType(handle, moab::MBTRI)) db.DeleteElement(tri);
+    for (int i = 0; i < 5; ++i) AddTri(2, 3, 4);
+    std::vector<double> values = {1, 2, 3, 4, 5, 6, 7, 8};
+    int seen = 0;
+    bool walked = false;
+    db.beforeAnswer = [&](HostCall call) {
+        if (call != HostCall::GetElementNodes || ++seen != 1) return;
+        db.beforeAnswer = nullptr;
+        walked = m.SetCurrentAnalysisResult(1, 1, 4, 0, &values);
+    };
+    m.CreateConnectivity();
+    EXPECT_TRUE(walked);
+    const std::vector<unsigned int> tris = db.ElementsOfType(handle, moab::MBTRI);
+    const CCorvaneMeshsetBasic::ConnectivityList& list = *m.GetConnectivityPtr(moab::MBTRI);
+    ASSERT_EQ(list.size(), tris.size());
+    for (std::size_t i = 0; i < tris.size(); ++i) EXPECT_EQ(list[i], db.AnsweredNodes(tris[i]));
+    // And the walk after the rebuild takes every triangle's corners.
+    ASSERT_TRUE(m.SetCurrentAnalysisResult(1, 1, 4, 0, &values));
+    double lo = 0, hi = 0;
+    m.GetResultRange(lo, hi);
+    EXPECT_EQ(lo, 2.0);
+    EXPECT_EQ(hi, 4.0);
+}
+
 class ReentrantBox : public MeshsetFixture {};
 
 TEST_F(ReentrantBox, ANestedBoxOfTheGrownMeshStands) {
