@@ -60,6 +60,7 @@
 #include "HostSlots.h"
 #include "ItemTypes.h"
 #include "MeshsetBasic.h"
+#include "RunCounter.h"
 #include "Scene.h"
 #include "Threads.h"
 

@@ -8,6 +8,7 @@
 #include "Enumerations.h"
 #include "Export.h"
 #include "HostInterface.h"
+#include "RunCounter.h"
 
 #include <string>
 #include <vector>
@@ -195,7 +196,10 @@ public:
     /// vector is shared with `other`; each connectivity list is a new list holding the same
     /// pointers into the host's storage.
     CCorvaneMeshsetBasic(const CCorvaneMeshsetBasic& other);
-    /// Copies every member as the copy constructor does; calls nothing.
+    /// Copies every member as the copy constructor does; calls nothing. Assigning into a
+    /// meshset from inside one of its own host calls (a rebuild, a box, a result binding) is
+    /// allowed: the running operation sees the assignment as a nested change and stops, so the
+    /// assigned state stands.
     CCorvaneMeshsetBasic& operator=(const CCorvaneMeshsetBasic& other);
     /// Empties the connectivity lists and releases what the meshset owns. Not virtual: destroy
     /// a meshset through its most-derived type.
@@ -659,12 +663,13 @@ protected:
     /// Whether the last result binding found a value range (HasResultRange); added after the
     /// fixed record.
     bool m_resultRangeFound;
-    /// Counted up by every rebuild and clean of the lists, so that a rebuild a host call
-    /// re-entered can tell that a nested call superseded it and stop; added after the fixed
+    /// Counts every rebuild and clean of the lists and every assignment into the meshset, so
+    /// that a rebuild a host call re-entered can tell that a nested call superseded it and
+    /// stop; added after the fixed record.
+    RunCounter m_connectivityGeneration;
+    /// Counts every box computation and assignment, to the same end; added after the fixed
     /// record.
-    unsigned int m_connectivityGeneration;
-    /// Counted up by every box computation, to the same end; added after the fixed record.
-    unsigned int m_bboxGeneration;
+    RunCounter m_bboxGeneration;
     ///@}
 
 private:

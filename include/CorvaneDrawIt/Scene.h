@@ -97,7 +97,9 @@ public:
     /// Copies all members as they are: interface and settings are shared, no meshset is
     /// touched, nothing is called.
     CCorvaneDrawIt(const CCorvaneDrawIt& other);
-    /// Copies all members as the copy constructor does.
+    /// Copies all members as the copy constructor does. Assigning into the scene from inside
+    /// one of its own operations is allowed: the running operation sees the assignment as a
+    /// nested scene-wide operation and stops, so the assigned state stands.
     CCorvaneDrawIt& operator=(const CCorvaneDrawIt& other);
     /// Releases nothing. Not virtual: destroy the scene through its most-derived type.
     ~CCorvaneDrawIt();
@@ -442,9 +444,14 @@ protected:
     bool m_supportClipping;        ///< Support flag: clipping.
     bool m_supportSlicing;         ///< Support flag: slicing.
     bool m_supportIsoSurface;      ///< Support flag: iso-surface.
-    /// Counted up by every recomputation of the support flags, so that one a host call
-    /// re-entered can tell that a nested one superseded it; added after the fixed record.
-    unsigned int m_supportFlagGeneration;
+    /// Counts every recomputation of the support flags and every assignment into the scene,
+    /// so that one a host call re-entered can tell that a nested one superseded it; added after
+    /// the fixed record.
+    RunCounter m_supportFlagGeneration;
+    /// Counts every scene-wide operation and assignment, so that one started from inside
+    /// another (from a hook, a host call or a progress report) wins: the outer one stops
+    /// before its next meshset; added after the fixed record.
+    RunCounter m_sceneOperationGeneration;
     ///@}
 };
 

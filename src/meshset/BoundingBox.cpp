@@ -26,19 +26,19 @@ bool HoldsNodes(const CCorvaneMeshsetBasic& m) {
 
 bool CCorvaneMeshsetBasic::ComputeBBoxFromNodes() {
     if (!m_pInterface) return false;
-    // A host call may compute this very box again (a host that reloads its mesh does): then
-    // the nested result, which saw the newer mesh, stands and this run writes nothing.
-    const unsigned int generation = ++m_bboxGeneration;
-    m_bboxMinX = m_bboxMinY = m_bboxMinZ = meshset::kSearchStartMin;
-    m_bboxMaxX = m_bboxMaxY = m_bboxMaxZ = meshset::kSearchStartMax;
-    // Kept in locals while the host is called, which as far as the compiler knows may change
-    // any member; written back once at the end.
+    // A host call may compute this very box again, or assign into the meshset (a host that
+    // reloads its mesh does): then the nested result, which saw the newer mesh, stands and this
+    // run writes nothing. The box is computed in locals and written once at the end, so that a
+    // host exception leaves the box the meshset had.
+    const unsigned int run = m_bboxGeneration.Begin();
+    // Kept in a local while the host is called, which as far as the compiler knows may change
+    // any member.
     Nexil::CCorvaneInterface* const host = m_pInterface;
     moab::Range nodes;
     // Handle 0 is passed on too: the host answers it with nothing.
     host->GetEntitiesOfType(m_meshsetHandle, moab::MBVERTEX, nodes, false);
-    if (m_bboxGeneration != generation) return HoldsNodes(*this);
-    if (nodes.empty()) return false;
+    if (m_bboxGeneration.Superseded(run)) return HoldsNodes(*this);
+    // Without nodes the box becomes the no-node box: minima 1e20, maxima -1e20.
     double lo[3] = {meshset::kSearchStartMin, meshset::kSearchStartMin, meshset::kSearchStartMin};
     double hi[3] = {meshset::kSearchStartMax, meshset::kSearchStartMax, meshset::kSearchStartMax};
     // Filled with NaN once, not before every call: a coordinate the host leaves unwritten holds
@@ -47,7 +47,7 @@ bool CCorvaneMeshsetBasic::ComputeBBoxFromNodes() {
     double xyz[3] = {std::numeric_limits<double>::quiet_NaN(),
                      std::numeric_limits<double>::quiet_NaN(),
                      std::numeric_limits<double>::quiet_NaN()};
-    meshset::ForEachHandle(nodes, [&](moab::EntityHandle handle) {
+    const bool completed = meshset::ForEachHandleWhile(nodes, [&](moab::EntityHandle handle) {
         host->GetNodeCoordinates(&handle, 1, xyz);
         for (int axis = 0; axis < 3; ++axis) {
             // Selects rather than branches: they compile to minimum and maximum instructions,
@@ -55,15 +55,16 @@ bool CCorvaneMeshsetBasic::ComputeBBoxFromNodes() {
             lo[axis] = xyz[axis] < lo[axis] ? xyz[axis] : lo[axis];
             hi[axis] = xyz[axis] > hi[axis] ? xyz[axis] : hi[axis];
         }
+        return !m_bboxGeneration.Superseded(run);
     });
-    if (m_bboxGeneration != generation) return HoldsNodes(*this);
+    if (!completed) return HoldsNodes(*this);
     m_bboxMinX = lo[0];
     m_bboxMinY = lo[1];
     m_bboxMinZ = lo[2];
     m_bboxMaxX = hi[0];
     m_bboxMaxY = hi[1];
     m_bboxMaxZ = hi[2];
-    return true;
+    return !nodes.empty();
 }
 
 void CCorvaneMeshsetBasic::GetBBox(double& minX, double& maxX, double& minY, double& maxY,

@@ -3,6 +3,7 @@
 
 #include "ElementShapes.h"
 #include "RangeWalk.h"
+#include "TryResize.h"
 
 namespace CorvaneDrawIt {
 
@@ -23,43 +24,49 @@ void CCorvaneMeshsetBasic::CreateConnectivity() {
     // members would be read again for every element.
     Nexil::CCorvaneInterface* const host = m_pInterface;
     const unsigned int meshsetHandle = m_meshsetHandle;
-    // A host call may rebuild, clean or read these very lists (a lazily loading database does).
-    // Each list is built apart, in the storage taken out of the meshset, while the meshset
-    // holds an empty list, so that nothing a host call does can reach the list being filled and
-    // a nested reader finds no pointer of an earlier run, which may point into freed storage.
-    // Once a nested call has rebuilt or cleaned the lists this run stops: the nested run saw
-    // the newer mesh, and its lists stand.
-    const unsigned int generation = ++m_connectivityGeneration;
+    // A host call may rebuild, clean, assign or read these very lists (a lazily loading
+    // database does). All six lists are taken out of the meshset before the first host call and
+    // built apart, so that nothing a host call does can reach a list being filled, and a nested
+    // reader finds empty lists, never a pointer of an earlier run (which may point into storage
+    // the host freed since). They go back together once every shape is done: a host exception
+    // leaves the meshset with six empty lists, as after CleanConnectivity. Once a nested call
+    // has rebuilt, cleaned or assigned the lists this run stops: the nested call saw the newer
+    // mesh, and its lists stand.
+    const unsigned int run = m_connectivityGeneration.Begin();
+    ConnectivityList built[meshset::kElementShapeCount];
+    for (int shape = 0; shape < meshset::kElementShapeCount; ++shape) {
+        built[shape].swap(*ListOfShape(shape));
+        built[shape].clear();  // keeps the capacity for this run
+    }
     moab::Range elements;
-    ConnectivityList built;
     int nodeCount = 0;  // written by the host, never read
     for (int shape = 0; shape < meshset::kElementShapeCount; ++shape) {
         elements.clear();
         host->GetEntitiesOfType(meshsetHandle, meshset::kElementShapes[shape].type, elements,
                                 false);
-        if (m_connectivityGeneration != generation) return;
-        built.clear();
-        built.swap(*ListOfShape(shape));
-        // Every entry is written below (null where the host answers nothing), so the old
-        // entries resize keeps need no clearing.
-        built.resize(elements.size());
-        const unsigned int** out = built.data();
-        // The host writes straight into the entry: no host call can reach the list being built.
-        // The range yields exactly elements.size() handles (both count its intervals), so
-        // `out` ends at the list's end.
+        if (m_connectivityGeneration.Superseded(run)) return;
+        ConnectivityList& list = built[shape];
+        // A host may answer more elements than memory holds pointers for: that shape's list
+        // stays empty and the run goes on as for a shape without elements.
+        if (!meshset::TryResize(list, elements.size())) continue;
+        const unsigned int** out = list.data();
+        // The host writes straight into the entry, set to null first, so an element the host
+        // does not answer holds null. The range yields exactly elements.size() handles (both
+        // count its intervals), so `out` ends at the list's end.
         const bool completed = meshset::ForEachHandleWhile(elements, [&](moab::EntityHandle h) {
             *out = nullptr;
             host->GetElementNodes(h, *out, nodeCount, true, nullptr);
             ++out;
-            return m_connectivityGeneration == generation;
+            return !m_connectivityGeneration.Superseded(run);
         });
         if (!completed) return;
-        built.swap(*ListOfShape(shape));
     }
+    for (int shape = 0; shape < meshset::kElementShapeCount; ++shape)
+        built[shape].swap(*ListOfShape(shape));
 }
 
 void CCorvaneMeshsetBasic::CleanConnectivity() {
-    ++m_connectivityGeneration;
+    m_connectivityGeneration.Begin();
     for (int shape = 0; shape < meshset::kElementShapeCount; ++shape) ListOfShape(shape)->clear();
 }
 

@@ -7,12 +7,7 @@ namespace CorvaneDrawIt {
 
 CCorvaneMeshsetBasic::CCorvaneMeshsetBasic(Nexil::CCorvaneInterface* pInterface, int itemTypeCode,
                                            int childId)
-    : m_pInterface(pInterface),
-      m_meshsetId(itemTypeCode),
-      m_childId(childId),
-      m_meshsetHandle(0),
-      m_connectivityGeneration(0),
-      m_bboxGeneration(0) {
+    : m_pInterface(pInterface), m_meshsetId(itemTypeCode), m_childId(childId), m_meshsetHandle(0) {
     if (m_pInterface) {
         // Answered into a local: the host gets no pointer into the record. A host that writes
         // nothing leaves handle 0.
@@ -26,12 +21,7 @@ CCorvaneMeshsetBasic::CCorvaneMeshsetBasic(Nexil::CCorvaneInterface* pInterface,
 }
 
 CCorvaneMeshsetBasic::CCorvaneMeshsetBasic()
-    : m_pInterface(nullptr),
-      m_meshsetId(-1),
-      m_childId(-1),
-      m_meshsetHandle(0),
-      m_connectivityGeneration(0),
-      m_bboxGeneration(0) {
+    : m_pInterface(nullptr), m_meshsetId(-1), m_childId(-1), m_meshsetHandle(0) {
     SetStartingAttributes();
     m_pipelineIM = &CCorvaneMeshsetBasic::PipelineNULL;
     m_pipelineGPU = &CCorvaneMeshsetBasic::PipelineNULL;

@@ -118,13 +118,12 @@ bool CCorvaneMeshsetBasic::SetCurrentAnalysisResult(int resultScope, int analysi
     m_resultCode = resultCode;
     m_resultQualifier = resultQualifier;
     m_pResultValues = pValues;
+    // The earlier range goes before any overridable step runs, so that a host exception from
+    // one leaves the new selection with no range rather than the old selection's range.
+    m_resultMin = m_resultMax = 0.0;
+    m_resultRangeFound = false;
     UpdateFunctionSupportTables();
-    if (m_functionSupport[FunctionResultValid]) {
-        m_resultRangeFound = UpdateResultRange();
-    } else {
-        m_resultMin = m_resultMax = 0.0;
-        m_resultRangeFound = false;
-    }
+    if (m_functionSupport[FunctionResultValid]) m_resultRangeFound = UpdateResultRange();
     return m_functionSupport[FunctionResultValid];
 }
 

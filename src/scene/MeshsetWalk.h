@@ -12,29 +12,48 @@
 namespace CorvaneDrawIt {
 namespace detail {
 
-// Visits every meshset of one type group; a count of 0 or less visits nothing. Returns true
-// when a meshset was visited.
-template <class Visit>
-bool WalkTypeGroup(CCorvaneDrawIt& scene, int itemTypeCode, Visit&& visit) {
+// Whether a walk goes on: always, for the scene's queries.
+struct Always {
+    bool operator()() const { return true; }
+};
+
+// A scene-wide operation under way. It goes on while no other scene-wide operation, nor an
+// assignment into the scene, has begun since it started: one begun from inside it (from a hook,
+// a host call or a progress report) wins, and the outer one stops before its next meshset.
+class OperationRun {
+public:
+    explicit OperationRun(RunCounter& runs) : m_runs(&runs), m_run(runs.Begin()) {}
+    bool operator()() const { return !m_runs->Superseded(m_run); }
+
+private:
+    const RunCounter* m_runs;
+    unsigned int m_run;
+};
+
+// Visits every meshset of one type group while goOn() holds, asked after every host call; a
+// count of 0 or less visits nothing. Returns true when a meshset was visited.
+template <class Visit, class GoOn = Always>
+bool WalkTypeGroup(CCorvaneDrawIt& scene, int itemTypeCode, Visit&& visit, const GoOn& goOn = {}) {
     const int count = scene.GetMeshsetCount(itemTypeCode);
     bool visited = false;
-    for (int index = 0; index < count; ++index) {
+    for (int index = 0; index < count && goOn(); ++index) {
         CCorvaneMeshsetBasic* meshset = scene.GetMeshset(itemTypeCode, index);
-        if (meshset == nullptr) continue;
+        if (meshset == nullptr || !goOn()) continue;
         visit(*meshset);
         visited = true;
     }
     return visited;
 }
 
-// Visits every meshset of the scene and calls afterCode(itemTypeCode) once each code is done,
-// whether or not it had meshsets. Returns true when a meshset was visited.
-template <class Visit, class AfterCode>
-bool WalkMeshsets(CCorvaneDrawIt& scene, Visit&& visit, AfterCode&& afterCode) {
+// Visits every meshset of the scene while goOn() holds and calls afterCode(itemTypeCode) once
+// each code is done, whether or not it had meshsets. Returns true when a meshset was visited.
+template <class Visit, class AfterCode, class GoOn = Always>
+bool WalkMeshsets(CCorvaneDrawIt& scene, Visit&& visit, AfterCode&& afterCode,
+                  const GoOn& goOn = {}) {
     bool visited = false;
-    for (int itemTypeCode = 0; itemTypeCode < kItemTypeCodeCount; ++itemTypeCode) {
-        if (WalkTypeGroup(scene, itemTypeCode, visit)) visited = true;
-        afterCode(itemTypeCode);
+    for (int itemTypeCode = 0; itemTypeCode < kItemTypeCodeCount && goOn(); ++itemTypeCode) {
+        if (WalkTypeGroup(scene, itemTypeCode, visit, goOn)) visited = true;
+        if (goOn()) afterCode(itemTypeCode);
     }
     return visited;
 }
@@ -42,6 +61,27 @@ bool WalkMeshsets(CCorvaneDrawIt& scene, Visit&& visit, AfterCode&& afterCode) {
 template <class Visit>
 bool WalkMeshsets(CCorvaneDrawIt& scene, Visit&& visit) {
     return WalkMeshsets(scene, visit, [](int) {});
+}
+
+// The walk of a scene-wide operation: stops before the next meshset once superseded.
+template <class Visit>
+bool WalkMeshsetsOf(const OperationRun& run, CCorvaneDrawIt& scene, Visit&& visit) {
+    return WalkMeshsets(
+        scene, visit, [](int) {}, run);
+}
+
+// Runs body(); should an exception of a host call leave it, runs repair() (which brings the
+// scene's summaries in line with the meshsets as the exception left them) and lets the very
+// same exception go on to the caller. Nothing is swallowed or translated; should repair() itself
+// meet a host exception, that one goes on instead.
+template <class Body, class Repair>
+void RepairingOnException(Body&& body, Repair&& repair) {
+    try {
+        body();
+    } catch (...) {
+        repair();
+        throw;
+    }
 }
 
 // The meshset at one place, or null; the place is passed to the host as the caller gave it.

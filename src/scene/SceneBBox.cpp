@@ -50,7 +50,9 @@ bool IsPoint(const Box& box) {
 }  // namespace
 
 bool CCorvaneDrawIt::UpdateBBox() {
-    return detail::WalkMeshsets(*this, [](CCorvaneMeshsetBasic& meshset) { meshset.UpdateBBox(); });
+    const detail::OperationRun run(m_sceneOperationGeneration);
+    return detail::WalkMeshsetsOf(run, *this,
+                                  [](CCorvaneMeshsetBasic& meshset) { meshset.UpdateBBox(); });
 }
 
 bool CCorvaneDrawIt::GetBBox(double& xMin, double& xMax, double& yMin, double& yMax, double& zMin,

@@ -46,13 +46,15 @@ const unsigned char kAnimationOffAlpha = kOpaqueAlpha;
 }  // namespace
 
 void CCorvaneDrawIt::SetAllMeshsetRepresentation(eRepresentation representation) {
-    detail::WalkMeshsets(*this, [representation](CCorvaneMeshsetBasic& meshset) {
+    const detail::OperationRun run(m_sceneOperationGeneration);
+    detail::WalkMeshsetsOf(run, *this, [representation](CCorvaneMeshsetBasic& meshset) {
         meshset.SetRepresentation(representation, true);
     });
 }
 
 void CCorvaneDrawIt::SetAllMeshsetModelOutline(eModelOutline outline) {
-    detail::WalkMeshsets(*this, [outline](CCorvaneMeshsetBasic& meshset) {
+    const detail::OperationRun run(m_sceneOperationGeneration);
+    detail::WalkMeshsetsOf(run, *this, [outline](CCorvaneMeshsetBasic& meshset) {
         meshset.SetResultModelOutline(outline);
     });
 }

@@ -95,8 +95,10 @@ void CCorvaneDrawIt::GetDrawBBox(int itemTypeCode, int index, bool& draw) {
 }
 
 void CCorvaneDrawIt::SetShowTips(int itemTypeCode, bool show) {
-    detail::WalkTypeGroup(*this, itemTypeCode,
-                          [show](CCorvaneMeshsetBasic& meshset) { meshset.SetShowTips(show); });
+    const detail::OperationRun run(m_sceneOperationGeneration);
+    detail::WalkTypeGroup(
+        *this, itemTypeCode, [show](CCorvaneMeshsetBasic& meshset) { meshset.SetShowTips(show); },
+        run);
 }
 
 // The first meshset of the group speaks for it; the count is not asked.

@@ -57,8 +57,7 @@ CCorvaneDrawIt::CCorvaneDrawIt()
       m_analysisItem(false),
       m_supportClipping(false),
       m_supportSlicing(false),
-      m_supportIsoSurface(false),
-      m_supportFlagGeneration(0) {}
+      m_supportIsoSurface(false) {}
 
 // A null interface is taken as no host at all: no call, no settings record.
 CCorvaneDrawIt::CCorvaneDrawIt(Nexil::CCorvaneInterface* pInterface) : CCorvaneDrawIt() {
@@ -74,23 +73,32 @@ CCorvaneDrawIt& CCorvaneDrawIt::operator=(const CCorvaneDrawIt& other) = default
 CCorvaneDrawIt::~CCorvaneDrawIt() {}
 
 bool CCorvaneDrawIt::Initialize(Nexil::SCorvaneNexilProgress* pProgress) {
-    ReportProgress(pProgress, kProgressStart);
-    if (m_pSettings != nullptr) m_solverType = SolverFromKind(m_pSettings->solverKind);
-
-    int percentage = kProgressStart;
-    const bool found = detail::WalkMeshsets(
-        *this,
-        [this](CCorvaneMeshsetBasic& meshset) {
-            // The hook sees the solver already in place.
-            meshset.SetSolverType(m_solverType);
-            meshset.InitializeMeshset();
+    const detail::OperationRun run(m_sceneOperationGeneration);
+    bool found = false;
+    detail::RepairingOnException(
+        [&] {
+            ReportProgress(pProgress, kProgressStart);
+            if (!run()) return;
+            if (m_pSettings != nullptr) m_solverType = SolverFromKind(m_pSettings->solverKind);
+            // Every meshset gets the solver read here, whatever a nested call sets meanwhile.
+            const eDrawItSolverType solverType = m_solverType;
+            int percentage = kProgressStart;
+            found = detail::WalkMeshsets(
+                *this,
+                [solverType](CCorvaneMeshsetBasic& meshset) {
+                    // The hook sees the solver already in place.
+                    meshset.SetSolverType(solverType);
+                    meshset.InitializeMeshset();
+                },
+                [&percentage, pProgress](int) {
+                    percentage += kProgressStepPerCode;
+                    ReportProgress(pProgress, percentage);
+                },
+                run);
+            if (run()) ReportProgress(pProgress, kProgressDone);
         },
-        [&percentage, pProgress](int) {
-            percentage += kProgressStepPerCode;
-            ReportProgress(pProgress, percentage);
-        });
-    ReportProgress(pProgress, kProgressDone);
-
+        [this] { UpdateFunctionSupportFlag(); });
+    // Also after a nested operation won: the flags then answer for the meshsets as they stand.
     UpdateFunctionSupportFlag();
     return found;
 }

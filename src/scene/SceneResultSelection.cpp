@@ -74,17 +74,25 @@ bool CCorvaneDrawIt::SetCurrentAnalysisResult(int resultScope, int analysisCode,
     const eRepresentation chosen =
         kRepresentationChoice[KindOfSelection(analysisCode, resultCode)][withWireframe ? 1 : 0];
 
+    // Every meshset is bound from the arguments, never from the members a nested call may
+    // have changed meanwhile; a nested scene-wide operation stops the walk (see OperationRun).
+    const detail::OperationRun run(m_sceneOperationGeneration);
     bool anyValid = false;
-    detail::WalkMeshsets(*this, [&](CCorvaneMeshsetBasic& meshset) {
-        // The representation comes first, so the support table the binding recomputes sees it.
-        meshset.SetRepresentation(RepresentationForMeshset(meshset, chosen), false);
-        if (meshset.SetCurrentAnalysisResult(m_resultScope, m_analysisCode, m_resultCode,
-                                             m_resultQualifier, pValues)) {
-            anyValid = true;
-        }
-    });
-
-    OnSceneChanged();
+    detail::RepairingOnException(
+        [&] {
+            detail::WalkMeshsetsOf(run, *this, [&](CCorvaneMeshsetBasic& meshset) {
+                // The representation comes first, so the support table the binding recomputes
+                // sees it.
+                meshset.SetRepresentation(RepresentationForMeshset(meshset, chosen), false);
+                if (meshset.SetCurrentAnalysisResult(resultScope, analysisCode, resultCode,
+                                                     resultQualifier, pValues)) {
+                    anyValid = true;
+                }
+            });
+            OnSceneChanged();
+        },
+        [this] { UpdateFunctionSupportFlag(); });
+    // Also after a nested operation won: the flags then answer for the meshsets as they stand.
     UpdateFunctionSupportFlag();
     return anyValid;
 }
@@ -105,14 +113,16 @@ bool CCorvaneDrawIt::IsResultValid(int itemTypeCode, int index) {
 }
 
 bool CCorvaneDrawIt::SetVectorComponent(std::vector<double>* pValues, eVectroComponent component) {
-    detail::WalkMeshsets(*this, [=](CCorvaneMeshsetBasic& meshset) {
+    const detail::OperationRun run(m_sceneOperationGeneration);
+    detail::WalkMeshsetsOf(run, *this, [=](CCorvaneMeshsetBasic& meshset) {
         meshset.ApplyVectorComponent(pValues, component);
     });
     return true;
 }
 
 bool CCorvaneDrawIt::UpdateColorMapping(bool on, unsigned char alpha) {
-    detail::WalkMeshsets(*this, [=](CCorvaneMeshsetBasic& meshset) {
+    const detail::OperationRun run(m_sceneOperationGeneration);
+    detail::WalkMeshsetsOf(run, *this, [=](CCorvaneMeshsetBasic& meshset) {
         const bool mapped = meshset.IsFunctionSupportable(FunctionColorMapping);
         // Meshsets whose table grants colour mapping receive the caller's alpha, all others opaque.
         meshset.ApplyColorMapping(on, mapped ? alpha : kOpaqueAlpha);

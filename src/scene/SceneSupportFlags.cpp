@@ -60,14 +60,14 @@ void CCorvaneDrawIt::UpdateFunctionSupportFlag() {
 
     // Collected apart and written once the walk is done: a host call of the walk may recompute
     // the flags itself, and then its result, which saw the newer meshsets, stands.
-    const unsigned int generation = ++m_supportFlagGeneration;
+    const unsigned int run = m_supportFlagGeneration.Begin();
     bool collected[kEntryFlagCount] = {};
     detail::WalkMeshsets(*this, [&collected](CCorvaneMeshsetBasic& meshset) {
         for (int row = 0; row < kEntryFlagCount; ++row) {
             if (meshset.IsFunctionSupportable(kEntryFlags[row].entry)) collected[row] = true;
         }
     });
-    if (m_supportFlagGeneration != generation) return;
+    if (m_supportFlagGeneration.Superseded(run)) return;
     for (int row = 0; row < kEntryFlagCount; ++row) this->*kEntryFlags[row].flag = collected[row];
 
     // The scene's rules only ever set flags.
