@@ -3,9 +3,16 @@ corvane_add_test_program(test_meshset
   meshset/BoundingBoxTest.cpp
   meshset/ConnectivityTest.cpp
   meshset/LifecycleTest.cpp
+  meshset/NestedRebuildTest.cpp
   meshset/PipelineTest.cpp
   meshset/ReentrantHostTest.cpp
   meshset/ResultRangeTest.cpp
   meshset/SplitRangeWalkTest.cpp
   meshset/SupportTableTest.cpp
+  meshset/ThrowingHostTest.cpp
   meshset/VocabularyTest.cpp)
+# Hosts answering more elements than memory holds: AddressSanitizer's allocator must be allowed
+# to fail an allocation, as every other allocator does, for the library to see the failure.
+corvane_add_test_program(test_meshset_memory
+  meshset/OversizedRangeTest.cpp
+  ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append:::allocator_may_return_null=1")

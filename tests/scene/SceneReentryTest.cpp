@@ -232,5 +232,127 @@ TEST_F(SceneReentry, SupportFlagsStandAsTheNestedComputationLeftThem) {
     EXPECT_TRUE(scene.m_resultValid);
 }
 
+TEST_F(SceneReentry, ASelectionStartedDuringAnotherBindsEveryMeshsetFromOneCall) {
+    // The host starts a selection of its own when the walk asks for code 9: every meshset,
+    // those reached before included, ends with the nested codes and the nested values.
+    std::vector<double> nestedValues(values.size(), 2.0);
+    scene.onGetMeshset = [&](int code, int) {
+        if (code != 9) return;
+        scene.onGetMeshset = nullptr;
+        scene.SetCurrentAnalysisResult(1, 2, 3, 0, &nestedValues, false);
+    };
+    scene.SetCurrentAnalysisResult(1, 1, 4, 0, &values, false);
+    ASSERT_FALSE(scene.onGetMeshset);
+    for (const std::unique_ptr<HookMeshset>& m : owned) {
+        SCOPED_TRACE(m->GetMeshsetId());
+        int analysis = 0, result = 0, qualifier = 0;
+        m->GetCurrentAnalysisResult(analysis, result, qualifier);
+        EXPECT_EQ(analysis, 2);
+        EXPECT_EQ(result, 3);
+        EXPECT_EQ(m->GetResultValuePtr(), &nestedValues);
+        double lo = 0, hi = 0;
+        m->GetResultRange(lo, hi);
+        EXPECT_EQ(hi, 2.0);
+    }
+    EXPECT_EQ(scene.m_analysisCode, 2);
+    EXPECT_EQ(scene.m_resultCode, 3);
+    double lo = 0, hi = 0;
+    ASSERT_TRUE(scene.GetResultRange(lo, hi));
+    EXPECT_EQ(lo, 2.0);
+    EXPECT_EQ(hi, 2.0);
+}
+
+TEST_F(SceneReentry, ASceneWideSetterStartedDuringAnotherWins) {
+    // Outer and nested operation, and the representation every meshset ends with.
+    const struct {
+        const char* name;
+        std::function<void(ReentrantScene&)> outer, nested;
+        eRepresentation expected[4];  // codes 3, 9, 9, 20
+    } cases[] = {
+        {"representation in representation",
+         [](ReentrantScene& s) { s.SetAllMeshsetRepresentation(RepresentationResult); },
+         [](ReentrantScene& s) { s.SetAllMeshsetRepresentation(RepresentationWireframe); },
+         {RepresentationWireframe, RepresentationWireframe, RepresentationWireframe,
+          RepresentationWireframe}},
+        // The outer one stops: the meshsets it had not reached keep what they had.
+        {"outline in representation",
+         [](ReentrantScene& s) { s.SetAllMeshsetRepresentation(RepresentationResult); },
+         [](ReentrantScene& s) { s.SetAllMeshsetModelOutline(ModelOutlineWireframe); },
+         {RepresentationResult, RepresentationShading, RepresentationShading,
+          RepresentationShading}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::unique_ptr<HookMeshset>& m : owned)
+            m->SetRepresentation(RepresentationShading, false);
+        scene.onGetMeshset = [&](int code, int) {
+            if (code != 9) return;
+            scene.onGetMeshset = nullptr;
+            c.nested(scene);
+        };
+        c.outer(scene);
+        ASSERT_FALSE(scene.onGetMeshset);
+        for (std::size_t i = 0; i < owned.size(); ++i) {
+            eRepresentation r;
+            owned[i]->GetRepresentation(r);
+            EXPECT_EQ(r, c.expected[i]) << i;
+        }
+    }
+}
+
+TEST_F(SceneReentry, AnAssignmentDuringTheFlagWalkLeavesTheAssignedFlags) {
+    // The host assigns a scene without meshsets (and so without a valid result) while the flags
+    // are collected. Both scenes have the same history: the source recomputed its flags twice,
+    // the running walk is the target's second recomputation.
+    ReentrantScene target(&db);
+    for (const std::unique_ptr<HookMeshset>& m : owned) target.Add(m->GetMeshsetId(), m.get());
+    target.SetCurrentAnalysisResult(1, 1, 4, 0, &values, false);  // the first recomputation
+    ASSERT_TRUE(target.IsResultValid());
+    ReentrantScene empty(&db);
+    empty.UpdateFunctionSupportFlag();
+    empty.UpdateFunctionSupportFlag();
+    target.onGetMeshset = [&](int code, int) {
+        if (code != 9) return;
+        target.onGetMeshset = nullptr;
+        static_cast<CCorvaneDrawIt&>(target) = empty;
+    };
+    target.UpdateFunctionSupportFlag();
+    ASSERT_FALSE(target.onGetMeshset);
+    EXPECT_FALSE(target.IsResultValid());
+}
+
+// The host's own exception type.
+struct HostFailure {
+    int code;
+};
+
+TEST_F(SceneReentry, AnInterruptedSelectionLeavesFlagsThatAnswerForTheMeshsetsAsTheyStand) {
+    // Nothing selected yet: no flag holds. The host fails when the walk asks for code 9, after
+    // the meshset of code 3 took the new, valid result.
+    ASSERT_FALSE(scene.IsResultValid());
+    scene.onGetMeshset = [&](int code, int) {
+        if (code != 9) return;
+        scene.onGetMeshset = nullptr;  // once: a host that recovers
+        throw HostFailure{7};
+    };
+    try {
+        scene.SetCurrentAnalysisResult(1, 1, 4, 0, &values, false);
+        ADD_FAILURE() << "the host's exception did not reach the caller";
+    } catch (const HostFailure& failure) {
+        EXPECT_EQ(failure.code, 7);
+    }
+    EXPECT_TRUE(owned[0]->IsFunctionSupportable(FunctionResultValid));
+    int analysis = 0, result = 0, qualifier = 0;
+    owned[3]->GetCurrentAnalysisResult(analysis, result, qualifier);
+    EXPECT_EQ(analysis, 0);  // not reached: the old selection
+    EXPECT_TRUE(scene.IsResultValid());
+    double lo = 0, hi = 0;
+    EXPECT_TRUE(scene.GetResultRange(lo, hi));
+    // The next selection reaches every meshset.
+    EXPECT_TRUE(scene.SetCurrentAnalysisResult(1, 1, 4, 0, &values, false));
+    owned[3]->GetCurrentAnalysisResult(analysis, result, qualifier);
+    EXPECT_EQ(analysis, 1);
+}
+
 }  // namespace
 }  // namespace corvane_test

@@ -19,11 +19,15 @@ TestMeshDatabase::TestMeshDatabase() {
 
 void TestMeshDatabase::RunHook(HostCall call) {
     if (!beforeAnswer || m_inHook) return;
-    m_inHook = true;
+    // Cleared however the hook ends: a hook may throw, as a failing host does.
+    struct InHook {
+        bool& flag;
+        explicit InHook(bool& f) : flag(f) { flag = true; }
+        ~InHook() { flag = false; }
+    } inHook(m_inHook);
     // A copy: the hook may replace itself.
     const std::function<void(HostCall)> hook = beforeAnswer;
     hook(call);
-    m_inHook = false;
 }
 
 unsigned int TestMeshDatabase::AddNode(double x, double y, double z) {
