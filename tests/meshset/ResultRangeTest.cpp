@@ -257,6 +257,10 @@ TEST_F(LongResultRange, AmongEqualZerosTheFirstMetStays) {
         {"neighbours", 7, 1, 8, 0, -0.0, 0.0},
         {"far apart", 100, 0, 3100, 1, 0.0, -0.0},
         {"far apart, negative first", 100, 1, 3100, 0, -0.0, 0.0},
+        // The first zero in the lanes of the third corner, the other in the first two lanes
+        // of the same block: every lane must be checked for zeros of both signs.
+        {"first in the third corner", 7, 2, 8, 0, -0.0, 0.0},
+        {"first in the third corner, positive first", 7, 2, 9, 1, 0.0, -0.0},
     };
     for (const ZeroCase& c : cases) {
         for (double sign : {1.0, -1.0}) {
@@ -271,6 +275,30 @@ TEST_F(LongResultRange, AmongEqualZerosTheFirstMetStays) {
             EXPECT_EQ(zero, 0.0);
             EXPECT_EQ(std::signbit(zero), std::signbit(c.first));
         }
+    }
+}
+
+TEST_F(LongResultRange, ListsOneOffABlockMultipleEndWhereTheyEnd) {
+    // The list keeps its capacity across rebuilds: the entries past its end still point at the
+    // nodes of triangles the host dropped, whose values would show if a walk ran past the end.
+    TestMeshset& m = Accepting();  // built over all triangles: the capacity the rebuilds keep
+    for (std::size_t length : {1023u, 1025u, 2047u, 2049u, 4095u}) {
+        SCOPED_TRACE(length);
+        std::fill(values.begin(), values.end(), 1.0);
+        for (std::size_t t = length; t < kTriangles; ++t) At(t, 0) = 500.0;
+        for (std::size_t t = 0; t < kTriangles; ++t) {
+            const unsigned int tri = MakeHandle(moab::MBTRI, static_cast<unsigned int>(t + 1));
+            if (t >= length) db.RemoveElement(handle, tri);
+        }
+        m.CreateConnectivity();
+        EXPECT_TRUE(m.SetCurrentAnalysisResult(1, 1, 4, 0, &values));
+        ASSERT_EQ(m.GetConnectivityPtr(moab::MBTRI)->size(), length);
+        double lo, hi;
+        m.GetResultRange(lo, hi);
+        EXPECT_EQ(lo, 1.0);
+        EXPECT_EQ(hi, 1.0);
+        for (std::size_t t = length; t < kTriangles; ++t)
+            db.AddToMeshset(handle, MakeHandle(moab::MBTRI, static_cast<unsigned int>(t + 1)));
     }
 }
 

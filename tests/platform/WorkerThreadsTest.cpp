@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -45,8 +46,14 @@ TEST_F(WorkerThreads, CountIsSetCappedAndRestoredToTheStartingCount) {
     SetEnvironment(nullptr);
     SetWorkerThreadCount(0);
     const int fromHardware = GetWorkerThreadCount();
-    EXPECT_GE(fromHardware, 1);
-    EXPECT_LE(fromHardware, kAutomaticWorkerThreadLimit);
+    // The hardware's thread count, at most the automatic limit: a machine with several cores
+    // gets several workers without the variable.
+    const unsigned int hardware = std::thread::hardware_concurrency();
+    const int expected = hardware < 1 ? 1
+                         : hardware > unsigned(kAutomaticWorkerThreadLimit)
+                             ? kAutomaticWorkerThreadLimit
+                             : static_cast<int>(hardware);
+    EXPECT_EQ(fromHardware, expected);
     struct Case {
         int set, expected;
     };
