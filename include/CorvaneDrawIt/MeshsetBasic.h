@@ -154,6 +154,13 @@ namespace CorvaneDrawIt {
 /// the values vector of the last result binding, owns neither, and owns only its material text
 /// and its six connectivity lists, which point into the host's storage.
 ///
+/// Host exceptions: the library throws none of its own (an allocation that fails leaves the list
+/// concerned empty) and catches none of the host's. When a host call the meshset makes (an
+/// interface operation, or a virtual operation the host overrides) throws, the exception reaches
+/// the caller of the meshset's operation unchanged, nothing leaks, and the meshset stays usable
+/// and never mixed: each operation below says what an interrupted run leaves. The next call of
+/// the operation recovers.
+///
 /// Virtual operations stand in a fixed order that hosts compile against; every data member is
 /// protected so that the host's class can read the record.
 class CORVANE_DRAWIT_API CCorvaneMeshsetBasic {
@@ -186,7 +193,8 @@ public:
     /// CreateConnectivity). Sets the starting attributes (representation Shading, outline
     /// FeatureEdge, both alphas opaque, the starting colours, the unit box, no result) and
     /// chooses the pipelines: PipelineShadingIM and PipelineShadingGPU. It does not run
-    /// SetAttribute: the host calls that for the item type's defaults.
+    /// SetAttribute: the host calls that for the item type's defaults. A host exception ends
+    /// the construction: the exception reaches the caller and nothing of the meshset remains.
     /// \param pInterface the host's mesh database, kept and never released; null makes no host
     ///        call, leaving the handle 0 and the lists empty.
     /// \param itemTypeCode the meshset's item type code (0 to 35), returned by GetMeshsetId.
@@ -325,6 +333,8 @@ public:
     /// GetEntitiesOfType(handle, MBVERTEX, range, false) once (handle 0 included: the host
     /// answers it with nothing), then GetNodeCoordinates(&h, 1, xyz) for each node in ascending
     /// handle order. A coordinate the host leaves unwritten, or NaN, changes no bound.
+    /// The box is written once, at the end: a host exception leaves the box the meshset had,
+    /// and a nested computation or assignment from inside a host call stands.
     /// \return true when a node was found; false without an interface (box unchanged) or
     ///         without nodes (box of 1e20 minima and -1e20 maxima, which the scene ignores).
     virtual bool UpdateBBox() = 0;
@@ -383,7 +393,9 @@ public:
     /// then reject it), recomputes the support table (UpdateFunctionSupportTables), and, when
     /// the table marks the result valid, recomputes the value range (UpdateResultRange);
     /// otherwise the range becomes (0, 0). Never changes the representation or the pipelines
-    /// and makes no host call. HasResultRange then tells whether a range was found.
+    /// and makes no host call. HasResultRange then tells whether a range was found. The earlier
+    /// range is dropped before the support table is recomputed, so an exception from an
+    /// overriding host leaves the new selection with the range (0, 0) and HasResultRange false.
     /// \param resultScope stored, never interpreted or returned.
     /// \param analysisCode the analysis; 0 means none (the model itself).
     /// \param resultCode the result within that analysis.
@@ -408,6 +420,7 @@ public:
     virtual void SetRepresentation(eRepresentation representation, bool updateSupport);
     /// Stores the model colour and writes it to the host: SetMeshsetColor(handle, kColorModel,
     /// packed) with the meshset alpha in the top byte. Without an interface it only stores.
+    /// The colour is stored before the write, so a host exception from it leaves it stored.
     virtual void SetModelColor(unsigned char red, unsigned char green, unsigned char blue);
     /// Stores the edge colour and writes it to the host, as SetModelColor (index kColorEdge).
     virtual void SetEdgeColor(unsigned char red, unsigned char green, unsigned char blue);
@@ -437,7 +450,9 @@ public:
     /// GetMeshsetColor(handle, index, &packed), followed by SetMeshsetColor(handle, index,
     /// packed) when the host holds no colour there. A colour the host holds wins and its alpha
     /// becomes the meshset alpha (the last one read stays); the others are written to the host
-    /// with the current meshset alpha. Without an interface it does nothing.
+    /// with the current meshset alpha. Without an interface it does nothing. A host exception
+    /// leaves the text and the colours reconciled before it as reconciled, the others as they
+    /// were.
     void UpdateDefaultAttribute();
 
     /// The item type code given to the main constructor; -1 for a default-constructed meshset.
@@ -590,7 +605,13 @@ protected:
     /// entry set to null first so an element the host does not answer for stays null. Call it
     /// again after the host's mesh changed. Without an interface or with handle 0 it does
     /// nothing. A nested call from inside a host call (rebuilding or cleaning this meshset's
-    /// lists) wins: the outer run stops and leaves the nested result standing.
+    /// lists) wins: the outer run stops and leaves the nested result standing; so does a
+    /// copy-assignment into the meshset. All six lists are emptied before the first host call
+    /// and filled together at the end, so a reader nested in a host call (a result binding, a
+    /// box) finds empty lists, never those of an earlier mesh, and a host exception leaves all six
+    /// empty, as after CleanConnectivity. Where memory cannot hold a pointer per element the host
+    /// answered (a range of billions of handles), that shape's list stays empty and its elements
+    /// are not asked for; nothing is thrown.
     void CreateConnectivity();
     /// Empties the six lists, keeping their capacity; no host call.
     void CleanConnectivity();

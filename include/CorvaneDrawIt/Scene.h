@@ -78,6 +78,23 @@ namespace CorvaneDrawIt {
 /// };
 /// \endcode
 /// The scene owns neither the interface, nor the settings record, nor any meshset.
+///
+/// Nested scene-wide operations: a scene-wide operation (Initialize, SetCurrentAnalysisResult,
+/// SetVectorComponent, UpdateColorMapping, SetAllMeshsetRepresentation,
+/// SetAllMeshsetModelOutline, UpdateBBox, SetShowTips) that the host starts from inside another
+/// (from a hook, a host call or a progress report made during it), or a copy-assignment into the
+/// scene made there, wins: the outer operation stops before its next meshset, so each meshset's
+/// state comes from one call. An operation that ends by recomputing the support flags still does
+/// so, and the flags then answer for the meshsets as they stand.
+///
+/// Host exceptions: the scene throws none of its own and swallows none of the host's.
+/// An exception from a host call (GetMeshsetCount, GetMeshset, OnSceneChanged, a meshset's
+/// hook or override, a progress report) reaches the caller unchanged and nothing leaks: the
+/// meshsets the operation reached keep the new state, the others the old. Initialize and
+/// SetCurrentAnalysisResult recompute the support flags before the exception goes on, so that
+/// they answer for the meshsets as they then stand (should that recomputation meet a host
+/// exception too, that one goes on instead and the flags stay as they were). The value range
+/// and the box are computed afresh on every call and so always answer for the meshsets.
 class CORVANE_DRAWIT_API CCorvaneDrawIt {
 public:
     /// Scene transparency steps; each value is the alpha itself (0 transparent, 255 opaque).
@@ -150,7 +167,9 @@ public:
     /// CCorvaneMeshsetBasic::SetSolverType and then its InitializeMeshset hook; reports 2, 4,
     /// ..., 72, one report after each of the 36 item type codes; reports 100; recomputes the
     /// support flags. Support tables are not recomputed (see SetSolverType), and no result,
-    /// box or range is computed. May be called again; each call repeats every step.
+    /// box or range is computed. May be called again; each call repeats every step. Every
+    /// meshset gets the solver read at the start. A scene-wide operation started from inside
+    /// (a progress report, a hook) wins: this one stops and makes no further report.
     /// \param pProgress the host's progress record, read for every report; null, or a null
     ///        callback, makes no reports. The callback's result is ignored.
     /// \return true when the host holds at least one meshset.
@@ -162,7 +181,8 @@ public:
     /// each calling SetRepresentation(chosen, false) (a meshset already showing
     /// ShadingWireframe or ResultWireframe keeps its overlay: Shading becomes ShadingWireframe,
     /// Result becomes ResultWireframe) and then its SetCurrentAnalysisResult; calls
-    /// OnSceneChanged; recomputes the support flags.
+    /// OnSceneChanged; recomputes the support flags. Every meshset is bound with the arguments
+    /// themselves, whatever a nested call stores in the scene meanwhile.
     /// \param resultScope stored, never interpreted.
     /// \param analysisCode the analysis; 0 shows the model itself.
     /// \param resultCode the result within the analysis.
