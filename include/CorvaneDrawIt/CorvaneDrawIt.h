@@ -39,14 +39,29 @@
 /// Any host call the library makes (a mesh-interface operation, a colour or material query, a
 /// hook, a notification, a progress report, a virtual operation the host overrides) may call
 /// back into the library: rebuild or clean the connectivity of the very meshset being served,
-/// ask its box, change a scene-wide setting, create or destroy other meshsets. The library
-/// stays memory safe and consistent: it holds no pointer or iterator into storage it owns
-/// across a host call, and a rebuild that finds its lists rebuilt or cleaned by a nested call
-/// stops and leaves the nested call's result standing. Destroying the object whose operation
-/// is running, from inside that operation, remains the host's fault.
+/// ask its box, bind a result, assign into the meshset or the scene, start another scene-wide
+/// operation, create or destroy other meshsets. The library stays memory safe and consistent:
+/// it holds no pointer or iterator into storage it owns across a host call, a rebuild empties
+/// all six lists before its first host call (so a nested walk never reads a list of an earlier
+/// mesh), and an operation that finds a nested call (or an assignment) superseded it stops and
+/// leaves the nested call's result standing: a rebuild, a box, and a scene-wide operation,
+/// which stops before its next meshset. Destroying the object whose operation is running, from
+/// inside that operation, remains the host's fault.
+///
+/// \section exceptions Exceptions
+/// The library throws no exception of its own: where an allocation fails (a host answering a
+/// range too long for memory) the list concerned is left empty and the operation goes on as for
+/// a shape without elements, and a worker thread that cannot start leaves its share to the
+/// caller's thread. A host call may throw: the library swallows nothing of the host's, the
+/// exception reaches the caller of the library's operation unchanged, nothing leaks, and every
+/// object stays usable and never mixed. An interrupted rebuild leaves the six lists empty; an
+/// interrupted box keeps the box it had; an interrupted scene-wide operation leaves the
+/// meshsets it reached with the new state and the others with the old, and the scene's support
+/// flags and value range answer for the meshsets as they then stand. Each operation's
+/// documentation says what an exception from its host calls leaves.
 ///
 /// \section badinput Bad input
-/// The library throws no exception. Null pointers (interface, values, progress record, a
+/// Null pointers (interface, values, progress record, a
 /// connectivity entry), handles of 0 or past the end of the values, NaN and infinite values,
 /// and counts of 0 or less have defined results, documented on each operation: nothing is
 /// read out of bounds and nothing crashes.
