@@ -29,7 +29,9 @@ CC=clang-14 CXX=clang++-14 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWith
     -DCORVANE_DRAWIT_WARNINGS_AS_ERRORS=ON
 cmake --build "$BUILD_DIR" -j "$JOBS" --target $(printf 'fuzz_%s ' "${HARNESSES[@]}")
 
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:allocator_may_return_null=0}
+# The hosts answer ranges too long for memory: an allocation above 2 GiB fails at once (returns
+# null, so that operator new throws) instead of reserving gigabytes or stopping the process.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:allocator_may_return_null=1:max_allocation_size_mb=2048}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 # Replays the committed corpus, then fuzzes; the exit status is libFuzzer's.

@@ -9,6 +9,8 @@
 
 #include <CorvaneDrawIt/CorvaneDrawIt.h>
 
+#include <set>
+#include <tuple>
 #include <vector>
 
 #include "TestMeshDatabase.h"
@@ -33,6 +35,21 @@ enum class HostHook {
     Count
 };
 
+// What a throwing host throws: a type of the harness's own, which the library cannot know. The
+// harness catches it at the top of each step.
+struct FuzzHostException {
+    unsigned int action;  // the host action that threw
+};
+
+// A result selection as a meshset reports it: analysis, result and qualifier codes and the
+// values vector.
+typedef std::tuple<int, int, int, const std::vector<double>*> Selection;
+
+// A meshset's box, in GetBBox order.
+struct Box {
+    double v[6];
+};
+
 // Whoever plays the host: told at every hook, it may run an action that re-enters the library.
 class FuzzHost {
 public:
@@ -41,6 +58,14 @@ public:
     virtual void Rebuild(Basic* meshset) = 0;
     // How many host actions ran so far: a box computed while one ran may miss its changes.
     virtual unsigned int ActionsRun() const = 0;
+    // A host exception passed through UpdateBBox: the box is the one it had before or a
+    // complete new one.
+    virtual void BoxInterrupted(Basic* meshset, const Box& before, unsigned int actionsBefore) = 0;
+    // A host exception passed through a meshset's SetCurrentAnalysisResult: selection, values,
+    // range and found flag all stayed as they were or all come from this call.
+    virtual void SelectionInterrupted(Basic* meshset, const Selection& before,
+                                      const Selection& asked, const Box& rangeBefore,
+                                      bool foundBefore, unsigned int actionsBefore) = 0;
 
 protected:
     ~FuzzHost() {}
@@ -76,7 +101,12 @@ struct FuzzState {
     // during which the mesh changed without it being rebuilt again leaves it unknown).
     bool listsKnown = true;
     std::vector<const unsigned int*> expectedLists[kShapeCount];
-    unsigned int listOps = 0;  // counts rebuilds and cleans, nested ones included
+    // Changes at every rebuild, clean and assignment into the object, nested ones included;
+    // unique across objects, so that an assignment never leaves it equal by chance.
+    unsigned int listOps = 0;
+    // Every selection an operation asked of this object (directly or through the scene), and
+    // the states the library resets it to: the selection it holds must be one of them.
+    std::set<Selection> selectionsAsked;
 
     // Busy objects are never destroyed by a host action: an operation of theirs is running.
     int busy = 0;
@@ -168,6 +198,14 @@ const std::vector<MeshsetKind>& MeshsetKinds();
 
 // The host the meshsets' hooks report to; null outside a harness run.
 extern FuzzHost* g_fuzzHost;
+
+// A new value for FuzzState::listOps, never handed out before.
+unsigned int NextListOp();
+
+// The selection a meshset holds.
+Selection SelectionOf(const Basic* meshset);
+// The box a meshset holds; its range as the two first entries.
+Box BoxOf(const Basic* meshset);
 
 }  // namespace corvane_fuzz
 

@@ -53,10 +53,49 @@ std::string UpToNul(const std::string& text) { return std::string(text.c_str());
 
 bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
+// Counts up while it lives, so that a host exception unwinds the count too.
+class DepthGuard {
+public:
+    DepthGuard(int& depth, int by) : m_depth(depth), m_by(by) { m_depth += m_by; }
+    ~DepthGuard() { m_depth -= m_by; }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+
+private:
+    int& m_depth;
+    int m_by;
+};
+
+// Names the object whose rebuild runs while it lives.
+class RebuildingGuard {
+public:
+    RebuildingGuard(std::vector<FuzzState*>& stack, FuzzState* state) : m_stack(stack) {
+        m_stack.push_back(state);
+    }
+    ~RebuildingGuard() { m_stack.pop_back(); }
+    RebuildingGuard(const RebuildingGuard&) = delete;
+    RebuildingGuard& operator=(const RebuildingGuard&) = delete;
+
+private:
+    std::vector<FuzzState*>& m_stack;
+};
+
 }  // namespace
+
+bool g_playHugeRanges = false;
 
 FuzzWorld::FuzzWorld(ByteReader& in) : m_in(in) {
     db.beforeAnswer = [this](HostCall call) { Trigger(static_cast<int>(call)); };
+    // The answer belongs to the innermost tracked rebuild; outside one (a meshset being
+    // built) what the lists hold is no longer known.
+    db.onHugeAnswer = [this](moab::EntityType type) {
+        FuzzState* state = m_rebuilding.empty() ? nullptr : m_rebuilding.back();
+        if (state) {
+            m_hugeAnswers.push_back(std::make_pair(state, type));
+        } else {
+            ++m_meshEpoch;
+        }
+    };
     g_fuzzHost = this;
 }
 
@@ -132,9 +171,12 @@ MeshsetEntry FuzzWorld::Create(const MeshsetKind& kind, Nexil::CCorvaneInterface
                                int childId) {
     FuzzState* state = nullptr;
     const unsigned int epoch = m_meshEpoch;
-    ++m_constructing;
-    Basic* meshset = kind.create(pInterface, childId, &state);
-    --m_constructing;
+    Basic* meshset = nullptr;
+    {
+        DepthGuard constructing(m_constructing, 1);
+        RebuildingGuard rebuilding(m_rebuilding, nullptr);
+        meshset = kind.create(pInterface, childId, &state);
+    }
     const MeshsetEntry entry{meshset, state, &kind};
     CORVANE_FUZZ_CHECK(meshset->GetMeshsetId() == kind.itemTypeCode, "%s", kind.name);
     if (pInterface && meshset->GetMeshsetHandel() != 0) {
@@ -289,27 +331,115 @@ void FuzzWorld::Snapshot(const MeshsetEntry& entry) {
 void FuzzWorld::TrackedRebuild(MeshsetEntry entry) {
     FuzzState& state = *entry.state;
     BusyGuard busy(state);
-    const unsigned int ops = ++state.listOps;
+    const unsigned int ops = state.listOps = NextListOp();
     const unsigned int epoch = m_meshEpoch;
-    entry.kind->createConnectivity(entry.meshset);
+    const std::size_t hugeBefore = m_hugeAnswers.size();
+    try {
+        RebuildingGuard rebuilding(m_rebuilding, &state);
+        entry.kind->createConnectivity(entry.meshset);
+    } catch (const FuzzHostException&) {
+        // An interrupted rebuild leaves all six lists empty, as a clean does, unless a nested
+        // rebuild, clean or assignment superseded it.
+        if (state.listOps == ops) {
+            for (std::vector<const unsigned int*>& expected : state.expectedLists) expected.clear();
+            state.listsKnown = true;
+        }
+        m_hugeAnswers.resize(hugeBefore);
+        throw;
+    }
+    std::vector<moab::EntityType> hugeTypes;
+    for (std::size_t i = hugeBefore; i < m_hugeAnswers.size(); ++i) {
+        if (m_hugeAnswers[i].first == &state) hugeTypes.push_back(m_hugeAnswers[i].second);
+    }
+    m_hugeAnswers.resize(hugeBefore);
     // A nested rebuild or clean superseded this one: its account stands.
     if (state.listOps != ops) return;
     // Without an interface or a handle the lists are left as they were.
     if (!state.hasInterface || entry.meshset->GetMeshsetHandel() == 0) return;
     if (epoch != m_meshEpoch) {
         state.listsKnown = false;
-    } else {
-        Snapshot(entry);
+        return;
+    }
+    Snapshot(entry);
+    // A shape answered with more handles than memory holds gets an empty list.
+    for (int s = 0; s < kShapeCount; ++s) {
+        if (std::find(hugeTypes.begin(), hugeTypes.end(), kTestElementShapes[s].type) !=
+            hugeTypes.end()) {
+            state.expectedLists[s].clear();
+        }
     }
 }
 
 void FuzzWorld::TrackedClean(MeshsetEntry entry) {
     FuzzState& state = *entry.state;
     BusyGuard busy(state);
-    ++state.listOps;
+    state.listOps = NextListOp();
     entry.kind->cleanConnectivity(entry.meshset);
     for (std::vector<const unsigned int*>& expected : state.expectedLists) expected.clear();
     state.listsKnown = true;
+}
+
+void FuzzWorld::CleanBeforeFreeing(unsigned int element) {
+    const unsigned int* storage = db.ElementNodesPtr(element);
+    if (!storage) return;
+    std::vector<Basic*> objects;
+    for (const MeshsetEntry& entry : pool) {
+        bool points = entry.state->busy > 0;
+        for (const corvane_test::TestElementShape& shape : kTestElementShapes) {
+            const ConnectivityList& list = *entry.meshset->GetConnectivityPtr(shape.type);
+            points = points || std::find(list.begin(), list.end(), storage) != list.end();
+        }
+        if (points) objects.push_back(entry.meshset);
+    }
+    for (Basic* meshset : objects) {
+        if (MeshsetEntry* entry = Find(meshset)) TrackedClean(*entry);
+    }
+}
+
+std::set<const unsigned int*> FuzzWorld::LiveStorage() const {
+    std::set<const unsigned int*> live;
+    for (std::size_t i = 0; i < db.ElementCount(); ++i) {
+        if (const unsigned int* nodes = db.ElementNodesPtr(db.ElementAt(i))) live.insert(nodes);
+    }
+    return live;
+}
+
+void FuzzWorld::BoxInterrupted(Basic* meshset, const Box& before, unsigned int actionsBefore) {
+    MeshsetEntry* entry = Find(meshset);
+    // Only the throwing action ran: the box is the old one or a complete new one.
+    if (!entry || m_actionsRun != actionsBefore + 1) return;
+    const Box after = BoxOf(meshset);
+    if (std::memcmp(&after, &before, sizeof after) == 0) return;
+    BeginChecks();
+    CheckMeshsetBox(*entry, !VertexHandles(*entry).empty());
+    EndChecks();
+}
+
+void FuzzWorld::SelectionInterrupted(Basic* meshset, const Selection& before,
+                                     const Selection& asked, const Box& rangeBefore,
+                                     bool foundBefore, unsigned int actionsBefore) {
+    MeshsetEntry* entry = Find(meshset);
+    if (!entry || m_actionsRun != actionsBefore + 1 || before == asked) return;
+    const Selection now = SelectionOf(meshset);
+    const char* name = entry->kind->name;
+    CORVANE_FUZZ_CHECK(now == before || now == asked,
+                       "%s: an interrupted selection left (%d, %d, %d) with values %p", name,
+                       std::get<0>(now), std::get<1>(now), std::get<2>(now),
+                       static_cast<const void*>(std::get<3>(now)));
+    BeginChecks();
+    if (now == before) {
+        double lo = 0, hi = 0;
+        entry->kind->storedRange(meshset, lo, hi);
+        CORVANE_FUZZ_CHECK(SameBits(lo, rangeBefore.v[0]) && SameBits(hi, rangeBefore.v[1]) &&
+                               meshset->HasResultRange() == foundBefore,
+                           "%s: an interrupted selection kept the old one with the range [%g, %g] "
+                           "found %d, not [%g, %g] found %d",
+                           name, lo, hi, meshset->HasResultRange(), rangeBefore.v[0],
+                           rangeBefore.v[1], foundBefore);
+    } else {
+        CheckBinding(*entry);
+    }
+    EndChecks();
 }
 
 void FuzzWorld::Rebuild(Basic* meshset) {
@@ -330,12 +460,13 @@ void FuzzWorld::Trigger(int point) {
 
 // What a hostile host does from inside a call of the library: it changes the mesh and rebuilds
 // as the contract asks, cleans or rebuilds lists, asks boxes and attributes, destroys meshsets
-// no running operation holds, creates new ones, runs scene-wide operations, turns its colour
-// store hostile.
+// no running operation holds, creates new ones, runs scene-wide operations (within which
+// further host actions may run), turns its colour store hostile, copy-assigns into a meshset
+// or the scene, throws, or answers its next element query with more handles than memory holds.
 void FuzzWorld::HostAction() {
     ++m_actionsRun;
-    ++m_depth;
-    switch (m_in.Pick(10)) {
+    DepthGuard depth(m_depth, 1);
+    switch (m_in.Pick(14)) {
         case 0: {  // loads more of the mesh
             const unsigned int meshset = PickDbMeshset();
             const unsigned count = 1 + m_in.Pick(64);
@@ -352,6 +483,7 @@ void FuzzWorld::HostAction() {
         case 1: {  // unloads part of it, freeing the storage unless a meshset is being built
             const unsigned int element = PickElement();
             if (m_in.Bool() && m_constructing == 0) {
+                CleanBeforeFreeing(element);
                 db.DeleteElement(element);
             } else {
                 db.RemoveElement(PickDbMeshset(), element);
@@ -387,7 +519,9 @@ void FuzzWorld::HostAction() {
                     default: {
                         int analysis = 0, result = 0;
                         m_in.Selection(analysis, result);
-                        e.meshset->SetCurrentAnalysisResult(1, analysis, result, 0, PickValues());
+                        std::vector<double>* v = PickValues();
+                        e.state->selectionsAsked.insert(Selection(analysis, result, 0, v));
+                        e.meshset->SetCurrentAnalysisResult(1, analysis, result, 0, v);
                         break;
                     }
                 }
@@ -410,7 +544,31 @@ void FuzzWorld::HostAction() {
             }
             break;
         case 8:
-            if (scene) scene->SceneAction();
+            if (scene) {
+                // Host actions may fire inside it again, so scene-wide operations nest.
+                DepthGuard nested(m_depth, -1);
+                scene->SceneAction();
+            }
+            break;
+        case 10:  // copy-assigns into any meshset, the one being served included
+            if (MeshsetEntry* target = PickEntry()) {
+                std::vector<Basic*> sources;
+                for (const MeshsetEntry& entry : pool) {
+                    if (entry.kind == target->kind) sources.push_back(entry.meshset);
+                }
+                const MeshsetEntry t = *target;
+                t.kind->assign(t.meshset,
+                               sources[m_in.Pick(static_cast<unsigned>(sources.size()))]);
+            }
+            break;
+        case 11:
+            if (scene) scene->AssignScene();
+            break;
+        case 12:
+            InvalidateBoxes();
+            throw FuzzHostException{m_actionsRun};
+        case 13:
+            if (g_playHugeRanges) db.hugeAnswer = m_in.Bool() ? 0xFFFFFFFFu : 1u << 29;
             break;
         default:
             db.colorStoreAnswer = static_cast<corvane_test::ColorStoreAnswer>(m_in.Pick(4));
@@ -418,7 +576,6 @@ void FuzzWorld::HostAction() {
             break;
     }
     InvalidateBoxes();
-    --m_depth;
 }
 
 void FuzzWorld::MeshOp() {
@@ -451,14 +608,18 @@ void FuzzWorld::MeshOp() {
             db.RemoveElement(PickDbMeshset(), PickElement());
             ++m_meshEpoch;
             break;
-        case 5:
-            db.DeleteElement(PickElement());
+        case 5: {
+            const unsigned int element = PickElement();
+            CleanBeforeFreeing(element);
+            db.DeleteElement(element);
             ++m_meshEpoch;
             RebuildAll();
             break;
+        }
         case 6: {
             const unsigned int element = PickElement();
             if (element == 0) break;
+            CleanBeforeFreeing(element);
             db.ReplaceElementNodes(element, PickNodes(corvane_test::TypeOfHandle(element)));
             db.SetElementAnswer(element, static_cast<corvane_test::ElementAnswer>(m_in.Pick(3)));
             ++m_meshEpoch;
@@ -635,6 +796,7 @@ void FuzzWorld::MeshsetOp(MeshsetEntry entry) {
             m_in.Selection(analysis, result);
             const int qualifier = m_in.Code();
             std::vector<double>* v = PickValues();
+            state.selectionsAsked.insert(Selection(analysis, result, qualifier, v));
             const bool valid = m->SetCurrentAnalysisResult(scope, analysis, result, qualifier, v);
             if (!quiet()) break;
             CORVANE_FUZZ_CHECK(valid == m->IsFunctionSupportable(FunctionResultValid),
@@ -798,7 +960,25 @@ void FuzzWorld::CheckReconciled(const MeshsetEntry& entry) {
 
 void FuzzWorld::CheckAll() {
     BeginChecks();
-    for (const MeshsetEntry& entry : pool) CheckMeshset(entry);
+    const std::set<const unsigned int*> live = LiveStorage();
+    for (const MeshsetEntry& entry : pool) {
+        CheckMeshset(entry);
+        // Every entry of every list is null or points into storage the host keeps.
+        for (const corvane_test::TestElementShape& shape : kTestElementShapes) {
+            for (const unsigned int* nodes : *entry.meshset->GetConnectivityPtr(shape.type)) {
+                CORVANE_FUZZ_CHECK(!nodes || live.count(nodes) != 0,
+                                   "%s: a list of type %d points into freed storage",
+                                   entry.kind->name, shape.type);
+            }
+        }
+        // The selection and its values are ones asked together, or one the library resets to.
+        const Selection now = SelectionOf(entry.meshset);
+        CORVANE_FUZZ_CHECK(
+            entry.state->selectionsAsked.count(now) != 0 || sceneSelections.count(now) != 0,
+            "%s holds the selection (%d, %d, %d) with values %p, never asked", entry.kind->name,
+            std::get<0>(now), std::get<1>(now), std::get<2>(now),
+            static_cast<const void*>(std::get<3>(now)));
+    }
     EndChecks();
 }
 

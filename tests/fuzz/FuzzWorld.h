@@ -5,8 +5,10 @@
 #ifndef CORVANE_FUZZ_WORLD_H
 #define CORVANE_FUZZ_WORLD_H
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -16,6 +18,32 @@
 #include "TestMeshDatabase.h"
 
 namespace corvane_fuzz {
+
+// Whether a host may answer ranges too long for memory: only under libFuzzer, whose run sets
+// the sanitizer's allocation limit (scripts/ci/fuzz.sh), so that such an allocation fails at
+// once; a plain replay would try to allocate gigabytes.
+extern bool g_playHugeRanges;
+
+// The test database, able to answer one element query with an interval too long for memory.
+class FuzzDatabase final : public corvane_test::TestMeshDatabase {
+public:
+    // The next element query (any type but vertices) answers one interval of this many handles.
+    unsigned int hugeAnswer = 0;
+    // Told of each such answer.
+    std::function<void(moab::EntityType)> onHugeAnswer;
+
+    int GetEntitiesOfType(unsigned int meshsetHandle, moab::EntityType type, moab::Range& entities,
+                          bool recursive) override {
+        const int status =
+            TestMeshDatabase::GetEntitiesOfType(meshsetHandle, type, entities, recursive);
+        if (hugeAnswer == 0 || type == moab::MBVERTEX) return status;
+        entities.clear();
+        entities.insert(1u, hugeAnswer);
+        hugeAnswer = 0;
+        if (onHugeAnswer) onHugeAnswer(type);
+        return status;
+    }
+};
 
 struct MeshsetEntry {
     Basic* meshset;
@@ -71,6 +99,15 @@ public:
     // FuzzHost
     void Hook(HostHook hook) override;
     void Rebuild(Basic* meshset) override;
+    void BoxInterrupted(Basic* meshset, const Box& before, unsigned int actionsBefore) override;
+    void SelectionInterrupted(Basic* meshset, const Selection& before, const Selection& asked,
+                              const Box& rangeBefore, bool foundBefore,
+                              unsigned int actionsBefore) override;
+
+    // Selections asked of the scene: any meshset the scene reaches may hold one.
+    std::set<Selection> sceneSelections;
+    // A host exception reached the top of a step.
+    unsigned int exceptionsCaught = 0;
 
     // The scene harness's part of the host: it hears of destroyed and created objects and
     // plays scene-wide host actions.
@@ -78,22 +115,27 @@ public:
         virtual void Destroyed(Basic* meshset) = 0;
         virtual void Created(const MeshsetEntry& entry) = 0;
         virtual void SceneAction() = 0;
+        // Copy-assigns another scene object into the scene.
+        virtual void AssignScene() = 0;
 
     protected:
         ~SceneSide() {}
     };
     SceneSide* scene = nullptr;
 
-    corvane_test::TestMeshDatabase db;
+    FuzzDatabase db;
     std::vector<MeshsetEntry> pool;
     std::vector<std::unique_ptr<std::vector<double>>> values;
 
 private:
     ByteReader& m_in;
     std::vector<int> m_childOfMeshset;  // child id of each database meshset, in order
-    int m_depth = 0;                    // host actions do not nest
+    int m_depth = 0;                    // host actions do not nest, but for scene-wide ones
     int m_constructing = 0;             // no storage is freed while a meshset is being built
-    unsigned int m_meshEpoch = 0;       // counts changes of what a rebuild would collect
+    // The objects whose tracked rebuild runs, innermost last; null while one is being built.
+    std::vector<FuzzState*> m_rebuilding;
+    std::vector<std::pair<FuzzState*, moab::EntityType>> m_hugeAnswers;
+    unsigned int m_meshEpoch = 0;  // counts changes of what a rebuild would collect
     unsigned int m_actionsRun = 0;
     int m_armedPoint = -1;  // database call, or hook after them; -1 disarmed
     unsigned int m_countdown = 0;
@@ -120,6 +162,10 @@ private:
     // After storage the lists may point into was freed: every object rebuilds its lists.
     void RebuildAll();
     void InvalidateBoxes();
+    // Keeps the storage contract before freeing an element's node storage: every meshset whose
+    // lists point into it, and every one an operation of which runs, is cleaned.
+    void CleanBeforeFreeing(unsigned int element);
+    std::set<const unsigned int*> LiveStorage() const;
     void Destroy(std::size_t index);
 };
 

@@ -9,6 +9,24 @@ namespace corvane_fuzz {
 
 FuzzHost* g_fuzzHost = nullptr;
 
+unsigned int NextListOp() {
+    static unsigned int sequence = 0;
+    return ++sequence;
+}
+
+Selection SelectionOf(const Basic* meshset) {
+    int analysis = 0, result = 0, qualifier = 0;
+    meshset->GetCurrentAnalysisResult(analysis, result, qualifier);
+    return Selection(analysis, result, qualifier, meshset->GetResultValuePtr());
+}
+
+Box BoxOf(const Basic* meshset) {
+    Box box;
+    double* v = box.v;
+    meshset->GetBBox(v[0], v[1], v[2], v[3], v[4], v[5]);
+    return box;
+}
+
 namespace {
 
 using namespace CorvaneDrawIt;
@@ -68,11 +86,13 @@ public:
     FuzzMeshset(Nexil::CCorvaneInterface* pInterface, int childId) : Item(pInterface, childId) {
         hasInterface = pInterface != nullptr;
         Chosen();  // the main constructor chooses the shading pair
+        selectionsAsked.insert(SelectionOf(this));
     }
     // Both pipelines are PipelineNULL, chosen from no inputs.
     FuzzMeshset() {
         chosenIM = this->m_pipelineIM;
         chosenGPU = this->m_pipelineGPU;
+        selectionsAsked.insert(SelectionOf(this));
     }
     FuzzMeshset(const FuzzMeshset&) = default;
     FuzzMeshset& operator=(const FuzzMeshset&) = default;
@@ -136,17 +156,45 @@ public:
     }
     void SetAttribute() override {
         Hook(HostHook::Override);
-        Item::SetAttribute();
-        drawItAlpha = CorvaneDrawIt::kOpaqueAlpha;  // written directly: the pair stays as it was
+        // The library resets the alpha (written directly: the pair stays as it was) before it
+        // asks the host for colours, so a host action there sets it afresh.
+        drawItAlpha = CorvaneDrawIt::kOpaqueAlpha;
         boxFresh = false;
+        Item::SetAttribute();
+        selectionsAsked.insert(SelectionOf(this));  // the selection it resets to
     }
     bool UpdateBBox() override {
         Hook(HostHook::Override);
         const unsigned int actions = g_fuzzHost ? g_fuzzHost->ActionsRun() : 0;
-        const bool found = Item::UpdateBBox();
+        const Box before = BoxOf(this);
+        bool found = false;
+        try {
+            found = Item::UpdateBBox();
+        } catch (const FuzzHostException&) {
+            if (g_fuzzHost) g_fuzzHost->BoxInterrupted(this, before, actions);
+            throw;
+        }
         const bool quiet = !g_fuzzHost || g_fuzzHost->ActionsRun() == actions;
         if (hasInterface && quiet) boxFresh = true;
         return found;
+    }
+    bool SetCurrentAnalysisResult(int scope, int analysisCode, int resultCode, int qualifier,
+                                  std::vector<double>* values) override {
+        const Selection asked(analysisCode, resultCode, qualifier, values);
+        const Selection before = SelectionOf(this);
+        Box range;
+        range.v[0] = this->m_resultMin;
+        range.v[1] = this->m_resultMax;
+        const bool found = this->HasResultRange();
+        const unsigned int actions = g_fuzzHost ? g_fuzzHost->ActionsRun() : 0;
+        try {
+            return Item::SetCurrentAnalysisResult(scope, analysisCode, resultCode, qualifier,
+                                                  values);
+        } catch (const FuzzHostException&) {
+            if (g_fuzzHost)
+                g_fuzzHost->SelectionInterrupted(this, before, asked, range, found, actions);
+            throw;
+        }
     }
     bool GetResultRange(double& min, double& max) override {
         Hook(HostHook::Override);
@@ -197,6 +245,7 @@ public:
         const int busy = t->busy;
         const bool handedOut = t->handedOut;
         *t = *Of(source);
+        t->listOps = NextListOp();  // a rebuild of the target running now is superseded
         t->ResetHookLog();
         t->busy = busy;
         t->handedOut = handedOut;

@@ -21,6 +21,7 @@ namespace {
 using namespace CorvaneDrawIt;
 using corvane_fuzz::Basic;
 using corvane_fuzz::ByteReader;
+using corvane_fuzz::FuzzHostException;
 using corvane_fuzz::FuzzState;
 using corvane_fuzz::FuzzWorld;
 using corvane_fuzz::HostHook;
@@ -77,7 +78,13 @@ public:
         : CCorvaneDrawIt(pInterface), m_slots(slots) {}
     explicit FuzzScene(SceneSlots* slots) : m_slots(slots) {}
     FuzzScene(const FuzzScene&) = default;
-    FuzzScene& operator=(const FuzzScene&) = default;
+    // The library's state and the host's settings are taken; the host's meshset storage stays
+    // the one of this scene.
+    FuzzScene& operator=(const FuzzScene& other) {
+        CCorvaneDrawIt::operator=(other);
+        forwardAlpha = other.forwardAlpha;
+        return *this;
+    }
 
     CORVANE_SCENE_HOST_SLOTS()
 
@@ -214,7 +221,9 @@ public:
             case 6: {
                 int a = 0, r = 0;
                 m_in.Selection(a, r);
-                scene.SetCurrentAnalysisResult(1, a, r, 0, m_world.PickValues(), m_in.Bool());
+                std::vector<double>* values = m_world.PickValues();
+                m_world.sceneSelections.insert(corvane_fuzz::Selection(a, r, 0, values));
+                scene.SetCurrentAnalysisResult(1, a, r, 0, values, m_in.Bool());
                 break;
             }
             case 7:
@@ -238,11 +247,44 @@ public:
         }
     }
 
+    // A scene object of the host's other than the scene: one with no meshsets, or a copy of
+    // the scene taken earlier, is assigned into the scene.
+    void AssignScene() override {
+        if (m_in.Bool() || !m_spare) {
+            m_spare.reset(m_in.Bool() ? new FuzzScene(&m_emptySlots)
+                                      : new FuzzScene(&m_world.db, &m_emptySlots));
+            if (m_in.Bool()) m_spare->Initialize(nullptr);
+            if (m_in.Bool()) {
+                int a = 0, r = 0;
+                m_in.Selection(a, r);
+                m_spare->SetCurrentAnalysisResult(1, a, r, 0, m_world.PickValues(), m_in.Bool());
+            }
+        } else if (m_in.Bool()) {
+            *m_spare = *m_scene;
+        }
+        *m_scene = *m_spare;
+    }
+
     void Run() {
         Check();
         for (int step = 0; step < kMaxSteps && !m_in.Exhausted(); ++step) {
             for (MeshsetEntry& entry : m_world.pool) entry.state->handedOut = false;
             m_stepActions = m_world.actionsRun();
+            m_flagOp = false;
+            try {
+                Step();
+            } catch (const FuzzHostException&) {
+                // A host exception reached the host unchanged: after a scene operation that
+                // computes the flags, they answer for the meshsets as they now stand.
+                if (m_flagOp) CheckFlagsRecomputed();
+            }
+            Check();
+        }
+    }
+
+private:
+    void Step() {
+        {
             const unsigned choice = m_in.Pick(12);
             if (choice == 0) {
                 m_world.MeshOp();
@@ -262,11 +304,26 @@ public:
             } else {
                 SceneOp();
             }
-            Check();
         }
     }
 
-private:
+    // The five flags as the scene holds them, against a recomputation from the meshsets.
+    void CheckFlagsRecomputed() {
+        FuzzScene& scene = *m_scene;
+        const bool held[5] = {scene.m_resultValid, scene.m_analysisItem, scene.m_supportClipping,
+                              scene.m_supportSlicing, scene.m_supportIsoSurface};
+        m_world.BeginChecks();
+        scene.UpdateFunctionSupportFlag();
+        m_world.EndChecks();
+        const bool again[5] = {scene.m_resultValid, scene.m_analysisItem, scene.m_supportClipping,
+                               scene.m_supportSlicing, scene.m_supportIsoSurface};
+        for (int i = 0; i < 5; ++i) {
+            CORVANE_FUZZ_CHECK(held[i] == again[i],
+                               "after a host exception scene flag %d is %d, the meshsets give %d",
+                               i, held[i], again[i]);
+        }
+    }
+
     static void Churn(void* context) { static_cast<SceneHarness*>(context)->SlotOp(); }
 
     // Whether no host action ran since the scene operation began: only then do its immediate
@@ -365,7 +422,9 @@ private:
         FuzzScene& scene = *m_scene;
         const std::vector<Basic*> visits = m_slots.Walk();
         m_opActions = m_world.actionsRun();
-        switch (m_in.Pick(22)) {
+        const unsigned op = m_in.Pick(22);
+        m_flagOp = op == 0 || op == 1 || op == 7 || op == 13 || op >= 21;
+        switch (op) {
             case 0:
                 Initialize(visits);
                 break;
@@ -583,7 +642,14 @@ private:
             g_churnContext = this;
             g_churnAtReport = 1 + m_in.Pick(38);
         }
-        const bool found = m_scene->Initialize(mode == 0 ? nullptr : &record);
+        bool found = false;
+        try {
+            found = m_scene->Initialize(mode == 0 ? nullptr : &record);
+        } catch (const FuzzHostException&) {
+            g_progress = nullptr;
+            g_churn = nullptr;
+            throw;
+        }
         g_progress = nullptr;
         g_churn = nullptr;
 
@@ -640,6 +706,7 @@ private:
         }
 
         const int changes = scene.sceneChanges;
+        m_world.sceneSelections.insert(corvane_fuzz::Selection(a, r, q, values));
         const bool any = scene.SetCurrentAnalysisResult(scope, a, r, q, values, withWireframe);
         if (!Quiet()) return;
 
@@ -937,11 +1004,19 @@ private:
     unsigned int m_stepActions = 0;
     unsigned int m_opActions = 0;
     SceneSlots m_slots;
+    SceneSlots m_emptySlots;
     std::unique_ptr<FuzzScene> m_scene;
+    std::unique_ptr<FuzzScene> m_spare;
+    bool m_flagOp = false;  // the step's scene operation computes the scene's flags
     SceneModel m_model;
 };
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    corvane_fuzz::g_playHugeRanges = true;
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     ByteReader in(data, size);
