@@ -273,10 +273,13 @@ public:
             m_flagOp = false;
             try {
                 Step();
-            } catch (const FuzzHostException&) {
+            } catch (const FuzzHostException& thrown) {
                 // A host exception reached the host unchanged: after a scene operation that
-                // computes the flags, they answer for the meshsets as they now stand.
-                if (m_flagOp) CheckFlagsRecomputed();
+                // ends by computing the flags (Initialize, SetCurrentAnalysisResult), they
+                // answer for the meshsets as they now stand, unless a later host action (a
+                // second throw out of the flags' own walk, or a change made during it) came
+                // after the exception.
+                if (m_flagOp && thrown.action == m_world.actionsRun()) CheckFlagsRecomputed();
             }
             Check();
         }
@@ -423,7 +426,9 @@ private:
         const std::vector<Basic*> visits = m_slots.Walk();
         m_opActions = m_world.actionsRun();
         const unsigned op = m_in.Pick(22);
-        m_flagOp = op == 0 || op == 1 || op == 7 || op == 13 || op >= 21;
+        // The operations that end by recomputing the scene's flags; the per-meshset and
+        // scene-wide representation setters change support tables without recomputing them.
+        m_flagOp = op == 0 || op == 1;
         switch (op) {
             case 0:
                 Initialize(visits);
