@@ -4,7 +4,11 @@
 // the process instead).
 #include <gtest/gtest.h>
 
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <cstdint>
 #include <vector>
@@ -31,9 +35,15 @@ public:
 
 // Bytes of memory this machine has, or 0 where it does not say.
 std::uint64_t PhysicalMemory() {
+#if defined(_WIN32)
+    MEMORYSTATUSEX status;
+    status.dwLength = sizeof(status);
+    return GlobalMemoryStatusEx(&status) ? std::uint64_t(status.ullTotalPhys) : 0;
+#else
     const long pages = sysconf(_SC_PHYS_PAGES);
     const long pageSize = sysconf(_SC_PAGE_SIZE);
     return pages > 0 && pageSize > 0 ? std::uint64_t(pages) * std::uint64_t(pageSize) : 0;
+#endif
 }
 
 TEST(OversizedRange, AListMemoryCannotHoldStaysEmptyAndTheOthersAreBuilt) {
