@@ -6,9 +6,11 @@
 #     of one of those classes in namespace CorvaneDrawIt, or to one of those functions, and
 #     every such class and function is exported;
 #   - the import library names CorvaneDrawIt.dll and imports exactly what the DLL exports;
-#   - the DLL imports only Windows' own DLLs (no MinGW runtime DLL), and every program given
-#     imports only those and CorvaneDrawIt.dll (a program that calls nothing of the library,
-#     such as the built-in layer's tests, does not import it at all).
+#   - the DLL imports only Windows' own DLLs and the MinGW runtime's shared unwinder
+#     (libgcc_s_dw2-1.dll, with libwinpthread-1.dll), which a host's exceptions need to unwind
+#     through the DLL, and no C++ standard library DLL; every program given imports only those
+#     and CorvaneDrawIt.dll (a program that calls nothing of the library, such as the built-in
+#     layer's tests, does not import it at all).
 #
 #   scripts/ci/windows-dll-check.sh BUILD_DIR [PROGRAM.exe...]
 set -euo pipefail
@@ -24,6 +26,9 @@ cxxfilt=${triplet}-c++filt
 # MinGW-w64 links against (msvcrt here; ucrtbase and its api-ms-win-crt forwarders for a UCRT
 # toolchain).
 system_dll_pattern='^(kernel32|msvcrt|ucrtbase|api-ms-win-crt-[a-z0-9-]+)\.dll$'
+# The MinGW runtime DLLs installed beside CorvaneDrawIt.dll: the shared unwinder and the threads
+# it uses.
+runtime_dll_pattern='^(libgcc_s_dw2-1|libwinpthread-1)\.dll$'
 
 build_dir=${1:?usage: $0 BUILD_DIR [PROGRAM.exe...]}
 shift
@@ -118,13 +123,14 @@ check_imports() {
     local file=$1 allowed=$2 dll_name
     while read -r dll_name; do
         if ! grep -qiE "$allowed" <<<"$dll_name"; then
-            fail "$file imports $dll_name, which is not a Windows system DLL"
+            fail "$file imports $dll_name, which is neither a Windows system DLL nor the" \
+                "MinGW runtime installed beside CorvaneDrawIt.dll"
         fi
     done < <(imported_dlls "$file")
 }
-check_imports "$dll" "$system_dll_pattern"
+check_imports "$dll" "$system_dll_pattern|$runtime_dll_pattern"
 for program in "$@"; do
-    check_imports "$program" "$system_dll_pattern|^CorvaneDrawIt\.dll$"
+    check_imports "$program" "$system_dll_pattern|$runtime_dll_pattern|^CorvaneDrawIt\.dll$"
 done
 
 echo "CorvaneDrawIt.dll: $(wc -l <"$work/exports.txt") exports of $(wc -l <"$work/declared.txt")" \

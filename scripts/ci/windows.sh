@@ -74,14 +74,15 @@ ctest --test-dir "$build_dir" --output-on-failure --timeout 600 -j "$jobs"
 
 # ---- A host outside the tree, against the installed package ----
 # What a Windows host links: the headers, the import library and the CMake package from the
-# install tree, and CorvaneDrawIt.dll beside the program.
+# install tree, and the DLLs of the install's bin/ (CorvaneDrawIt.dll and the MinGW runtime it
+# loads) beside the program.
 step "building a host against the installed package"
 cmake --install "$build_dir" --prefix "$work/prefix" >/dev/null
 cmake -S tests/install/consumer -B "$work/consumer" "${generator[@]}" --log-level=WARNING \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCorvaneDrawIt_DIR="$work/prefix/lib/cmake/CorvaneDrawIt"
 cmake --build "$work/consumer" >/dev/null
-cp "$work/prefix/bin/CorvaneDrawIt.dll" "$work/consumer/"
+cp "$work/prefix/bin/"*.dll "$work/consumer/"
 scripts/ci/windows-dll-check.sh "$build_dir" "$work/consumer/corvane-consumer.exe" >/dev/null
 cmake/toolchains/wine-run.sh "$work/consumer/corvane-consumer.exe"
 
