@@ -34,10 +34,10 @@ void CCorvaneMeshsetBasic::CreateConnectivity() {
     // mesh, and its lists stand.
     const unsigned int run = m_connectivityGeneration.Begin();
     ConnectivityList built[meshset::kElementShapeCount];
-    for (int shape = 0; shape < meshset::kElementShapeCount; ++shape) {
+    // The earlier entries come along but are all written again below (null where the host
+    // answers nothing), so they need no clearing: resizing initialises only what is added.
+    for (int shape = 0; shape < meshset::kElementShapeCount; ++shape)
         built[shape].swap(*ListOfShape(shape));
-        built[shape].clear();  // keeps the capacity for this run
-    }
     moab::Range elements;
     int nodeCount = 0;  // written by the host, never read
     for (int shape = 0; shape < meshset::kElementShapeCount; ++shape) {
