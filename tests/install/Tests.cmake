@@ -23,3 +23,8 @@ if(BUILD_SHARED_LIBS AND NOT CORVANE_DRAWIT_SANITIZE AND CORVANE_DRAWIT_INSTALL)
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/check-walkthrough.sh)
   set_tests_properties(docs.readme_walkthrough PROPERTIES LABELS docs)
 endif()
+
+# The export check's name parser, on fixed GCC and Clang symbol names (it needs no library).
+add_test(NAME packaging.export_parser
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/check-export-parser.sh)
+set_tests_properties(packaging.export_parser PROPERTIES LABELS packaging)
