@@ -5,7 +5,7 @@
 # A sanitized library cannot be loaded by a host built without the sanitizer, and a static one
 # exports nothing, so these checks run only on plain shared builds (once in CI: not again in
 # the sanitizer, Valgrind and 32-bit runs).
-if(BUILD_SHARED_LIBS AND NOT CORVANE_DRAWIT_SANITIZE AND CORVANE_DRAWIT_INSTALL)
+if(CORVANE_DRAWIT_SHARED AND NOT CORVANE_DRAWIT_SANITIZE AND CORVANE_DRAWIT_INSTALL)
   add_test(NAME packaging.exported_symbols
     COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/check-exports.sh $<TARGET_FILE:CorvaneDrawIt>)
   add_test(NAME packaging.install_consumer
