@@ -1,7 +1,7 @@
 // A set of entity handles kept as sorted, merged closed intervals, with MOAB's names, signatures
 // and meaning, for builds without an installed MOAB. Only what the library and its hosts use is
-// offered, and each of it behaves as MOAB's Range does, so that a host written against this
-// layer behaves the same on a real MOAB:
+// offered, and each of it behaves as MOAB's Range does, except at the top handle 0xFFFFFFFF
+// (below), so that a host written against this layer behaves the same on a real MOAB:
 //   - handle 0 means "no entity" and is never stored: insert(0) and insert(0, last) insert
 //     nothing;
 //   - insert(first, last) with first above last inserts nothing (it is not swapped);
@@ -10,6 +10,12 @@
 //   - pair_begin() of a Range that is not const gives a pair_iterator, which has -> but no *
 //     and is no const_pair_iterator (const_pair_begin() gives one);
 //   - since handle 0 is never stored, size() fits a 32-bit size_t even for [1, 0xFFFFFFFF].
+// The exception: this Range treats 0xFFFFFFFF as any other handle (its interval tests are made in
+// 64 bits), so an interval ending there merges with every interval it overlaps or touches, and
+// size() counts each handle once. Real MOAB 5.4 does not: its insert computes last + 1 and
+// second + 1 in 32 bits, which wrap to 0 at 0xFFFFFFFF, so inserting an interval that ends at
+// 0xFFFFFFFF over intervals above its start, or inserting into an interval that ends there,
+// leaves overlapping intervals in it. Hosts that must behave alike on both stay below it.
 #ifndef CORVANE_COMPAT_MOAB_RANGE_HPP
 #define CORVANE_COMPAT_MOAB_RANGE_HPP
 
