@@ -54,6 +54,7 @@
 #define CORVANE_DRAWIT_H
 
 #include "ElementShapes.h"
+#include "EntityHandles.h"
 #include "Enumerations.h"
 #include "Export.h"
 #include "HostInterface.h"
