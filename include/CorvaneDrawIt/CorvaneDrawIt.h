@@ -12,6 +12,9 @@
 ///
 /// Where to look:
 /// - Nexil::CCorvaneInterface: the mesh database the host implements and the library calls.
+/// - moab::Range and moab::EntityType: the built-in MOAB layer the interface speaks (Range.hpp
+///   says where it differs from MOAB's own); CorvaneDrawIt::MakeHandle and its partners pack and
+///   unpack MOAB's 32-bit handles (EntityHandles.h).
 /// - CorvaneDrawIt::CCorvaneMeshsetBasic: a meshset, its record, its host hooks and accessors;
 ///   the host derives from one of the 26 item-type classes of ItemTypes.h.
 /// - \ref pipelines : what each pipeline draws, and what each drawing primitive must draw.

@@ -94,6 +94,7 @@ enum eModelOutline : int {
 
 /// A component of a vector result. The library never reads it: CCorvaneDrawIt::SetVectorComponent
 /// hands it on unchanged to every meshset's CCorvaneMeshsetBasic::ApplyVectorComponent.
+/// The spelling `eVectroComponent` is kept for compatibility: hosts compile against it.
 enum eVectroComponent : int {
     VectorComponentMagnitude = 0,  ///< The vector's length.
     VectorComponentX = 1,          ///< Its x component.

@@ -440,7 +440,8 @@ public:
     int GetMeshsetId() const { return m_meshsetId; }
     /// The child id given to the main constructor.
     int GetChildId() const { return m_childId; }
-    /// The meshset's handle in the host database (0 when the host found none).
+    /// The meshset's handle in the host database (0 when the host found none). The spelling
+    /// `GetMeshsetHandel` is kept for compatibility: hosts compile against it.
     unsigned int GetMeshsetHandel() const { return m_meshsetHandle; }
     /// Stores the solver type and nothing else: the support table is not recomputed and keeps
     /// the previous solver's answer until the next SetCurrentAnalysisResult or
