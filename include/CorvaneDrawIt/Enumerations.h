@@ -116,7 +116,8 @@ enum eFunctionSupportTable : int {
     FunctionClipping = 3,    ///< Clipping applies; the scene's IsSupportClipping collects it.
     FunctionSlicing = 4,     ///< Slicing applies; the scene's IsSupportSlicing collects it.
     FunctionIsoSurface = 5,  ///< Iso-surfaces apply; the scene's IsSupportIsoSurface collects it.
-    /// The result is valid and shown as a contour (representations 6 to 8); for hosts only.
+    /// The result is valid and shown as a contour (representations 6 to 8); for hosts only: the
+    /// test a shading primitive makes to draw the contour rather than the model colour.
     FunctionResultDisplay = 6,
     /// The representation draws the wireframe over the surface (5 or 8); for hosts only.
     FunctionWireframeOverlay = 7,
