@@ -21,8 +21,10 @@ endforeach()
 add_library(corvane_doc_excerpts OBJECT ${_corvane_excerpt_sources})
 target_link_libraries(corvane_doc_excerpts PRIVATE CorvaneDrawIt::CorvaneDrawIt
   corvane_drawit_build_flags)
-# Excerpts are fragments: what they declare need not be used.
-target_compile_options(corvane_doc_excerpts PRIVATE -Wno-unused)
+# Excerpts are fragments: what they declare need not be used. (On the sources, so that the flag
+# comes after the project's warning flags, as Clang needs.)
+set_source_files_properties(${_corvane_excerpt_sources} PROPERTIES COMPILE_OPTIONS
+  "-Wno-unused;-Wno-unused-parameter")
 
 add_test(NAME docs.host_guide_excerpts
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/check-guide-excerpts.sh)
