@@ -7,7 +7,9 @@
 #   --quick    CI mode: every case at 10^3 and 10^4 elements, once and briefly; checks that the
 #              program builds and every case runs without error. Writes nothing. Under a minute
 #              after the build.
-# BUILD_DIR defaults to build/bench-release. CORVANE_BUILD_JOBS sets the build's parallel jobs (2).
+# BUILD_DIR defaults to $CORVANE_BUILD_DIR, else build/bench-release. CORVANE_BUILD_JOBS sets the
+# build's parallel jobs (default: all cores). The output says whether the VTK comparison is in
+# (it needs libvtk9-dev; without it the VTK cases are left out).
 # CORVANE_BENCH_CPUS pins the program to a CPU list (taskset -c), for example 11-14: four CPUs,
 # so that the four-thread cases have their own; RESULTS.md records the list.
 # CORVANE_BENCH_FILTER runs only the matching cases (the page then has gaps).
@@ -19,13 +21,18 @@ if [[ ${1:-} == --quick ]]; then
     quick=true
     shift
 fi
-build_dir=${1:-build/bench-release}
-jobs=${CORVANE_BUILD_JOBS:-2}
+build_dir=${1:-${CORVANE_BUILD_DIR:-build/bench-release}}
+jobs=${CORVANE_BUILD_JOBS:-$(nproc)}
 
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DCORVANE_DRAWIT_BUILD_BENCHMARKS=ON \
     -DCORVANE_DRAWIT_BUILD_TESTS=OFF -DCORVANE_DRAWIT_BUILD_EXAMPLES=OFF >/dev/null
 cmake --build "$build_dir" -j "$jobs" --target corvane_bench
 program=$build_dir/bench/corvane_bench
+if grep -q '^CORVANE_BENCH_WITH_VTK:BOOL=ON$' "$build_dir/CMakeCache.txt"; then
+    echo "VTK comparison: included"
+else
+    echo "VTK comparison: left out (VTK not found; install libvtk9-dev and use a new build folder)"
+fi
 cpus=${CORVANE_BENCH_CPUS:-}
 run=("$program")
 if [[ -n $cpus ]]; then

@@ -22,43 +22,9 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 symbols=$(nm -D --defined-only -C "$library")
 
-# Prints every symbol outside the allowed set, one per line, with its nm type.
-offenders=$(printf '%s\n' "$symbols" | awk '
-    # The qualified name a symbol belongs to: without the vtable/typeinfo/thunk prefix, the
-    # argument list and a template function'"'"'s return type.
-    function owner(s,    prefixes, n, i, out, depth, c, lastSpace) {
-        n = split("vtable for |VTT for |construction vtable for |typeinfo for |typeinfo name for |" \
-                  "non-virtual thunk to |virtual thunk to |covariant return thunk to |" \
-                  "guard variable for |reference temporary for ", prefixes, "|")
-        for (i = 1; i <= n; i++) {
-            if (prefixes[i] != "" && index(s, prefixes[i]) == 1) s = substr(s, length(prefixes[i]) + 1)
-        }
-        # An operator name holds brackets that are not template or argument brackets.
-        gsub(/operator[^ (a-zA-Z_]+/, "operatorX", s)
-        depth = 0; lastSpace = 0; out = s
-        for (i = 1; i <= length(s); i++) {
-            c = substr(s, i, 1)
-            if (c == "<" || c == "[") depth++
-            else if (c == ">" || c == "]") depth--
-            else if (c == "(" && depth == 0) { out = substr(s, 1, i - 1); break }
-            else if (c == "(") depth++
-            else if (c == ")") depth--
-            else if (c == " " && depth == 0) lastSpace = i
-        }
-        if (lastSpace > 0 && lastSpace < length(out)) out = substr(out, lastSpace + 1)
-        return out
-    }
-    NF < 3 { next }
-    {
-        type = $2
-        name = $0
-        sub(/^[0-9a-fA-F]* *[A-Za-z] /, "", name)
-        if (name ~ /\(anonymous namespace\)/) { print type " " name; next }
-        o = owner(name)
-        if (o ~ /^CorvaneDrawIt::[A-Z]/) next
-        if ((type == "W" || type == "V" || type == "u") && o ~ /^(std|__gnu_cxx)::/) next
-        print type " " name
-    }')
+# Every symbol outside the allowed set, one per line, with its nm type. The name parser has its
+# own test (tests/install/check-export-parser.sh).
+offenders=$(printf '%s\n' "$symbols" | awk -f "$root/scripts/export-offenders.awk")
 
 status=0
 if [[ -n "$offenders" ]]; then

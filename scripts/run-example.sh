@@ -12,4 +12,5 @@ cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DCORVANE_DRAWIT_BUILD_TES
     -DCORVANE_DRAWIT_BUILD_EXAMPLES=ON -DCORVANE_DRAWIT_BUILD_VIEWER=ON
 cmake --build "$build_dir" --target corvane-view corvane-example -j "$jobs"
 "$build_dir/viewer/corvane-view" -o corvane-view.png
+printf '\n==== The minimal example host (%s) ====\n' "$build_dir/examples/corvane-example"
 "$build_dir/examples/corvane-example"

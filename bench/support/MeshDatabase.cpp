@@ -51,10 +51,10 @@ moab::EntityHandle MeshDatabase::AddMeshset(int itemTypeCode, int childId,
     // The vertices of the elements, found through a mark per node and kept as runs of marks.
     std::vector<bool> used(NodeCount() + 1, false);
     for (const Interval& interval : elementIntervals) {
-        const moab::EntityType type = static_cast<moab::EntityType>(TypeOf(interval.first));
+        const moab::EntityType type = TypeOfHandle(interval.first);
         const ShapeStorage& shape = m_shapes[type];
         meshset.byType[type].push_back(interval);
-        for (unsigned int id = IdOf(interval.first); id <= IdOf(interval.last); ++id) {
+        for (unsigned int id = IdOfHandle(interval.first); id <= IdOfHandle(interval.last); ++id) {
             const unsigned int* nodes = &shape.nodes[std::size_t(id - 1) * shape.nodesPerElement];
             for (unsigned int n = 0; n < shape.nodesPerElement; ++n) used[nodes[n]] = true;
         }
@@ -90,8 +90,8 @@ std::size_t MeshDatabase::VertexCount(moab::EntityHandle meshset) const {
 }
 
 MeshDatabase::Meshset* MeshDatabase::FindMeshset(unsigned int meshsetHandle) {
-    if (TypeOf(meshsetHandle) != moab::MBENTITYSET) return nullptr;
-    const unsigned int id = IdOf(meshsetHandle);
+    if (TypeOfHandle(meshsetHandle) != moab::MBENTITYSET) return nullptr;
+    const unsigned int id = IdOfHandle(meshsetHandle);
     if (id == 0 || id > m_meshsets.size()) return nullptr;
     return &m_meshsets[id - 1];
 }
@@ -122,8 +122,8 @@ int MeshDatabase::GetNodeCoordinates(const unsigned int* nodeHandles, int count,
 int MeshDatabase::GetElementNodes(unsigned int elementHandle, const unsigned int*& nodeHandles,
                                   int& nodeCount, bool /*cornerNodesOnly*/,
                                   std::vector<unsigned int>* /*storage*/) {
-    const ShapeStorage& shape = m_shapes[TypeOf(elementHandle)];
-    const unsigned int id = IdOf(elementHandle);
+    const ShapeStorage& shape = m_shapes[TypeOfHandle(elementHandle)];
+    const unsigned int id = IdOfHandle(elementHandle);
     if (id == 0 || id > shape.count) return kFailure;
     nodeHandles = shape.nodes.data() + std::size_t(id - 1) * shape.nodesPerElement;
     nodeCount = static_cast<int>(shape.nodesPerElement);

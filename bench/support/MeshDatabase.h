@@ -85,7 +85,7 @@ public:
     const Nexil::SCorvaneNexilSettings* GetSettings() override { return &m_settings; }
 
 private:
-    static const int kTypeSlots = 1 << (32 - kTypeShift);
+    static const int kTypeSlots = 1 << (32 - kHandleTypeShift);
     static const int kColorCount = CorvaneDrawIt::CCorvaneMeshsetBasic::kColorCount;
 
     struct ShapeStorage {

@@ -1,10 +1,14 @@
-// Entity types with MOAB's names and numbering, for builds without an installed MOAB.
+/// \file
+/// Entity types with MOAB's names and numbering, for builds without an installed MOAB.
 #ifndef CORVANE_COMPAT_MOAB_ENTITY_TYPE_HPP
 #define CORVANE_COMPAT_MOAB_ENTITY_TYPE_HPP
 
 namespace moab {
 
+/// The entity types, with MOAB's names and values; a handle holds its type in its top four bits.
 enum EntityType {
+    /// \name Entity types
+    ///@{
     MBVERTEX = 0,
     MBEDGE,
     MBTRI,
@@ -17,7 +21,8 @@ enum EntityType {
     MBHEX,
     MBPOLYHEDRON,
     MBENTITYSET,
-    MBMAXTYPE
+    MBMAXTYPE  ///< One past the last type.
+    ///@}
 };
 
 }  // namespace moab

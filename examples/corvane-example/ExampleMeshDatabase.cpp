@@ -19,7 +19,8 @@ unsigned int ExampleMeshDatabase::AddNode(double x, double y, double z) {
 
 unsigned int ExampleMeshDatabase::AddMeshset(int itemTypeCode, int childId,
                                              const std::string& material) {
-    const unsigned int handle = MakeHandle(moab::MBENTITYSET, m_nextId[moab::MBENTITYSET]++);
+    const unsigned int handle =
+        CorvaneDrawIt::MakeHandle(moab::MBENTITYSET, m_nextId[moab::MBENTITYSET]++);
     m_meshsets[handle].material = material;
     m_meshsetKeys[std::make_pair(itemTypeCode, childId)] = handle;
     return handle;
@@ -27,7 +28,7 @@ unsigned int ExampleMeshDatabase::AddMeshset(int itemTypeCode, int childId,
 
 unsigned int ExampleMeshDatabase::AddElement(unsigned int meshsetHandle, moab::EntityType type,
                                              const std::vector<unsigned int>& nodeHandles) {
-    const unsigned int handle = MakeHandle(type, m_nextId[type]++);
+    const unsigned int handle = CorvaneDrawIt::MakeHandle(type, m_nextId[type]++);
     m_elements[handle] = nodeHandles;
     m_meshsets[meshsetHandle].elements.push_back(handle);
     return handle;
@@ -82,7 +83,7 @@ int ExampleMeshDatabase::GetEntitiesOfType(unsigned int meshsetHandle, moab::Ent
         if (type == moab::MBVERTEX) {
             // The vertices of a meshset are those of its elements.
             for (unsigned int node : m_elements[element]) entities.insert(node);
-        } else if (static_cast<moab::EntityType>(element >> 28) == type) {
+        } else if (CorvaneDrawIt::TypeOfHandle(element) == type) {
             entities.insert(element);
         }
     }

@@ -69,11 +69,6 @@ private:
     Nexil::SCorvaneNexilSettings m_settings;
 };
 
-// MOAB's handle layout: entity type in the top four bits, a per-type id below.
-inline unsigned int MakeHandle(moab::EntityType type, unsigned int id) {
-    return (static_cast<unsigned int>(type) << 28) | id;
-}
-
 // A colour as the host's store keeps it: red in bits 0-7, green 8-15, blue 16-23, alpha 24-31.
 inline unsigned int PackColor(unsigned char r, unsigned char g, unsigned char b, unsigned char a) {
     return static_cast<unsigned int>(r) | (static_cast<unsigned int>(g) << 8) |

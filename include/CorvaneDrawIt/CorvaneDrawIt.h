@@ -12,8 +12,12 @@
 ///
 /// Where to look:
 /// - Nexil::CCorvaneInterface: the mesh database the host implements and the library calls.
+/// - moab::Range and moab::EntityType: the built-in MOAB layer the interface speaks (Range.hpp
+///   says where it differs from MOAB's own); CorvaneDrawIt::MakeHandle and its partners pack and
+///   unpack MOAB's 32-bit handles (EntityHandles.h).
 /// - CorvaneDrawIt::CCorvaneMeshsetBasic: a meshset, its record, its host hooks and accessors;
-///   the host derives from one of the 26 item-type classes of ItemTypes.h.
+///   the host derives from one of the 26 item-type classes of ItemTypes.h, whose starting
+///   colours and visibility are on \ref item_defaults.
 /// - \ref pipelines : what each pipeline draws, and what each drawing primitive must draw.
 /// - CorvaneDrawIt::CCorvaneDrawIt: the scene; \ref scene_forwarding for its per-meshset
 ///   operations and \ref result_selection for the meaning of the result numbers.
@@ -69,6 +73,7 @@
 #define CORVANE_DRAWIT_H
 
 #include "ElementShapes.h"
+#include "EntityHandles.h"
 #include "Enumerations.h"
 #include "Export.h"
 #include "HostInterface.h"

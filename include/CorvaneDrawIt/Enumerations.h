@@ -94,6 +94,7 @@ enum eModelOutline : int {
 
 /// A component of a vector result. The library never reads it: CCorvaneDrawIt::SetVectorComponent
 /// hands it on unchanged to every meshset's CCorvaneMeshsetBasic::ApplyVectorComponent.
+/// The spelling `eVectroComponent` is kept for compatibility: hosts compile against it.
 enum eVectroComponent : int {
     VectorComponentMagnitude = 0,  ///< The vector's length.
     VectorComponentX = 1,          ///< Its x component.
@@ -115,7 +116,8 @@ enum eFunctionSupportTable : int {
     FunctionClipping = 3,    ///< Clipping applies; the scene's IsSupportClipping collects it.
     FunctionSlicing = 4,     ///< Slicing applies; the scene's IsSupportSlicing collects it.
     FunctionIsoSurface = 5,  ///< Iso-surfaces apply; the scene's IsSupportIsoSurface collects it.
-    /// The result is valid and shown as a contour (representations 6 to 8); for hosts only.
+    /// The result is valid and shown as a contour (representations 6 to 8); for hosts only: the
+    /// test a shading primitive makes to draw the contour rather than the model colour.
     FunctionResultDisplay = 6,
     /// The representation draws the wireframe over the surface (5 or 8); for hosts only.
     FunctionWireframeOverlay = 7,

@@ -9,6 +9,7 @@
 /// \ingroup vocabulary
 /// Every item-type class with its item type code, in code order: `X(class, code)`. The codes
 /// without a class (2, 15, 19, 20, 23, 28, 29, 30, 33, 35) are walked by the scene all the same.
+/// Each class's starting colours and visibility are listed on \ref item_defaults.
 #define CORVANE_DRAWIT_ITEM_TYPES(X) \
     X(CCorvaneMeltEntrance, 0)       \
     X(CCorvaneGasInlet, 1)           \

@@ -27,9 +27,9 @@
     X(BBox, bbox, 6)
 
 /// \ingroup vocabulary
-/// The 31 pipelines in their declaration order: `X(name)`. Hosts use it to name the pipeline a
-/// meshset holds (compare `m_pipelineIM` with `&CCorvaneMeshsetBasic::name`) or to loop over all.
-/// What each one draws is listed under \ref pipelines.
+/// The 31 pipelines in their declaration order: `X(name)`. Hosts use it to override every
+/// pipeline at once (for example to name the pipeline that runs: see \ref pipelines) or to loop
+/// over all. What each one draws is listed under \ref pipelines.
 #define CORVANE_DRAWIT_PIPELINES(X) \
     X(PipelineNULL)                 \
     X(PipelineNodeIM)               \
@@ -101,20 +101,51 @@ namespace CorvaneDrawIt {
 /// - The transparent GPU pipelines leave the feature edges out; the transparent immediate-mode
 ///   ones keep them.
 ///
-/// The Result pipelines call the same primitives as their Shading twins: inside the shading
-/// primitives a host tells a contour from the model colour by the representation
-/// (CCorvaneMeshsetBasic::GetRepresentation, 6 to 8), or it overrides the Result pipelines.
+/// The Result pipelines call the same primitives as their Shading twins. Inside the shading
+/// primitives a host draws the result contour when the meshset's result-display entry is set
+/// (CCorvaneMeshsetBasic::IsFunctionSupportable(#FunctionResultDisplay)), and the model colour
+/// otherwise. The representation alone does not tell: a result selection gives every meshset a
+/// result representation, also those for which the result is not valid (a coolant channel under
+/// a filling result holds representation 6 and PipelineResultIM, with the result not valid and
+/// the result-display entry clear).
 ///
 /// Drawing a meshset, from inside the host's meshset class (the pointers are protected):
 /// \code
-/// void Draw(bool gpu) {
-///     if (!GetVisibility()) return;  // the library leaves visibility to the host
-///     (this->*(gpu ? m_pipelineGPU : m_pipelineIM))();
-/// }
+/// class DrawnPlastic : public CorvaneDrawIt::CCorvanePlastic {
+/// public:
+///     using CCorvanePlastic::CCorvanePlastic;
+///     void Draw(bool gpu) {
+///         if (!GetVisibility()) return;  // the library leaves visibility to the host
+///         (this->*(gpu ? m_pipelineGPU : m_pipelineIM))();
+///     }
+/// };
 /// \endcode
 /// Invoke the pointer through the meshset class (inside it, or through a
 /// CCorvaneMeshsetBasic pointer): GCC's undefined-behaviour sanitizer reports a false
 /// "invalid vptr" when it is invoked through a class with a second polymorphic base.
+///
+/// Naming the pipeline a meshset holds: the library offers no name, and comparing
+/// CCorvaneMeshsetBasic::m_pipelineIM with a pointer to a pipeline is no sound test. The
+/// pipelines are virtual, and the result of comparing pointers to virtual members is
+/// unspecified in C++ (`&CCorvaneMeshsetBasic::PipelineShadingIM` does not even compile in a
+/// derived class, the member being protected). Override the pipelines instead, all at once
+/// through #CORVANE_DRAWIT_PIPELINES: each override notes its name and runs the library's, and
+/// invoking the pointer runs the override, since the call is virtual:
+/// \code
+/// class NamedPlastic : public CorvaneDrawIt::CCorvanePlastic {
+/// public:
+///     using CCorvanePlastic::CCorvanePlastic;
+///     const char* lastPipeline = "";  // the pipeline that ran last
+///
+/// protected:
+/// #define NAMED(p) void p() override { lastPipeline = #p; CCorvanePlastic::p(); }
+///     CORVANE_DRAWIT_PIPELINES(NAMED)
+/// #undef NAMED
+/// };
+/// \endcode
+/// To know the pipeline without drawing, read the table above from the meshset's
+/// representation, scene alpha and model outline (GetRepresentation, GetDrawItAlpha,
+/// GetResultModelOutline).
 
 /// \defgroup accessors Meshset accessors
 /// The meshset's non-virtual operations: its identity, colours, alphas, switches, material text,
@@ -459,7 +490,8 @@ public:
     int GetMeshsetId() const { return m_meshsetId; }
     /// The child id given to the main constructor.
     int GetChildId() const { return m_childId; }
-    /// The meshset's handle in the host database (0 when the host found none).
+    /// The meshset's handle in the host database (0 when the host found none). The spelling
+    /// `GetMeshsetHandel` is kept for compatibility: hosts compile against it.
     unsigned int GetMeshsetHandel() const { return m_meshsetHandle; }
     /// Stores the solver type and nothing else: the support table is not recomputed and keeps
     /// the previous solver's answer until the next SetCurrentAnalysisResult or

@@ -39,10 +39,10 @@ namespace CorvaneDrawIt {
 /// means "no value" and stays out of every range; NaN changes no range. The vector stays the
 /// host's: it must outlive every binding to it and keep its size while bound.
 /// \code
-/// std::vector<double> fillTime = ...;  // one value per node handle
+/// static std::vector<double> fillTime = {0.5, 1.0, 1.5, 2.0};  // nodes 1 to 4, kept while bound
 /// scene.SetCurrentAnalysisResult(1, 1, 4, 0, &fillTime, false);  // analysis 1, result 4
 /// double lo, hi;
-/// if (scene.GetResultRange(lo, hi)) legend.SetRange(lo, hi);
+/// if (scene.GetResultRange(lo, hi)) std::printf("legend from %g to %g\n", lo, hi);
 /// \endcode
 
 /// \defgroup scene_forwarding Scene forwarding

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # CI check of the benchmark program: builds it in Release and runs every case once, briefly,
 # at 10^3 and 10^4 elements (bench/run.sh --quick). Fails when the build fails or a case reports
-# a wrong result. Installs its missing Debian packages first when run as root.
+# a wrong result. Installs its missing Debian packages first when run as root; it installs no
+# VTK, so the run leaves the VTK comparison out, and its output says so.
 #
 # Usage: scripts/ci/bench.sh   (builds in $CORVANE_BUILD_DIR, default build/bench-ci, with
 #        $CORVANE_BUILD_JOBS jobs)

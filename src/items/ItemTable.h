@@ -17,6 +17,10 @@ struct Rgb {
     unsigned char rgb[3];
 };
 
+// The edge and feature-edge colours most item types share.
+inline constexpr Rgb kCommonEdge = {{0, 0, 102}};
+inline constexpr Rgb kCommonFeatureEdge = {{128, 128, 128}};
+
 struct ItemTypeRow {
     const char* className;
     int code;
@@ -31,60 +35,60 @@ struct ItemTypeRow {
 
 // clang-format off
 // Each row:
-//   class                        code  model colour     edge colour    feature edge     visible
+//   class                        code  model colour     edge colour    feature edge        visible
 //   shell rules                  solid rules                           main ctor hides tips
 inline constexpr ItemTypeRow kItemTypeTable[] = {
-    {"CCorvaneMeltEntrance",      0,    {255, 0, 0},     {0, 0, 102},   {128, 128, 128}, true,
+    {"CCorvaneMeltEntrance",      0,    {255, 0, 0},     kCommonEdge,   kCommonFeatureEdge, true,
      &kOverlayOnlyRules,          &kOverlayOnlyRules,                   false},
-    {"CCorvaneGasInlet",          1,    {98, 255, 255},  {0, 0, 102},   {128, 128, 128}, true,
+    {"CCorvaneGasInlet",          1,    {98, 255, 255},  kCommonEdge,   kCommonFeatureEdge, true,
      &kOverlayOnlyRules,          &kOverlayOnlyRules,                   false},
-    {"CCorvanePlastic",           3,    {255, 255, 198}, {0, 0, 102},   {128, 128, 128}, true,
+    {"CCorvanePlastic",           3,    {255, 255, 198}, kCommonEdge,   kCommonFeatureEdge, true,
      &kPlasticShellRules,         &kPlasticSolidRules,                  false},
-    {"CCorvaneOverflow",          4,    {255, 255, 120}, {0, 0, 102},   {128, 128, 128}, true,
+    {"CCorvaneOverflow",          4,    {255, 255, 120}, kCommonEdge,   kCommonFeatureEdge, true,
      &kEmptyRules,                &kOverflowSolidRules,                 false},
-    {"CCorvaneColdRunner",        5,    {170, 170, 255}, {0, 0, 102},   {128, 128, 128}, true,
+    {"CCorvaneColdRunner",        5,    {170, 170, 255}, kCommonEdge,   kCommonFeatureEdge, true,
      &kRunnerShellRules,          &kColdRunnerSolidRules,               false},
-    {"CCorvaneHotRunner",         6,    {255, 127, 60},  {0, 0, 102},   {128, 128, 128}, true,
+    {"CCorvaneHotRunner",         6,    {255, 127, 60},  kCommonEdge,   kCommonFeatureEdge, true,
      &kRunnerShellRules,          &kHotRunnerSolidRules,                false},
-    {"CCorvaneCoolantChannel",    7,    {0, 164, 242},   {0, 0, 102},   {128, 128, 128}, false,
+    {"CCorvaneCoolantChannel",    7,    {0, 164, 242},   kCommonEdge,   kCommonFeatureEdge, false,
      &kCoolingShellRules,         &kCoolingSolidRules,                  false},
-    {"CCorvaneHose",              8,    {128, 128, 128}, {0, 0, 102},   {128, 128, 128}, false,
+    {"CCorvaneHose",              8,    {128, 128, 128}, kCommonEdge,   kCommonFeatureEdge, false,
      &kOverlayOnlyRules,          &kBoundarySolidRules,                 false},
-    {"CCorvaneHeatingRod",        9,    {178, 34, 34},   {0, 0, 102},   {128, 128, 128}, false,
+    {"CCorvaneHeatingRod",        9,    {178, 34, 34},   kCommonEdge,   kCommonFeatureEdge, false,
      &kCoolingShellRules,         &kCoolingSolidRules,                  false},
-    {"CCorvaneMeltChannel",       10,   {255, 255, 198}, {0, 0, 102},   {128, 128, 128}, true,
+    {"CCorvaneMeltChannel",       10,   {255, 255, 198}, kCommonEdge,   kCommonFeatureEdge, true,
      &kRunnerShellRules,          &kEmptyRules,                         false},
-    {"CCorvaneGasChannel",        11,   {0, 255, 255},   {0, 0, 102},   {128, 128, 128}, true,
+    {"CCorvaneGasChannel",        11,   {0, 255, 255},   kCommonEdge,   kCommonFeatureEdge, true,
      &kRunnerShellRules,          &kEmptyRules,                         false},
-    {"CCorvanePartInsert",        12,   {213, 67, 67},   {0, 0, 102},   {128, 128, 128}, true,
+    {"CCorvanePartInsert",        12,   {213, 67, 67},   kCommonEdge,   kCommonFeatureEdge, true,
      &kPartInsertShellRules,      &kPartInsertSolidRules,               false},
-    {"CCorvaneMoldInsert",        13,   {64, 0, 64},     {0, 0, 102},   {128, 128, 128}, false,
+    {"CCorvaneMoldInsert",        13,   {64, 0, 64},     kCommonEdge,   kCommonFeatureEdge, false,
      &kOverlayOnlyRules,          &kMoldInsertSolidRules,               false},
-    {"CCorvaneWire",              14,   {166, 166, 0},   {0, 0, 102},   {128, 128, 128}, true,
+    {"CCorvaneWire",              14,   {166, 166, 0},   kCommonEdge,   kCommonFeatureEdge, true,
      &kOverlayOnlyRules,          &kWireSolidRules,                     false},
-    {"CCorvaneMoldBase",          16,   {192, 192, 192}, {0, 0, 102},   {128, 128, 128}, false,
+    {"CCorvaneMoldBase",          16,   {192, 192, 192}, kCommonEdge,   kCommonFeatureEdge, false,
      &kOverlayOnlyRules,          &kMoldBaseSolidRules,                 false},
-    {"CCorvaneAirTrap",           17,   {0, 255, 255},   {0, 64, 64},   {128, 128, 128}, false,
+    {"CCorvaneAirTrap",           17,   {0, 255, 255},   {0, 64, 64},   kCommonFeatureEdge, false,
      &kEmptyRules,                &kEmptyRules,                         true},
-    {"CCorvaneWeldingLine",       18,   {255, 0, 0},     {255, 0, 0},   {128, 128, 128}, false,
+    {"CCorvaneWeldingLine",       18,   {255, 0, 0},     {255, 0, 0},   kCommonFeatureEdge, false,
      &kEmptyRules,                &kEmptyRules,                         false},
-    {"CCorvaneExtremesRegion",    21,   {128, 64, 0},    {0, 0, 0},     {255, 255, 255}, false,
+    {"CCorvaneExtremesRegion",    21,   {128, 64, 0},    {0, 0, 0},     {255, 255, 255},    false,
      &kOverlayOnlyRules,          &kBoundarySolidRules,                 false},
-    {"CCorvaneValveGate",         22,   {139, 0, 0},     {0, 0, 102},   {128, 128, 128}, false,
+    {"CCorvaneValveGate",         22,   {139, 0, 0},     kCommonEdge,   kCommonFeatureEdge, false,
      &kOverlayOnlyRules,          &kBoundarySolidRules,                 false},
-    {"CCorvaneSymmetry",          24,   {128, 0, 128},   {0, 0, 102},   {128, 128, 128}, false,
+    {"CCorvaneSymmetry",          24,   {128, 0, 128},   kCommonEdge,   kCommonFeatureEdge, false,
      &kOverlayOnlyRules,          &kBoundarySolidRules,                 false},
-    {"CCorvaneSensorNode",        25,   {255, 0, 255},   {64, 0, 64},   {128, 128, 128}, false,
+    {"CCorvaneSensorNode",        25,   {255, 0, 255},   {64, 0, 64},   kCommonFeatureEdge, false,
      &kEmptyRules,                &kEmptyRules,                         false},
-    {"CCorvaneFixedNode",         26,   {64, 128, 128},  {0, 0, 102},   {128, 128, 128}, false,
+    {"CCorvaneFixedNode",         26,   {64, 128, 128},  kCommonEdge,   kCommonFeatureEdge, false,
      &kEmptyRules,                &kEmptyRules,                         false},
-    {"CCorvaneMeasureNode",       27,   {0, 255, 0},     {0, 0, 102},   {128, 128, 128}, false,
+    {"CCorvaneMeasureNode",       27,   {0, 255, 0},     kCommonEdge,   kCommonFeatureEdge, false,
      &kEmptyRules,                &kEmptyRules,                         false},
-    {"CCorvaneElementBC",         31,   {255, 85, 0},    {0, 0, 102},   {128, 128, 128}, false,
+    {"CCorvaneElementBC",         31,   {255, 85, 0},    kCommonEdge,   kCommonFeatureEdge, false,
      &kOverlayOnlyRules,          &kBoundarySolidRules,                 false},
-    {"CCorvaneOpticsBC",          32,   {255, 170, 0},   {0, 0, 102},   {128, 128, 128}, false,
+    {"CCorvaneOpticsBC",          32,   {255, 170, 0},   kCommonEdge,   kCommonFeatureEdge, false,
      &kOverlayOnlyRules,          &kBoundarySolidRules,                 false},
-    {"CCorvaneCompressionRegion", 34,   {255, 128, 0},   {0, 0, 102},   {128, 128, 128}, false,
+    {"CCorvaneCompressionRegion", 34,   {255, 128, 0},   kCommonEdge,   kCommonFeatureEdge, false,
      &kOverlayOnlyRules,          &kBoundarySolidRules,                 false},
 };
 // clang-format on

@@ -2,22 +2,14 @@
 // classifiers.
 #include <CorvaneDrawIt/MeshsetBasic.h>
 
+#include "meshset/ResultPairs.h"
+
 namespace CorvaneDrawIt {
 
 namespace {
 
-struct ResultPair {
-    int analysisCode;
-    int resultCode;
-};
-
-template <int N>
-bool IsListed(const ResultPair (&pairs)[N], int analysisCode, int resultCode) {
-    for (const ResultPair& pair : pairs) {
-        if (pair.analysisCode == analysisCode && pair.resultCode == resultCode) return true;
-    }
-    return false;
-}
+using meshset::IsListed;
+using meshset::ResultPair;
 
 const ResultPair kAirtrapWeldline[] = {{1, 1}, {1, 2}, {2, 1}, {2, 2}};
 const ResultPair kGateContribution[] = {{1, 3}, {2, 3}};

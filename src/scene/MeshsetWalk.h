@@ -84,15 +84,11 @@ void RepairingOnException(Body&& body, Repair&& repair) {
     }
 }
 
-// The meshset at one place, or null; the place is passed to the host as the caller gave it.
-inline CCorvaneMeshsetBasic* FindMeshset(CCorvaneDrawIt& scene, int itemTypeCode, int index) {
-    return scene.GetMeshset(itemTypeCode, index);
-}
-
 // Runs use(meshset) on the meshset at one place; returns false, running nothing, without one.
+// The place is passed to the host as the caller gave it.
 template <class Use>
 bool WithMeshset(CCorvaneDrawIt& scene, int itemTypeCode, int index, Use&& use) {
-    CCorvaneMeshsetBasic* meshset = FindMeshset(scene, itemTypeCode, index);
+    CCorvaneMeshsetBasic* meshset = scene.GetMeshset(itemTypeCode, index);
     if (meshset == nullptr) return false;
     use(*meshset);
     return true;

@@ -51,7 +51,7 @@ CCorvaneDrawIt::CCorvaneDrawIt()
       m_activeTool(0),
       m_modelOutline(ModelOutlineFeatureEdge),
       m_drawItAlphaEnabled(false),
-      m_drawItAlpha(200),
+      m_drawItAlpha(TransparencyLow),
       m_animationOptions(false),
       m_resultValid(false),
       m_analysisItem(false),

@@ -2,6 +2,7 @@
 // melting-core threshold and the percentage rules of the selection.
 #include <CorvaneDrawIt/Scene.h>
 
+#include "meshset/ResultPairs.h"
 #include "meshset/Sentinels.h"
 #include "scene/MeshsetWalk.h"
 
@@ -13,41 +14,8 @@ namespace {
 const double kPercentageMin = 0.0;
 const double kPercentageMax = 100.0;
 
-// The adjustment a selection's found range receives.
-enum RangeRule : int {
-    RangeRuleMeltingCoreThreshold,  // lower bound raised to the settings threshold
-    RangeRulePercentage             // 0 to 100
-};
-
 // The percentage results: no classifier names them, so the scene holds their pairs.
-bool IsPercentageResult(int analysisCode, int resultCode) {
-    struct Pair {
-        int analysisCode;
-        int resultCode;
-    };
-    static const Pair kPercentagePairs[] = {{1, 77}, {2, 65}};
-    for (const Pair& pair : kPercentagePairs) {
-        if (pair.analysisCode == analysisCode && pair.resultCode == resultCode) return true;
-    }
-    return false;
-}
-
-// Which selections get which adjustment; the first row whose kind matches applies.
-struct RangeRuleRow {
-    bool (*isKind)(int analysisCode, int resultCode);
-    RangeRule rule;
-};
-const RangeRuleRow kRangeRules[] = {
-    {&CCorvaneMeshsetBasic::IsMeltingCore, RangeRuleMeltingCoreThreshold},
-    {&IsPercentageResult, RangeRulePercentage},
-};
-
-const RangeRuleRow* FindRangeRule(int analysisCode, int resultCode) {
-    for (const RangeRuleRow& row : kRangeRules) {
-        if (row.isKind(analysisCode, resultCode)) return &row;
-    }
-    return nullptr;
-}
+const meshset::ResultPair kPercentageResults[] = {{1, 77}, {2, 65}};
 
 // A threshold above the found maximum leaves nothing to show: (0, 0), with no minimum step, so
 // an inverted range is never reported. Otherwise a threshold above the minimum raises it.
@@ -96,19 +64,14 @@ bool CCorvaneDrawIt::GetResultRange(double& min, double& max) {
 }
 
 void CCorvaneDrawIt::UpdateResultRangeByThreshold(double& min, double& max) {
-    const RangeRuleRow* row = FindRangeRule(m_analysisCode, m_resultCode);
-    if (row == nullptr) return;
-    switch (row->rule) {
-        case RangeRuleMeltingCoreThreshold:
-            // Without a settings record there is no threshold: the range stands.
-            if (m_pSettings != nullptr) {
-                ApplyMeltingCoreThreshold(m_pSettings->resultThreshold, min, max);
-            }
-            return;
-        case RangeRulePercentage:
-            min = kPercentageMin;
-            max = kPercentageMax;
-            return;
+    if (CCorvaneMeshsetBasic::IsMeltingCore(m_analysisCode, m_resultCode)) {
+        // Without a settings record there is no threshold: the range stands.
+        if (m_pSettings != nullptr) {
+            ApplyMeltingCoreThreshold(m_pSettings->resultThreshold, min, max);
+        }
+    } else if (meshset::IsListed(kPercentageResults, m_analysisCode, m_resultCode)) {
+        min = kPercentageMin;
+        max = kPercentageMax;
     }
 }
 

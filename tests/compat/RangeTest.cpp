@@ -129,6 +129,32 @@ TEST(Range, SizeOfTheWholeHandleSpace) {
     EXPECT_EQ(Intervals(range), (IntervalList{{1, kMaxHandle}}));
 }
 
+#ifdef CORVANE_COMPAT_MOAB_RANGE_HPP
+// The built-in layer only: at the top handle real MOAB 5.4 wraps last + 1 to 0 and keeps
+// overlapping intervals, while the built-in Range merges there as anywhere else.
+TEST(Range, BuiltInLayerMergesAtTheTopHandle) {
+    const IntervalList top = {{5, kMaxHandle}};
+    const struct {
+        const char* what;
+        IntervalList inserts;
+        IntervalList expected;
+    } cases[] = {
+        {"ending at the top over intervals above its start",
+         {{10, 20}, {30, 40}, {5, kMaxHandle}},
+         top},
+        {"into an interval ending at the top", {{5, kMaxHandle}, {100, 200}}, top},
+        {"touching an interval ending at the top", {{100, kMaxHandle}, {5, 99}}, top},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        moab::Range range;
+        for (const auto& interval : c.inserts) range.insert(interval.first, interval.second);
+        EXPECT_EQ(Intervals(range), c.expected);
+        EXPECT_EQ(range.size(), static_cast<std::size_t>(kMaxHandle - 4));
+    }
+}
+#endif
+
 // On a Range that is not const, pair_begin() gives a pair_iterator (-> only); const_pair_begin()
 // gives the const_pair_iterator.
 TEST(Range, IntervalsOfARangeThatIsNotConst) {

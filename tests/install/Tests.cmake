@@ -5,7 +5,7 @@
 # A sanitized library cannot be loaded by a host built without the sanitizer, and a static one
 # exports nothing, so these checks run only on plain shared builds (once in CI: not again in
 # the sanitizer, Valgrind and 32-bit runs).
-if(BUILD_SHARED_LIBS AND NOT CORVANE_DRAWIT_SANITIZE AND CORVANE_DRAWIT_INSTALL)
+if(CORVANE_DRAWIT_SHARED AND NOT CORVANE_DRAWIT_SANITIZE AND CORVANE_DRAWIT_INSTALL)
   add_test(NAME packaging.exported_symbols
     COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/check-exports.sh $<TARGET_FILE:CorvaneDrawIt>)
   add_test(NAME packaging.install_consumer
@@ -23,3 +23,8 @@ if(BUILD_SHARED_LIBS AND NOT CORVANE_DRAWIT_SANITIZE AND CORVANE_DRAWIT_INSTALL)
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/check-walkthrough.sh)
   set_tests_properties(docs.readme_walkthrough PROPERTIES LABELS docs)
 endif()
+
+# The export check's name parser, on fixed GCC and Clang symbol names (it needs no library).
+add_test(NAME packaging.export_parser
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/check-export-parser.sh)
+set_tests_properties(packaging.export_parser PROPERTIES LABELS packaging)

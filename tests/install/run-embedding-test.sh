@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds tests/install/embedding, a host that adds this repository with add_subdirectory, and
 # checks that it got only the library: every optional part of the project is off, none of their
-# dependencies was looked for, the build made the library and the host alone, and the host runs
-# with an empty environment.
+# dependencies was looked for, the build made the library and the host alone (with the host's
+# own helper library, which stays static), and the host runs with an empty environment.
 #
 # Usage: tests/install/run-embedding-test.sh
 # Environment: CXX (compiler, default c++), CORVANE_BUILD_JOBS (default: all cores).
@@ -27,6 +27,12 @@ for option in TESTS EXAMPLES VIEWER BENCHMARKS FUZZERS; do
 done
 grep -qx "CORVANE_DRAWIT_INSTALL:BOOL=OFF" "$cache" ||
     { echo "FAIL: CORVANE_DRAWIT_INSTALL is not OFF in an embedding host" >&2; status=1; }
+# The host's own later add_library() stays static (its CMakeLists checks the target's type):
+# nothing may write BUILD_SHARED_LIBS into its cache.
+if grep -q '^BUILD_SHARED_LIBS[:=]' "$cache"; then
+    echo "FAIL: embedding wrote BUILD_SHARED_LIBS into the host's cache" >&2
+    status=1
+fi
 # What the viewer, the tests and the benchmarks look for leaves entries in the cache.
 searched=$(grep -E '^(CORVANE_VIEWER_[A-Z_]*|GTest_DIR|benchmark_DIR|PNG_[A-Z_]*|FREETYPE_[A-Z_]*|PKG_CONFIG_EXECUTABLE)(:|-)' "$cache" || true)
 if [[ -n $searched ]]; then
@@ -40,8 +46,8 @@ cmake --build "$work/build" -j "$jobs" >"$work/build.log" 2>&1 || { cat "$work/b
 built=$(cd "$work/build" && find . -type f \( -perm -u+x -o -name '*.a' -o -name '*.so*' \) \
     ! -path '*/CMakeFiles/*' -printf '%f\n' | sort | paste -sd' ')
 echo "built: $built"
-if [[ ! $built =~ ^corvane-embedder\ libCorvaneDrawIt\.so\.[0-9.]+$ ]]; then
-    echo "FAIL: an embedding host built more than the library and itself" >&2
+if [[ ! $built =~ ^corvane-embedder\ libCorvaneDrawIt\.so\.[0-9.]+\ libcorvane-embedder-helper\.a$ ]]; then
+    echo "FAIL: an embedding host built more than the library, itself and its static helper" >&2
     exit 1
 fi
 env -i "$work/build/corvane-embedder"

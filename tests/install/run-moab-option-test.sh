@@ -10,6 +10,8 @@
 #     install carries no built-in layer, keeps a run path to MOAB's library, and a host finds
 #     it through the package (with only the library's prefix named) and through pkg-config and
 #     runs with an empty environment (tests/install/run-consumer-test.sh);
+#   - the installed package keeps to that one MOAB: a host whose MOAB_DIR names the same MOAB by
+#     another path builds, one whose MOAB_DIR names another MOAB is refused with a message;
 #   - pointed back at the 64-bit one, configuring stops again.
 #
 # Usage: tests/install/run-moab-option-test.sh
@@ -96,6 +98,33 @@ if ! grep -q "CorvaneDrawIt_WITH_MOAB=ON" "$work/consumer.log"; then
     echo "FAIL: the package does not say CorvaneDrawIt_WITH_MOAB ON" >&2
     exit 1
 fi
+
+echo "-- one MOAB throughout: a host's own MOAB_DIR"
+cmake --install "$build" --prefix "$work/prefix" >"$work/install-host.log"
+ln -s moab32 "$work/moab32-link"
+# host_configure NAME MOAB: configures the consumer host against the installed package, with
+# MOAB_DIR set to the MOAB under MOAB.
+host_configure() {
+    cmake -S "$here/consumer" -B "$work/host-$1" -DCMAKE_PREFIX_PATH="$work/prefix" \
+        -DMOAB_DIR="$2/lib/cmake/MOAB" -DCMAKE_CXX_COMPILER="$cxx" \
+        -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF >"$work/host-$1.log" 2>&1
+}
+host_configure same "$work/moab32-link" || { cat "$work/host-same.log"; exit 1; }
+cmake --build "$work/host-same" >"$work/host-same-build.log" 2>&1 \
+    || { cat "$work/host-same-build.log"; exit 1; }
+env -i "$work/host-same/corvane-consumer" >/dev/null
+echo "the MOAB the library was built with, named by another path: built and ran"
+if host_configure other "$work/moab64"; then
+    cat "$work/host-other.log"
+    echo "FAIL: a host whose MOAB_DIR names another MOAB found the package" >&2
+    exit 1
+fi
+if ! tr -s ' \n' ' ' <"$work/host-other.log" | grep -q "CorvaneDrawIt was built against the MOAB in"; then
+    cat "$work/host-other.log"
+    echo "FAIL: a host whose MOAB_DIR names another MOAB was refused without the message" >&2
+    exit 1
+fi
+echo "another MOAB refused with:$(sed -n '/CorvaneDrawIt was built/,/^$/p' "$work/host-other.log" | tr -s ' \n' ' ')"
 
 echo "-- the same build folder back against the 64-bit MOAB"
 expect_refused

@@ -5,7 +5,7 @@ corvane_add_test_program(test_platform
 
 # Unloading the library ends its worker threads: a program that does not link the library loads
 # it through a module, walks on several threads and unloads it (Linux, shared library only).
-if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND BUILD_SHARED_LIBS AND NOT CMAKE_CROSSCOMPILING)
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CORVANE_DRAWIT_SHARED AND NOT CMAKE_CROSSCOMPILING)
   add_library(corvane_unload_plugin MODULE
     platform/UnloadPlugin.cpp
     support/TestMeshDatabase.cpp

@@ -17,15 +17,11 @@
 
 namespace corvane_test {
 
-// MOAB's handle encoding: entity type in the top four bits, id below.
-inline unsigned int MakeHandle(moab::EntityType type, unsigned int id) {
-    return (static_cast<unsigned int>(type) << 28) | id;
-}
-
-inline moab::EntityType TypeOfHandle(unsigned int handle) {
-    return static_cast<moab::EntityType>(handle >> 28);
-}
-const unsigned int kHandleIdMask = 0x0FFFFFFFu;
+// MOAB's handle encoding, as the library offers it to hosts: entity type in the top four bits,
+// id below.
+using CorvaneDrawIt::kHandleIdMask;
+using CorvaneDrawIt::MakeHandle;
+using CorvaneDrawIt::TypeOfHandle;
 
 // The six collected element shapes and the corner nodes the library reads from each, in the
 // order the lists are built and walked.

@@ -16,8 +16,8 @@ namespace {
 // tetrahedron in one meshset, with MOAB's handle layout (entity type in the top four bits).
 class TetDatabase : public Nexil::CCorvaneInterface {
 public:
-    static const unsigned int kMeshset = (moab::MBENTITYSET << 28) | 1;
-    static const unsigned int kTet = (moab::MBTET << 28) | 1;
+    static constexpr unsigned int kMeshset = CorvaneDrawIt::MakeHandle(moab::MBENTITYSET, 1);
+    static constexpr unsigned int kTet = CorvaneDrawIt::MakeHandle(moab::MBTET, 1);
 
     int GetNodeCoordinates(const unsigned int* nodes, int count, double* xyz) override {
         for (int i = 0; i < count; ++i) {
