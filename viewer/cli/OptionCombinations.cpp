@@ -1,6 +1,6 @@
 #include "cli/OptionCombinations.h"
 
-#include "cli/ViewerError.h"
+#include "base/ViewerError.h"
 
 #include <CorvaneDrawIt/MeshsetBasic.h>
 

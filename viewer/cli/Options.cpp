@@ -1,10 +1,11 @@
 #include "cli/Options.h"
 
+#include "base/ViewerError.h"
 #include "cli/HelpFormatter.h"
 #include "cli/OptionChecks.h"
 #include "cli/OptionCombinations.h"
-#include "cli/ViewerError.h"
 #include "drawing/Camera.h"
+#include "drawing/ColorMap.h"
 #include "drawing/FontChoice.h"
 #include "host/ItemTypeNames.h"
 
@@ -18,34 +19,6 @@ namespace corvane_view {
 namespace {
 
 using CorvaneDrawIt::CCorvaneDrawIt;
-
-#define CORVANE_VIEW_NAMED_VALUE(value, name) {name, value},
-constexpr NamedValue<CorvaneDrawIt::eRepresentation> kRepresentations[] = {
-    CORVANE_DRAWIT_REPRESENTATIONS(CORVANE_VIEW_NAMED_VALUE)};
-constexpr NamedValue<CorvaneDrawIt::eModelOutline> kOutlines[] = {
-    CORVANE_DRAWIT_MODEL_OUTLINES(CORVANE_VIEW_NAMED_VALUE)};
-#undef CORVANE_VIEW_NAMED_VALUE
-
-constexpr NamedValue<int> kSolvers[] = {
-    {"shell", CorvaneDrawIt::DrawItSolverShell},
-    {"solid", CorvaneDrawIt::DrawItSolverSolid},
-    {"solid2", CorvaneDrawIt::DrawItSolverSolid2},
-};
-static_assert(sizeof(kSolvers) / sizeof(kSolvers[0]) == CorvaneDrawIt::DrawItSolverSolid2 + 1,
-              "one name per solver kind");
-
-// "off" keeps the meshsets opaque; the others are the scene's transparency levels.
-constexpr NamedValue<int> kTransparencies[] = {
-    {"off", 255},
-    {"low", CCorvaneDrawIt::TransparencyLow},
-    {"medium", CCorvaneDrawIt::TransparencyMedium},
-    {"high", CCorvaneDrawIt::TransparencyHigh},
-};
-
-constexpr NamedValue<Lighting> kLightings[] = {
-    {"lit", Lighting::Lit}, {"flat", Lighting::Flat}, {"off", Lighting::Off}};
-
-constexpr NamedValue<bool> kPaths[] = {{"im", false}, {"gpu", true}};
 
 constexpr int kMinImageSide = 16;  // output pixels
 constexpr int kMaxImageSide = 8192;
@@ -255,7 +228,7 @@ void DeclareOptions(CLI::App& app, ViewerOptions& o) {
         ->trigger_on_parse();
     app.add_option("--solver", o.solverKind, "solver kind of the settings record")
         ->type_name("KIND")
-        ->transform(OneOf(kSolvers))
+        ->transform(OneOf(kSolverNames))
         ->default_str("solid for a model of volume elements, else shell");
     app.add_option("--threshold", o.resultThreshold,
                    "result threshold of the settings record, the melting-core lower bound")
@@ -272,23 +245,23 @@ void DeclareOptions(CLI::App& app, ViewerOptions& o) {
            },
            "how every meshset is drawn; by default result with a result and shading without")
         ->type_name("NAME")
-        ->transform(OneOf(kRepresentations));
+        ->transform(OneOf(kRepresentationNames));
     app.add_option("--outline", o.outline, "model outline of the model-outline representation")
         ->type_name("NAME")
-        ->transform(OneOf(kOutlines))
-        ->default_str(NameOf(o.outline, kOutlines));
+        ->transform(OneOf(kOutlineNames))
+        ->default_str(NameOf(o.outline, kOutlineNames));
     app.add_option_function<int>(
            "--transparency",
            [&o](int alpha) {
-               o.transparency = alpha != kTransparencies[0].value;
+               o.transparency = alpha != kTransparencyNames[0].value;
                if (o.transparency) {
                    o.transparencyLevel = static_cast<CCorvaneDrawIt::eTransparencyLevel>(alpha);
                }
            },
            "scene transparency")
         ->type_name("LEVEL")
-        ->transform(OneOf(kTransparencies))
-        ->default_str(kTransparencies[0].name);
+        ->transform(OneOf(kTransparencyNames))
+        ->default_str(kTransparencyNames[0].name);
     app.add_option_function<std::string>(
            "--transparent-items",
            [&o](const std::string& list) {
@@ -323,8 +296,8 @@ void DeclareOptions(CLI::App& app, ViewerOptions& o) {
                    "lit: every face lit softly; flat: result faces unlit, in exactly the legend's "
                    "colours; off: nothing lit")
         ->type_name("MODE")
-        ->transform(OneOf(kLightings))
-        ->default_str(NameOf(o.lighting, kLightings));
+        ->transform(OneOf(kLightingNames))
+        ->default_str(NameOf(o.lighting, kLightingNames));
     app.add_flag("--model-colors", o.keepModelColors,
                  "with a result shown, keep the model colours of the items that do not carry it "
                  "(by default they are drawn in neutral greys no band of the map has)");
@@ -379,8 +352,8 @@ void DeclareOptions(CLI::App& app, ViewerOptions& o) {
     app.add_option("--path", o.gpu,
                    "drawing path: gpu draws with vertex buffer objects, im in immediate mode")
         ->type_name("PATH")
-        ->transform(OneOf(kPaths))
-        ->default_str(NameOf(o.gpu, kPaths));
+        ->transform(OneOf(kPathNames))
+        ->default_str(NameOf(o.gpu, kPathNames));
     app.add_option_function<std::string>(
            "--background", [&o](const std::string& color) { o.background = ParseColor(color); },
            "background colour")
@@ -518,14 +491,5 @@ std::string HelpText() {
     DeclareOptions(app, defaults);
     return app.help();
 }
-
-const char* RepresentationName(CorvaneDrawIt::eRepresentation representation) {
-    return NameOf(representation, kRepresentations);
-}
-const char* ModelOutlineName(CorvaneDrawIt::eModelOutline outline) {
-    return NameOf(outline, kOutlines);
-}
-const char* SolverName(int solverKind) { return NameOf(solverKind, kSolvers); }
-const char* TransparencyName(int alpha) { return NameOf(alpha, kTransparencies); }
 
 }  // namespace corvane_view

@@ -1,6 +1,6 @@
 #include "output/GifWriter.h"
 
-#include "cli/ViewerError.h"
+#include "base/ViewerError.h"
 
 #include <fcntl.h>
 #include <gif_lib.h>

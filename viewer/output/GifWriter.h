@@ -3,7 +3,7 @@
 #ifndef CORVANE_VIEW_GIF_WRITER_H
 #define CORVANE_VIEW_GIF_WRITER_H
 
-#include "output/Image.h"
+#include "base/Image.h"
 
 #include <string>
 

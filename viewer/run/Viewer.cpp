@@ -1,18 +1,19 @@
 #include "run/Viewer.h"
 
-#include "cli/ViewerError.h"
+#include "base/SettingNames.h"
+#include "base/ViewerError.h"
 #include "drawing/FontChoice.h"
-#include "drawing/FrameRenderer.h"
 #include "drawing/Legend.h"
-#include "drawing/SceneSection.h"
 #include "drawing/TextRenderer.h"
 #include "host/ItemTypeNames.h"
-#include "host/ViewerScene.h"
+#include "output/FrameRenderer.h"
 #include "output/GifWriter.h"
 #include "output/PngFile.h"
 #include "output/ProgressBar.h"
 #include "output/SceneReport.h"
 #include "run/ViewerSession.h"
+#include "scene/SceneSection.h"
+#include "scene/ViewerScene.h"
 
 #include <cstdio>
 #include <iostream>

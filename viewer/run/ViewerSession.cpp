@@ -1,6 +1,6 @@
 #include "run/ViewerSession.h"
 
-#include "cli/ViewerError.h"
+#include "base/ViewerError.h"
 #include "drawing/Legend.h"
 #include "drawing/MeshsetPainter.h"
 #include "host/ItemTypeNames.h"

@@ -5,19 +5,19 @@
 #ifndef CORVANE_VIEW_VIEWER_SESSION_H
 #define CORVANE_VIEW_VIEWER_SESSION_H
 
-#include "cli/Options.h"
+#include "base/MeshModel.h"
+#include "base/ViewerOptions.h"
 #include "drawing/Camera.h"
 #include "drawing/DrawContext.h"
 #include "drawing/SectionPlane.h"
 #include "host/HostMeshDatabase.h"
-#include "host/ViewerScene.h"
 #include "input/FillingTime.h"
 #include "input/GmshSession.h"
-#include "input/MeshModel.h"
 #include "input/ResultChoice.h"
 #include "output/ProgressBar.h"
 #include "output/SceneReport.h"
 #include "output/StepTimes.h"
+#include "scene/ViewerScene.h"
 
 #include <cstdio>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "window/KeptBatches.h"
 
 #include "drawing/GlHeaders.h"
-#include "drawing/SceneSection.h"
 #include "drawing/VertexBufferBackend.h"
+#include "scene/SceneSection.h"
 
 namespace corvane_view {
 

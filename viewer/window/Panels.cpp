@@ -1,6 +1,7 @@
 #include "window/Panels.h"
 
-#include "cli/ViewerError.h"
+#include "base/SettingNames.h"
+#include "base/ViewerError.h"
 #include "drawing/Legend.h"
 #include "host/ItemTypeNames.h"
 #include "window/LiveSettings.h"

@@ -1,7 +1,7 @@
 // The options as the parser reads them, in process: each value lands where it says, repeated
 // and order-dependent options keep their meaning, and --help shows what each option takes.
+#include "base/ViewerError.h"
 #include "cli/Options.h"
-#include "cli/ViewerError.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // any other name, and the mapping's errors.
 #include "input/GroupNaming.h"
 
-#include "cli/ViewerError.h"
+#include "base/ViewerError.h"
 #include "host/ItemTypeNames.h"
 
 #include <gtest/gtest.h>

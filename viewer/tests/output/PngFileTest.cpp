@@ -1,6 +1,6 @@
 // PNG files: a picture written and read back keeps every pixel's colour, and what is not a
 // PNG, or cannot be written, ends with a message naming the path.
-#include "cli/ViewerError.h"
+#include "base/ViewerError.h"
 #include "output/PngFile.h"
 
 #include <gtest/gtest.h>

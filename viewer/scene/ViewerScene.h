@@ -7,7 +7,7 @@
 
 #include "host/HostMeshDatabase.h"
 #include "host/ItemTypeNames.h"
-#include "host/MeshsetFactory.h"
+#include "scene/MeshsetFactory.h"
 
 #include <CorvaneDrawIt/CorvaneDrawIt.h>
 
