@@ -52,7 +52,6 @@ public:
     // use, the scene reports the others as unsupported.
     void SetActiveTool(int tool) { m_activeTool = tool; }
     int ActiveTool() const { return m_activeTool; }
-    const std::set<int>& TransparentCodes() const { return m_transparentCodes; }
 
     // The meshsets in walk order (code, then index).
     std::vector<Entry> Entries() const;
