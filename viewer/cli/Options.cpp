@@ -147,22 +147,12 @@ void AddVisibilityOption(CLI::App& app, const std::string& name, std::set<int>& 
         ->trigger_on_parse();
 }
 
-// Every option of corvane-view, each with its variable, its default (the value o holds), the
-// values it takes and its help. Options whose effect depends on the order they come in, and those
-// whose value is checked as it is applied, take effect as the parser meets them.
-void DeclareOptions(CLI::App& app, ViewerOptions& o) {
-    app.description(HelpDescription());
-    app.footer(ExitStatusText());
-    app.formatter(std::make_shared<HelpFormatter>());
-    app.option_defaults()
-        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast)
-        ->disable_flag_override();
-    app.allow_extras();  // reported by ParseOptions in the viewer's words
-    app.set_help_flag();
+// The options of one group each, with its variable, its default (the value o holds), the values
+// it takes and its help. Options whose effect depends on the order they come in, and those whose
+// value is checked as it is applied, take effect as the parser meets them.
 
-    app.add_option("FILE", o.modelPath, "the model; without it, the sample")
-        ->check(NonEmpty("the model file name is empty"));
-
+// The model, files merged after it and how groups map to item types.
+void DeclareInputOptions(CLI::App& app, ViewerOptions& o) {
     app.option_defaults()->group("Input");
     app.add_option("--merge", o.merges,
                    "merge FILE after the model (for example results as post-processing views); "
@@ -183,7 +173,10 @@ void DeclareOptions(CLI::App& app, ViewerOptions& o) {
         ->check(NonEmpty("the file name is empty"));
     app.add_flag("--strict-groups", o.strictGroups,
                  "refuse groups that name no item type and have no mapping");
+}
 
+// Which result is shown and what it stands for; the settings record.
+void DeclareResultOptions(CLI::App& app, ViewerOptions& o) {
     app.option_defaults()->group("Result");
     app.add_option_function<int>(
            "--result-view",
@@ -235,7 +228,10 @@ void DeclareOptions(CLI::App& app, ViewerOptions& o) {
         ->type_name("VALUE")
         ->transform(FiniteNumber(-kLargestNumber, kLargestNumber))
         ->capture_default_str();
+}
 
+// How the meshsets are drawn and coloured.
+void DeclareDisplayOptions(CLI::App& app, ViewerOptions& o) {
     app.option_defaults()->group("Display");
     app.add_option_function<CorvaneDrawIt::eRepresentation>(
            "--representation",
@@ -303,7 +299,10 @@ void DeclareOptions(CLI::App& app, ViewerOptions& o) {
                  "(by default they are drawn in neutral greys no band of the map has)");
     app.add_flag_callback(
         "--no-legend", [&o] { o.legend = false; }, "leave out the legend bar and the caption");
+}
 
+// The picture: its size, camera, path, background, font and file.
+void DeclarePictureOptions(CLI::App& app, ViewerOptions& o) {
     app.option_defaults()->group("Picture");
     app.add_option_function<std::string>(
            "--size", [&o](const std::string& size) { ParseSize(size, o); },
@@ -369,7 +368,10 @@ void DeclareOptions(CLI::App& app, ViewerOptions& o) {
         ->type_name("FILE")
         ->check(NonEmpty("the file name is empty"))
         ->capture_default_str();
+}
 
+// The section plane and the filling animation.
+void DeclareSectionAndAnimationOptions(CLI::App& app, ViewerOptions& o) {
     app.option_defaults()->group("Section and animation");
     app.add_option("--clip", o.clip,
                    "cut the model with a plane: AXIS:POSITION (x:12.5, or z:40% of the box) or "
@@ -385,7 +387,10 @@ void DeclareOptions(CLI::App& app, ViewerOptions& o) {
         ->type_name("N")
         ->transform(WholeNumber(2, kMaxAnimationFrames))
         ->capture_default_str();
+}
 
+// The window mode.
+void DeclareWindowOptions(CLI::App& app, ViewerOptions& o) {
     app.option_defaults()->group("Window");
     app.add_flag("--window", o.window, "open a window that drives the scene live");
     app.add_option_function<std::string>(
@@ -399,13 +404,38 @@ void DeclareOptions(CLI::App& app, ViewerOptions& o) {
         ->type_name("FILE")
         ->check(NonEmpty("the file name is empty"))
         ->trigger_on_parse();
+}
 
+// What is printed, and --help.
+void DeclareTerminalOptions(CLI::App& app, ViewerOptions& o) {
     app.option_defaults()->group("Terminal");
     app.add_flag("-q,--quiet", o.quiet, "no progress bars and no scene report");
     app.add_flag("--timings", o.timings, "print the seconds each step took");
     app.add_flag_callback(
         "--no-report", [&o] { o.report = false; }, "no scene report");
     app.set_help_flag("-h,--help", "show this help and exit");
+}
+
+// Every option of corvane-view, by group as --help lists them.
+void DeclareOptions(CLI::App& app, ViewerOptions& o) {
+    app.description(HelpDescription());
+    app.footer(ExitStatusText());
+    app.formatter(std::make_shared<HelpFormatter>());
+    app.option_defaults()
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast)
+        ->disable_flag_override();
+    app.allow_extras();  // reported by ParseOptions in the viewer's words
+    app.set_help_flag();
+
+    app.add_option("FILE", o.modelPath, "the model; without it, the sample")
+        ->check(NonEmpty("the model file name is empty"));
+    DeclareInputOptions(app, o);
+    DeclareResultOptions(app, o);
+    DeclareDisplayOptions(app, o);
+    DeclarePictureOptions(app, o);
+    DeclareSectionAndAnimationOptions(app, o);
+    DeclareWindowOptions(app, o);
+    DeclareTerminalOptions(app, o);
 }
 
 // CLI11 words a missing value as "--output: 1 required FILE missing" and a switch given a value as
