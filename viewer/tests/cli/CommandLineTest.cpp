@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -19,13 +18,11 @@ struct FailureCase {
 };
 
 std::vector<FailureCase> FailureCases() {
-    const std::string garbage = OutputPath("garbage.msh");
-    std::ofstream(garbage) << "this is not a mesh\n";
     const std::string block = ModelPath("block-views.msh");
     return {
         {"MissingFile", {ModelPath("no-such-model.msh")}, 2, "no such file"},
         {"DirectoryAsFile", {CORVANE_VIEW_MODELS_DIR}, 2, "is a directory"},
-        {"UnreadableMesh", {garbage}, 2, "cannot read"},
+        {"UnreadableMesh", {ModelPath("garbage.msh")}, 2, "cannot read"},
         {"MissingMergedFile", {block, "--merge", ModelPath("no-results.msh")}, 2, "no such file"},
         {"UnknownGroupNameUnderStrictGroups",
          {ModelPath("unknown-group.msh"), "--strict-groups"},
@@ -60,7 +57,7 @@ std::vector<FailureCase> FailureCases() {
         {"SwitchWithValue", {"--quiet=yes"}, 1, "takes no value"},
         {"TwoModelFiles", {block, block}, 1, "more than one model file"},
         {"UnwritableOutput",
-         {block, "--size", "64x48", "-o", OutputPath("no-such-directory/picture.png")},
+         {block, "--size", "64x48", "-o", ModelPath("no-such-directory/picture.png")},
          3,
          "cannot write"},
     };

@@ -4,6 +4,7 @@
 
 #include "base/ViewerError.h"
 #include "host/ItemTypeNames.h"
+#include "support/TestOutput.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ TEST(GroupNaming, ItemTypeNamesAndMappingsResolveOthersDoNot) {
 }
 
 TEST(GroupNaming, BadMappingsAreRefusedNamingWhereTheyCameFrom) {
-    const std::string file = ::testing::TempDir() + "group-mapping.txt";
+    const std::string file = corvane_view_test::OutputPath("group-mapping.txt");
     std::ofstream(file) << "# part and feed\nPart = Plastic\n\nGate = Banana\n";
     struct Case {
         const char* text;

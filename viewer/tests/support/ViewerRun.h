@@ -3,6 +3,8 @@
 #ifndef CORVANE_VIEW_TESTS_VIEWER_RUN_H
 #define CORVANE_VIEW_TESTS_VIEWER_RUN_H
 
+#include "support/TestOutput.h"
+
 #include <string>
 #include <vector>
 
@@ -13,7 +15,8 @@ struct RunResult {
     std::string output;  // standard output and standard error
 };
 
-// Runs the viewer with the arguments in the directory (the test output directory by default).
+// Runs the viewer with the arguments in the directory (by default the running test's own, see
+// OutputPath).
 RunResult RunViewer(const std::vector<std::string>& arguments, const std::string& directory = "");
 
 // Whether xvfb-run can give the window mode a display.
@@ -24,9 +27,8 @@ RunResult RunViewerOnVirtualDisplay(const std::vector<std::string>& arguments);
 RunResult RunCommand(const std::string& prefix, const std::vector<std::string>& arguments,
                      const std::string& directory);
 
-// Where the tests' models and pictures are.
+// Where the tests' models are (written by the fixture, only read by the tests).
 std::string ModelPath(const std::string& name);
-std::string OutputPath(const std::string& name);
 
 }  // namespace corvane_view_test
 
