@@ -21,8 +21,8 @@
 #ifndef CORVANE_VIEW_SAMPLE_SOURCE_PATH
 #define CORVANE_VIEW_SAMPLE_SOURCE_PATH ""
 #endif
-#ifndef CORVANE_VIEW_SAMPLE_INSTALL_PATH
-#define CORVANE_VIEW_SAMPLE_INSTALL_PATH ""
+#ifndef CORVANE_VIEW_SAMPLE_FROM_EXECUTABLE
+#define CORVANE_VIEW_SAMPLE_FROM_EXECUTABLE ""
 #endif
 
 namespace corvane_view {
@@ -105,9 +105,19 @@ private:
 }  // namespace
 
 std::string SampleModelPath() {
-    for (const char* path : {CORVANE_VIEW_SAMPLE_SOURCE_PATH, CORVANE_VIEW_SAMPLE_INSTALL_PATH}) {
-        std::error_code ec;
-        if (path[0] != '\0' && std::filesystem::is_regular_file(path, ec)) return path;
+    namespace fs = std::filesystem;
+    // The installed sample first, found from the executable wherever its tree now lies; then
+    // the source tree's, for the executable of a build.
+    std::vector<fs::path> candidates;
+    std::error_code ec;
+    const fs::path executable = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec && CORVANE_VIEW_SAMPLE_FROM_EXECUTABLE[0] != '\0') {
+        candidates.push_back(executable.parent_path() / CORVANE_VIEW_SAMPLE_FROM_EXECUTABLE);
+    }
+    if (CORVANE_VIEW_SAMPLE_SOURCE_PATH[0] != '\0')
+        candidates.push_back(CORVANE_VIEW_SAMPLE_SOURCE_PATH);
+    for (const fs::path& path : candidates) {
+        if (fs::is_regular_file(path, ec)) return path.lexically_normal().string();
     }
     throw ViewerError(kExitInput,
                       "the sample model sample-mould.geo is not installed; give a "

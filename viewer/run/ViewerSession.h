@@ -26,7 +26,9 @@
 
 namespace corvane_view {
 
-// Where the sample model is: the source tree's copy when it is there, else the installed one.
+// Where the sample model is: the installed one beside the executable (however its tree was
+// copied or moved) when it is there, else the source tree's. Throws ViewerError(kExitInput)
+// when neither is.
 std::string SampleModelPath();
 
 class ViewerSession {

@@ -49,9 +49,9 @@ RunResult RunViewerOnVirtualDisplay(const std::vector<std::string>& arguments) {
 }
 
 RunResult RunCommand(const std::string& prefix, const std::vector<std::string>& arguments,
-                     const std::string& directory) {
+                     const std::string& directory, const std::string& executable) {
     std::string command = "cd " + Quote(directory.empty() ? OutputPath("") : directory) + " && " +
-                          prefix + Quote(CORVANE_VIEW_EXECUTABLE);
+                          prefix + Quote(executable);
     for (const std::string& argument : arguments) command += " " + Quote(argument);
     command += " 2>&1 </dev/null";
     RunResult result;

@@ -23,9 +23,11 @@ RunResult RunViewer(const std::vector<std::string>& arguments, const std::string
 bool HasVirtualDisplay();
 // Runs the viewer under xvfb-run, in the test output directory.
 RunResult RunViewerOnVirtualDisplay(const std::vector<std::string>& arguments);
-// Runs the viewer with a command prefix (a wrapper program and its arguments, shell-quoted).
+// Runs the viewer (or a copy of it elsewhere) with a command prefix (a wrapper program and its
+// arguments, shell-quoted).
 RunResult RunCommand(const std::string& prefix, const std::vector<std::string>& arguments,
-                     const std::string& directory);
+                     const std::string& directory,
+                     const std::string& executable = CORVANE_VIEW_EXECUTABLE);
 
 // Where the tests' models are (written by the fixture, only read by the tests).
 std::string ModelPath(const std::string& name);
