@@ -454,8 +454,7 @@ std::string MismatchMessage(const CLI::App& app, const CLI::ArgumentMismatch& er
                 }
             }
         } else if (message.rfind(longName + ": ", 0) == 0) {
-            const std::string type = option->get_type_name();
-            return longName + " needs a value (" + type.substr(0, type.find(':')) + ")";
+            return longName + " needs a value (" + ValueName(option) + ")";
         }
     }
     return message;

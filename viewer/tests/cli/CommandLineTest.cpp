@@ -54,6 +54,7 @@ std::vector<FailureCase> FailureCases() {
         {"BadBackground", {"--background", "blue"}, 1, "RRGGBB"},
         {"UnknownOption", {"--colour", "red"}, 1, "unknown option '--colour'"},
         {"MissingValue", {"--output"}, 1, "--output needs a value"},
+        {"MissingPairValue", {"--range"}, 1, "--range needs a value (MIN:MAX)"},
         {"SwitchWithValue", {"--quiet=yes"}, 1, "takes no value"},
         {"TwoModelFiles", {block, block}, 1, "more than one model file"},
         {"UnwritableOutput",

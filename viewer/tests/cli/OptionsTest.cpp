@@ -190,6 +190,8 @@ TEST(Options, HelpShowsWhatEachOptionTakesAndItsDefault) {
          {"--bands N               colour bands of the result map (2 to 64; default 12)",
           "--transparency LEVEL    scene transparency (off, low, medium, high; default off)",
           "(default 1280x960)", "(default e8ecf2)", "(default corvane-view.png)",
+          "--range MIN:MAX         fix the colour map's range, e.g. to compare steps; by default "
+          "the\n                              shown values' own\n",
           "  1  a bad option", "  4  anything unexpected"}) {
         EXPECT_NE(help.find(line), std::string::npos) << line;
     }
