@@ -326,7 +326,8 @@ void DeclarePictureOptions(CLI::App& app, ViewerOptions& o) {
         ->transform(FiniteNumber(-360.0, 360.0))
         ->capture_default_str();
     app.add_option("--elevation", o.camera.elevation,
-                   "tilt the view up (positive) or down, up to 89 degrees from the horizon")
+                   "tilt the view up (positive) or down from the view's own elevation; the camera "
+                   "stops 1 degree short of straight up or down")
         ->type_name("DEGREES")
         ->transform(FiniteNumber(-180.0, 180.0))
         ->capture_default_str();
