@@ -47,8 +47,9 @@ struct ViewerOptions {
     std::vector<std::string> resultOptions;  // the result options given, in order
     int resultView = 0;
     int resultStep = 0;
-    int analysisCode = 1;  // filling; the default result code is valid for the
-    int resultCode = 4;    // part and the runners under every solver
+    bool stepGiven = false;  // --step: it selects a step of a view only
+    int analysisCode = 1;    // filling; the default result code is valid for the
+    int resultCode = 4;      // part and the runners under every solver
 
     bool representationGiven = false;
     CorvaneDrawIt::eRepresentation representation = CorvaneDrawIt::RepresentationShading;

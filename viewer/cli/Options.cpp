@@ -189,10 +189,16 @@ void DeclareResultOptions(CLI::App& app, ViewerOptions& o) {
         ->type_name("N")
         ->transform(WholeNumber(0, kMaxViewIndex))
         ->trigger_on_parse();
-    app.add_option("--step", o.resultStep, "time step of the view")
+    app.add_option_function<int>(
+           "--step",
+           [&o](int step) {
+               o.resultStep = step;
+               o.stepGiven = true;
+           },
+           "time step of the view")
         ->type_name("N")
         ->transform(WholeNumber(0, kMaxStep))
-        ->capture_default_str();
+        ->default_str(std::to_string(o.resultStep));
     app.add_option("--analysis", o.analysisCode,
                    "analysis code the result stands for; 0 shows no result")
         ->type_name("CODE")

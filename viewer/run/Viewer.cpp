@@ -4,6 +4,7 @@
 #include "base/ViewerError.h"
 #include "drawing/FontChoice.h"
 #include "drawing/Legend.h"
+#include "drawing/MeshsetPainter.h"
 #include "drawing/TextRenderer.h"
 #include "host/ItemTypeNames.h"
 #include "output/FrameRenderer.h"
@@ -159,7 +160,13 @@ void RunViewer(const ViewerOptions& options, std::ostream& out, std::FILE* progr
 
     const ResultChoice& result = session.result;
     const DrawContext& context = session.context;
-    if (result.active && !context.resultShown) {
+    if (options.representationGiven && !IsResultRepresentation(options.representation)) {
+        // A representation that draws no result: only a result asked for is left undone.
+        if (!options.resultOptions.empty()) {
+            Warn(options.resultOptions.front() + " shows a result, but the " +
+                 RepresentationName(options.representation) + " representation draws none");
+        }
+    } else if (result.active && !context.resultShown) {
         Warn("no visible meshset shows analysis " + std::to_string(result.analysisCode) +
              ", result " + std::to_string(result.resultCode) + " under the " +
              SolverName(session.database->Settings().solverKind) +

@@ -155,6 +155,10 @@ ResultChoice ViewerSession::ChooseResult(const ViewerOptions& options,
         }
     }
     if (options.analysisCode == 0) source = ResultSource::None;  // analysis 0: no analysis
+    if (options.stepGiven && source != ResultSource::View && !options.window) {
+        warnings.push_back(
+            "--step selects a time step of a post-processing view; the result shown is not one");
+    }
     if (source == ResultSource::View) {
         if (index >= static_cast<int>(model.views.size())) {
             throw ViewerError(kExitUsage,

@@ -164,13 +164,18 @@ TEST(Options, OptionsThatDoNothingTogetherAreWarnedAbout) {
     };
     for (const Case& c : {
              Case{{"--no-result", "--bands", "8"}, "--bands colours a result"},
-             Case{{"--computed-result", "--step", "2"}, "--step selects a time step"},
              Case{{"--threshold", "5"}, "--threshold adjusts the range of the melting-core"},
              Case{{"--analysis", "1", "--result-code", "25", "--threshold", "5"}, nullptr},
              Case{{"--transparent-items", "Plastic"}, "needs --transparency"},
              Case{{"--transparency", "low", "--transparent-items", "Plastic"}, nullptr},
              Case{{"--representation", "shading", "--outline", "wireframe"},
                   "--outline applies to the model-outline representation"},
+             Case{{"--outline", "wireframe"}, "--outline applies to the model-outline"},
+             Case{{"--representation", "model-outline", "--outline", "transparent"}, nullptr},
+             // The window's panels can still switch to what these wait for.
+             Case{{"--window", "--outline", "wireframe"}, nullptr},
+             Case{{"--window", "--no-result", "--bands", "8"}, nullptr},
+             Case{{"--window", "--strict-groups"}, "--strict-groups checks the groups"},
              Case{{"--result-view", "1", "--analysis", "0"}, "--analysis 0 shows no result"},
          }) {
         SCOPED_TRACE(c.arguments[0] + " " + c.arguments[1]);
