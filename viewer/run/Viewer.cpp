@@ -25,8 +25,6 @@ namespace {
 
 constexpr int kFrameDelayCentiseconds = 12;  // about eight frames a second
 
-void Warn(const std::string& warning) { std::cerr << "corvane-view: warning: " << warning << "\n"; }
-
 // The caption: what is shown first, how it is drawn after, so that a narrow picture keeps the
 // model and the result.
 std::vector<std::string> Caption(const ViewerOptions& options, const MeshModel& model,

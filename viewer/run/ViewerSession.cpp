@@ -42,8 +42,6 @@ void DrawPointMeshsetsAsNodes(ViewerScene& scene) {
     }
 }
 
-void Warn(const std::string& warning) { std::cerr << "corvane-view: warning: " << warning << "\n"; }
-
 // Hands the heap that gmsh's model held back to the system, so that it does not count twice in
 // the peak memory of a large model.
 void ReturnFreedMemory() {
@@ -103,6 +101,8 @@ private:
 };
 
 }  // namespace
+
+void Warn(const std::string& warning) { std::cerr << "corvane-view: warning: " << warning << "\n"; }
 
 std::string SampleModelPath() {
     namespace fs = std::filesystem;

@@ -26,6 +26,9 @@
 
 namespace corvane_view {
 
+// Tells the user on standard error about something the run leaves undone.
+void Warn(const std::string& warning);
+
 // Where the sample model is: the installed one beside the executable (however its tree was
 // copied or moved) when it is there, else the source tree's. Throws ViewerError(kExitInput)
 // when neither is.
