@@ -1,6 +1,6 @@
 // corvane-view: the reference host of the CorvaneDrawIt library. See docs/viewer.md.
+#include "base/ViewerError.h"
 #include "cli/Options.h"
-#include "cli/ViewerError.h"
 #include "run/Viewer.h"
 #include "window/ViewerWindow.h"
 

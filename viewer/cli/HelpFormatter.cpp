@@ -5,19 +5,33 @@
 namespace corvane_view {
 namespace {
 
-// An option's type name is its value name followed by ":" and the description of each check.
-std::string ValueName(const CLI::Option* option) {
-    const std::string type = option->get_type_name();
-    return type.substr(0, type.find(':'));
+// What CLI11 appends to an option's type name: ':' and the description of each check. CLI11 2.1
+// lists an option's checks only through a non-const accessor, which reads and changes nothing.
+std::string ChecksSuffix(const CLI::Option* option) {
+    auto* readable = const_cast<CLI::Option*>(option);
+    std::string suffix;
+    try {
+        for (int i = 0;; ++i) {
+            const std::string description = readable->get_validator(i)->get_description();
+            if (!description.empty()) suffix += ":" + description;
+        }
+    } catch (const CLI::OptionNotFound&) {
+        // past the last check
+    }
+    return suffix;
 }
 
 std::string AllowedValues(const CLI::Option* option) {
-    const std::string type = option->get_type_name();
-    const std::size_t colon = type.find(':');
-    return colon == std::string::npos ? std::string() : type.substr(colon + 1);
+    const std::string suffix = ChecksSuffix(option);
+    return suffix.empty() ? suffix : suffix.substr(1);
 }
 
 }  // namespace
+
+std::string ValueName(const CLI::Option* option) {
+    const std::string type = option->get_type_name();
+    return type.substr(0, type.size() - ChecksSuffix(option).size());
+}
 
 std::string WrapText(const std::string& text, std::size_t column, std::size_t width,
                      std::size_t indent) {

@@ -11,6 +11,10 @@
 
 namespace corvane_view {
 
+// The name of an option's value as --help shows it ("N", "MIN:MAX"), without the values its
+// checks allow.
+std::string ValueName(const CLI::Option* option);
+
 // Text wrapped at width columns for a start at column; new lines begin with indent spaces.
 std::string WrapText(const std::string& text, std::size_t column, std::size_t width,
                      std::size_t indent);

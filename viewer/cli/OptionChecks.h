@@ -4,6 +4,8 @@
 #ifndef CORVANE_VIEW_OPTION_CHECKS_H
 #define CORVANE_VIEW_OPTION_CHECKS_H
 
+#include "base/SettingNames.h"
+
 #include <CLI/CLI.hpp>
 
 #include <cstddef>
@@ -11,33 +13,6 @@
 #include <string>
 
 namespace corvane_view {
-
-// One row of a table of the names an option takes.
-template <class Value>
-struct NamedValue {
-    const char* name;
-    Value value;
-};
-
-// The names of a table, comma-separated.
-template <class Value, std::size_t N>
-std::string NameList(const NamedValue<Value> (&table)[N]) {
-    std::string list;
-    for (const NamedValue<Value>& row : table) {
-        if (!list.empty()) list += ", ";
-        list += row.name;
-    }
-    return list;
-}
-
-// The name of value in table, "(other)" for a value it does not hold.
-template <class Value, std::size_t N>
-const char* NameOf(Value value, const NamedValue<Value> (&table)[N]) {
-    for (const NamedValue<Value>& row : table) {
-        if (row.value == value) return row.name;
-    }
-    return "(other)";
-}
 
 // A name of the table, rewritten to its value as a whole number.
 template <class Value, std::size_t N>

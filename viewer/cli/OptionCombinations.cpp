@@ -1,16 +1,18 @@
 #include "cli/OptionCombinations.h"
 
-#include "cli/ViewerError.h"
+#include "base/ViewerError.h"
 
 #include <CorvaneDrawIt/MeshsetBasic.h>
 
 namespace corvane_view {
 namespace {
 
-// An option that only acts together with something else: when that is missing, a warning.
+// An option that only acts together with something else: when that is missing, a warning. In
+// the window the panels and the script can still bring in what a live one waits for.
 struct Dependency {
     const char* option;
     bool (*acts)(const ViewerOptions&);
+    bool live;
     const char* warning;
 };
 
@@ -18,33 +20,32 @@ bool HasResult(const ViewerOptions& o) {
     return o.resultSource != ResultSource::None && o.analysisCode != 0;
 }
 
+// --step waits for the result that the model's files give (ViewerSession checks it).
 const Dependency kDependencies[] = {
-    {"--step",
-     [](const ViewerOptions& o) {
-         return o.resultSource != ResultSource::Computed && o.resultSource != ResultSource::None;
-     },
-     "--step selects a time step of a post-processing view; this result has no steps"},
     {"--threshold",
      [](const ViewerOptions& o) {
          return HasResult(o) &&
                 CorvaneDrawIt::CCorvaneMeshsetBasic::IsMeltingCore(o.analysisCode, o.resultCode);
      },
+     true,
      "--threshold adjusts the range of the melting-core results only (analysis 1 result 25, "
      "analysis 2 result 23, analysis 3 result 25); it does nothing here"},
-    {"--transparent-items", [](const ViewerOptions& o) { return o.transparency; },
+    {"--transparent-items", [](const ViewerOptions& o) { return o.transparency; }, true,
      "--transparent-items needs --transparency low, medium or high; the picture is opaque"},
     {"--outline",
      [](const ViewerOptions& o) {
-         return !o.representationGiven ||
+         return o.representationGiven &&
                 o.representation == CorvaneDrawIt::RepresentationModelOutline;
      },
-     "--outline applies to the model-outline representation only"},
-    {"--bands", HasResult, "--bands colours a result; there is none to show"},
-    {"--range", HasResult, "--range spans the colours of a result; there is none to show"},
-    {"--result-code", HasResult, "--result-code names a result; there is none to show"},
-    {"--font", [](const ViewerOptions& o) { return o.legend; },
+     true,
+     "--outline applies to the model-outline representation only (--representation "
+     "model-outline)"},
+    {"--bands", HasResult, true, "--bands colours a result; there is none to show"},
+    {"--range", HasResult, true, "--range spans the colours of a result; there is none to show"},
+    {"--result-code", HasResult, true, "--result-code names a result; there is none to show"},
+    {"--font", [](const ViewerOptions& o) { return o.legend; }, true,
      "--font is the legend's font; --no-legend draws no text"},
-    {"--strict-groups", [](const ViewerOptions& o) { return !o.modelPath.empty(); },
+    {"--strict-groups", [](const ViewerOptions& o) { return !o.modelPath.empty(); }, false,
      "--strict-groups checks the groups of a model file; the sample names every group"},
 };
 
@@ -59,11 +60,12 @@ void CheckCombinations(const std::set<std::string>& given, ViewerOptions& option
         }
     }
     if (given.count("--analysis") != 0 && options.analysisCode == 0 &&
-        options.resultSource != ResultSource::None && !results.empty()) {
+        options.resultSource != ResultSource::None && !results.empty() && !options.window) {
         options.warnings.push_back("--analysis 0 shows no result; " + results[0] + " does nothing");
     }
     for (const Dependency& dependency : kDependencies) {
-        if (given.count(dependency.option) != 0 && !dependency.acts(options)) {
+        if (given.count(dependency.option) != 0 && !(dependency.live && options.window) &&
+            !dependency.acts(options)) {
             options.warnings.push_back(dependency.warning);
         }
     }

@@ -2,7 +2,7 @@
 #ifndef CORVANE_VIEW_OPTION_COMBINATIONS_H
 #define CORVANE_VIEW_OPTION_COMBINATIONS_H
 
-#include "cli/Options.h"
+#include "base/ViewerOptions.h"
 
 #include <set>
 #include <string>

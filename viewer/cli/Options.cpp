@@ -1,10 +1,11 @@
 #include "cli/Options.h"
 
+#include "base/ViewerError.h"
 #include "cli/HelpFormatter.h"
 #include "cli/OptionChecks.h"
 #include "cli/OptionCombinations.h"
-#include "cli/ViewerError.h"
 #include "drawing/Camera.h"
+#include "drawing/ColorMap.h"
 #include "drawing/FontChoice.h"
 #include "host/ItemTypeNames.h"
 
@@ -18,34 +19,6 @@ namespace corvane_view {
 namespace {
 
 using CorvaneDrawIt::CCorvaneDrawIt;
-
-#define CORVANE_VIEW_NAMED_VALUE(value, name) {name, value},
-constexpr NamedValue<CorvaneDrawIt::eRepresentation> kRepresentations[] = {
-    CORVANE_DRAWIT_REPRESENTATIONS(CORVANE_VIEW_NAMED_VALUE)};
-constexpr NamedValue<CorvaneDrawIt::eModelOutline> kOutlines[] = {
-    CORVANE_DRAWIT_MODEL_OUTLINES(CORVANE_VIEW_NAMED_VALUE)};
-#undef CORVANE_VIEW_NAMED_VALUE
-
-constexpr NamedValue<int> kSolvers[] = {
-    {"shell", CorvaneDrawIt::DrawItSolverShell},
-    {"solid", CorvaneDrawIt::DrawItSolverSolid},
-    {"solid2", CorvaneDrawIt::DrawItSolverSolid2},
-};
-static_assert(sizeof(kSolvers) / sizeof(kSolvers[0]) == CorvaneDrawIt::DrawItSolverSolid2 + 1,
-              "one name per solver kind");
-
-// "off" keeps the meshsets opaque; the others are the scene's transparency levels.
-constexpr NamedValue<int> kTransparencies[] = {
-    {"off", 255},
-    {"low", CCorvaneDrawIt::TransparencyLow},
-    {"medium", CCorvaneDrawIt::TransparencyMedium},
-    {"high", CCorvaneDrawIt::TransparencyHigh},
-};
-
-constexpr NamedValue<Lighting> kLightings[] = {
-    {"lit", Lighting::Lit}, {"flat", Lighting::Flat}, {"off", Lighting::Off}};
-
-constexpr NamedValue<bool> kPaths[] = {{"im", false}, {"gpu", true}};
 
 constexpr int kMinImageSide = 16;  // output pixels
 constexpr int kMaxImageSide = 8192;
@@ -174,22 +147,12 @@ void AddVisibilityOption(CLI::App& app, const std::string& name, std::set<int>& 
         ->trigger_on_parse();
 }
 
-// Every option of corvane-view, each with its variable, its default (the value o holds), the
-// values it takes and its help. Options whose effect depends on the order they come in, and those
-// whose value is checked as it is applied, take effect as the parser meets them.
-void DeclareOptions(CLI::App& app, ViewerOptions& o) {
-    app.description(HelpDescription());
-    app.footer(ExitStatusText());
-    app.formatter(std::make_shared<HelpFormatter>());
-    app.option_defaults()
-        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast)
-        ->disable_flag_override();
-    app.allow_extras();  // reported by ParseOptions in the viewer's words
-    app.set_help_flag();
+// The options of one group each, with its variable, its default (the value o holds), the values
+// it takes and its help. Options whose effect depends on the order they come in, and those whose
+// value is checked as it is applied, take effect as the parser meets them.
 
-    app.add_option("FILE", o.modelPath, "the model; without it, the sample")
-        ->check(NonEmpty("the model file name is empty"));
-
+// The model, files merged after it and how groups map to item types.
+void DeclareInputOptions(CLI::App& app, ViewerOptions& o) {
     app.option_defaults()->group("Input");
     app.add_option("--merge", o.merges,
                    "merge FILE after the model (for example results as post-processing views); "
@@ -210,7 +173,10 @@ void DeclareOptions(CLI::App& app, ViewerOptions& o) {
         ->check(NonEmpty("the file name is empty"));
     app.add_flag("--strict-groups", o.strictGroups,
                  "refuse groups that name no item type and have no mapping");
+}
 
+// Which result is shown and what it stands for; the settings record.
+void DeclareResultOptions(CLI::App& app, ViewerOptions& o) {
     app.option_defaults()->group("Result");
     app.add_option_function<int>(
            "--result-view",
@@ -223,10 +189,16 @@ void DeclareOptions(CLI::App& app, ViewerOptions& o) {
         ->type_name("N")
         ->transform(WholeNumber(0, kMaxViewIndex))
         ->trigger_on_parse();
-    app.add_option("--step", o.resultStep, "time step of the view")
+    app.add_option_function<int>(
+           "--step",
+           [&o](int step) {
+               o.resultStep = step;
+               o.stepGiven = true;
+           },
+           "time step of the view")
         ->type_name("N")
         ->transform(WholeNumber(0, kMaxStep))
-        ->capture_default_str();
+        ->default_str(std::to_string(o.resultStep));
     app.add_option("--analysis", o.analysisCode,
                    "analysis code the result stands for; 0 shows no result")
         ->type_name("CODE")
@@ -255,14 +227,17 @@ void DeclareOptions(CLI::App& app, ViewerOptions& o) {
         ->trigger_on_parse();
     app.add_option("--solver", o.solverKind, "solver kind of the settings record")
         ->type_name("KIND")
-        ->transform(OneOf(kSolvers))
+        ->transform(OneOf(kSolverNames))
         ->default_str("solid for a model of volume elements, else shell");
     app.add_option("--threshold", o.resultThreshold,
                    "result threshold of the settings record, the melting-core lower bound")
         ->type_name("VALUE")
         ->transform(FiniteNumber(-kLargestNumber, kLargestNumber))
         ->capture_default_str();
+}
 
+// How the meshsets are drawn and coloured.
+void DeclareDisplayOptions(CLI::App& app, ViewerOptions& o) {
     app.option_defaults()->group("Display");
     app.add_option_function<CorvaneDrawIt::eRepresentation>(
            "--representation",
@@ -272,23 +247,23 @@ void DeclareOptions(CLI::App& app, ViewerOptions& o) {
            },
            "how every meshset is drawn; by default result with a result and shading without")
         ->type_name("NAME")
-        ->transform(OneOf(kRepresentations));
+        ->transform(OneOf(kRepresentationNames));
     app.add_option("--outline", o.outline, "model outline of the model-outline representation")
         ->type_name("NAME")
-        ->transform(OneOf(kOutlines))
-        ->default_str(NameOf(o.outline, kOutlines));
+        ->transform(OneOf(kOutlineNames))
+        ->default_str(NameOf(o.outline, kOutlineNames));
     app.add_option_function<int>(
            "--transparency",
            [&o](int alpha) {
-               o.transparency = alpha != kTransparencies[0].value;
+               o.transparency = alpha != kTransparencyNames[0].value;
                if (o.transparency) {
                    o.transparencyLevel = static_cast<CCorvaneDrawIt::eTransparencyLevel>(alpha);
                }
            },
            "scene transparency")
         ->type_name("LEVEL")
-        ->transform(OneOf(kTransparencies))
-        ->default_str(kTransparencies[0].name);
+        ->transform(OneOf(kTransparencyNames))
+        ->default_str(kTransparencyNames[0].name);
     app.add_option_function<std::string>(
            "--transparent-items",
            [&o](const std::string& list) {
@@ -323,14 +298,17 @@ void DeclareOptions(CLI::App& app, ViewerOptions& o) {
                    "lit: every face lit softly; flat: result faces unlit, in exactly the legend's "
                    "colours; off: nothing lit")
         ->type_name("MODE")
-        ->transform(OneOf(kLightings))
-        ->default_str(NameOf(o.lighting, kLightings));
+        ->transform(OneOf(kLightingNames))
+        ->default_str(NameOf(o.lighting, kLightingNames));
     app.add_flag("--model-colors", o.keepModelColors,
                  "with a result shown, keep the model colours of the items that do not carry it "
                  "(by default they are drawn in neutral greys no band of the map has)");
     app.add_flag_callback(
         "--no-legend", [&o] { o.legend = false; }, "leave out the legend bar and the caption");
+}
 
+// The picture: its size, camera, path, background, font and file.
+void DeclarePictureOptions(CLI::App& app, ViewerOptions& o) {
     app.option_defaults()->group("Picture");
     app.add_option_function<std::string>(
            "--size", [&o](const std::string& size) { ParseSize(size, o); },
@@ -354,7 +332,8 @@ void DeclareOptions(CLI::App& app, ViewerOptions& o) {
         ->transform(FiniteNumber(-360.0, 360.0))
         ->capture_default_str();
     app.add_option("--elevation", o.camera.elevation,
-                   "tilt the view up (positive) or down, up to 89 degrees from the horizon")
+                   "tilt the view up (positive) or down from the view's own elevation; the camera "
+                   "stops 1 degree short of straight up or down")
         ->type_name("DEGREES")
         ->transform(FiniteNumber(-180.0, 180.0))
         ->capture_default_str();
@@ -379,8 +358,8 @@ void DeclareOptions(CLI::App& app, ViewerOptions& o) {
     app.add_option("--path", o.gpu,
                    "drawing path: gpu draws with vertex buffer objects, im in immediate mode")
         ->type_name("PATH")
-        ->transform(OneOf(kPaths))
-        ->default_str(NameOf(o.gpu, kPaths));
+        ->transform(OneOf(kPathNames))
+        ->default_str(NameOf(o.gpu, kPathNames));
     app.add_option_function<std::string>(
            "--background", [&o](const std::string& color) { o.background = ParseColor(color); },
            "background colour")
@@ -396,7 +375,10 @@ void DeclareOptions(CLI::App& app, ViewerOptions& o) {
         ->type_name("FILE")
         ->check(NonEmpty("the file name is empty"))
         ->capture_default_str();
+}
 
+// The section plane and the filling animation.
+void DeclareSectionAndAnimationOptions(CLI::App& app, ViewerOptions& o) {
     app.option_defaults()->group("Section and animation");
     app.add_option("--clip", o.clip,
                    "cut the model with a plane: AXIS:POSITION (x:12.5, or z:40% of the box) or "
@@ -412,7 +394,10 @@ void DeclareOptions(CLI::App& app, ViewerOptions& o) {
         ->type_name("N")
         ->transform(WholeNumber(2, kMaxAnimationFrames))
         ->capture_default_str();
+}
 
+// The window mode.
+void DeclareWindowOptions(CLI::App& app, ViewerOptions& o) {
     app.option_defaults()->group("Window");
     app.add_flag("--window", o.window, "open a window that drives the scene live");
     app.add_option_function<std::string>(
@@ -426,13 +411,38 @@ void DeclareOptions(CLI::App& app, ViewerOptions& o) {
         ->type_name("FILE")
         ->check(NonEmpty("the file name is empty"))
         ->trigger_on_parse();
+}
 
+// What is printed, and --help.
+void DeclareTerminalOptions(CLI::App& app, ViewerOptions& o) {
     app.option_defaults()->group("Terminal");
     app.add_flag("-q,--quiet", o.quiet, "no progress bars and no scene report");
     app.add_flag("--timings", o.timings, "print the seconds each step took");
     app.add_flag_callback(
         "--no-report", [&o] { o.report = false; }, "no scene report");
     app.set_help_flag("-h,--help", "show this help and exit");
+}
+
+// Every option of corvane-view, by group as --help lists them.
+void DeclareOptions(CLI::App& app, ViewerOptions& o) {
+    app.description(HelpDescription());
+    app.footer(ExitStatusText());
+    app.formatter(std::make_shared<HelpFormatter>());
+    app.option_defaults()
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast)
+        ->disable_flag_override();
+    app.allow_extras();  // reported by ParseOptions in the viewer's words
+    app.set_help_flag();
+
+    app.add_option("FILE", o.modelPath, "the model; without it, the sample")
+        ->check(NonEmpty("the model file name is empty"));
+    DeclareInputOptions(app, o);
+    DeclareResultOptions(app, o);
+    DeclareDisplayOptions(app, o);
+    DeclarePictureOptions(app, o);
+    DeclareSectionAndAnimationOptions(app, o);
+    DeclareWindowOptions(app, o);
+    DeclareTerminalOptions(app, o);
 }
 
 // CLI11 words a missing value as "--output: 1 required FILE missing" and a switch given a value as
@@ -451,8 +461,7 @@ std::string MismatchMessage(const CLI::App& app, const CLI::ArgumentMismatch& er
                 }
             }
         } else if (message.rfind(longName + ": ", 0) == 0) {
-            const std::string type = option->get_type_name();
-            return longName + " needs a value (" + type.substr(0, type.find(':')) + ")";
+            return longName + " needs a value (" + ValueName(option) + ")";
         }
     }
     return message;
@@ -518,14 +527,5 @@ std::string HelpText() {
     DeclareOptions(app, defaults);
     return app.help();
 }
-
-const char* RepresentationName(CorvaneDrawIt::eRepresentation representation) {
-    return NameOf(representation, kRepresentations);
-}
-const char* ModelOutlineName(CorvaneDrawIt::eModelOutline outline) {
-    return NameOf(outline, kOutlines);
-}
-const char* SolverName(int solverKind) { return NameOf(solverKind, kSolvers); }
-const char* TransparencyName(int alpha) { return NameOf(alpha, kTransparencies); }
 
 }  // namespace corvane_view

@@ -3,89 +3,11 @@
 #ifndef CORVANE_VIEW_OPTIONS_H
 #define CORVANE_VIEW_OPTIONS_H
 
-#include "drawing/Camera.h"
-#include "drawing/ColorMap.h"
-#include "drawing/DrawContext.h"
+#include "base/ViewerOptions.h"
 
-#include <CorvaneDrawIt/Enumerations.h>
-#include <CorvaneDrawIt/Scene.h>
-
-#include <set>
 #include <string>
-#include <vector>
 
 namespace corvane_view {
-
-enum class ResultSource {
-    Automatic,  // the computed filling time for the sample, else the first node-based view
-    None,       // the model alone
-    View,       // a post-processing view of the file
-    Computed    // the filling-time-like field the viewer computes
-};
-
-// The solver kind that fits the model: solid when it holds volume elements, shell otherwise.
-constexpr int kSolverFromModel = -1;
-
-struct ViewerOptions {
-    std::string modelPath;  // empty: the sample model
-    std::vector<std::string> merges;
-    std::vector<std::string> groupMappings;  // "NAME=ItemType", in the order given
-    std::string groupFile;                   // a file of such lines; empty for none
-    bool strictGroups = false;               // refuse groups that name no item type
-
-    ResultSource resultSource = ResultSource::Automatic;
-    std::vector<std::string> resultOptions;  // the result options given, in order
-    int resultView = 0;
-    int resultStep = 0;
-    int analysisCode = 1;  // filling; the default result code is valid for the
-    int resultCode = 4;    // part and the runners under every solver
-
-    bool representationGiven = false;
-    CorvaneDrawIt::eRepresentation representation = CorvaneDrawIt::RepresentationShading;
-    CorvaneDrawIt::eModelOutline outline = CorvaneDrawIt::ModelOutlineFeatureEdge;
-    bool transparency = false;
-    CorvaneDrawIt::CCorvaneDrawIt::eTransparencyLevel transparencyLevel =
-        CorvaneDrawIt::CCorvaneDrawIt::TransparencyMedium;
-    std::set<int> transparentCodes;  // empty: every item type
-    std::set<int> shownCodes;
-    std::set<int> hiddenCodes;
-    bool showAll = false;
-
-    int solverKind = kSolverFromModel;
-    double resultThreshold = 0.0;
-
-    int width = 1280;
-    int height = 960;
-    int supersample = 2;
-    std::string view = "iso";
-    CameraAdjustment camera;  // --azimuth, --elevation, --zoom, --perspective
-    int focusCode = -1;       // --focus: the item type the camera frames; -1 for all
-    bool gpu = true;
-    std::string outputPath = "corvane-view.png";
-    Rgb background{{232, 236, 242}};
-    int bands = 12;
-    bool rangeGiven = false;  // --range: the colour map spans rangeMin to rangeMax
-    double rangeMin = 0.0, rangeMax = 0.0;
-    Lighting lighting = Lighting::Lit;
-    bool keepModelColors = false;  // items without the result keep their model colours
-    double featureAngle = 30.0;
-    std::string fontPath;  // empty: the default font (see FontChoice.h)
-    bool legend = true;
-
-    bool window = false;      // the window mode instead of one picture
-    std::string scriptPath;   // commands that drive the window; empty: a person does
-    std::string clip;         // a section plane, as written (AXIS:POSITION or X,Y,Z:NX,NY,NZ)
-    std::string animatePath;  // the filling animation: a GIF, or PNG files numbered from a name
-    int animateFrames = 24;
-
-    bool quiet = false;  // no progress bars, no report
-    bool report = true;
-    bool timings = false;  // print the seconds each step took
-    bool help = false;
-
-    // Options given that do nothing in this combination, one sentence each.
-    std::vector<std::string> warnings;
-};
 
 // Parses argv. Throws ViewerError(kExitUsage) naming the option for an unknown option, a missing
 // value or a value out of range, a second model file, and options that contradict each other
@@ -95,13 +17,6 @@ ViewerOptions ParseOptions(int argc, const char* const* argv);
 
 // The usage text with every option.
 std::string HelpText();
-
-// Names of the representations and model outlines as options write them.
-const char* RepresentationName(CorvaneDrawIt::eRepresentation representation);
-const char* ModelOutlineName(CorvaneDrawIt::eModelOutline outline);
-const char* SolverName(int solverKind);
-// "off" for 255, else the name of the transparency level of that alpha (200, 100, 30).
-const char* TransparencyName(int alpha);
 
 }  // namespace corvane_view
 

@@ -36,14 +36,6 @@ const ViewPreset* ViewPresetsEnd();
 const ViewPreset* FindViewPreset(const std::string& name);
 std::string ViewPresetNameList();
 
-// How the user turns and frames the view beyond its preset.
-struct CameraAdjustment {
-    double azimuth = 0.0;    // degrees about the up axis (z), counter-clockwise seen from above
-    double elevation = 0.0;  // degrees towards the up axis, added to the preset's own
-    double zoom = 1.0;       // above 1 magnifies, below 1 shows more around the model
-    bool perspective = false;
-};
-
 // The preset turned by azimuth and elevation; the elevation stops short of the poles.
 ViewPreset TurnView(const ViewPreset& view, double azimuthDegrees, double elevationDegrees);
 

@@ -3,12 +3,11 @@
 #ifndef CORVANE_VIEW_COLOR_MAP_H
 #define CORVANE_VIEW_COLOR_MAP_H
 
-#include <array>
+#include "base/Rgb.h"
+
 #include <vector>
 
 namespace corvane_view {
-
-using Rgb = std::array<unsigned char, 3>;
 
 class ColorMap {
 public:

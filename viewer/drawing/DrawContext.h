@@ -4,6 +4,7 @@
 #ifndef CORVANE_VIEW_DRAW_CONTEXT_H
 #define CORVANE_VIEW_DRAW_CONTEXT_H
 
+#include "base/ViewerOptions.h"
 #include "drawing/ColorMap.h"
 #include "drawing/DrawBatch.h"
 
@@ -12,10 +13,6 @@
 namespace corvane_view {
 
 class HostMeshDatabase;
-
-// How faces are lit: softly everywhere; result faces unlit (exactly the legend's colours) and
-// the rest lit; or nothing lit.
-enum class Lighting { Lit, Flat, Off };
 
 struct DrawContext {
     const HostMeshDatabase* database = nullptr;

@@ -4,9 +4,9 @@
 #ifndef CORVANE_VIEW_LEGEND_H
 #define CORVANE_VIEW_LEGEND_H
 
+#include "base/Image.h"
 #include "drawing/ColorMap.h"
 #include "drawing/TextRenderer.h"
-#include "output/Image.h"
 
 #include <string>
 #include <vector>

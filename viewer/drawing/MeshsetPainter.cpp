@@ -161,13 +161,17 @@ unsigned char ShadingAlpha(const CCorvaneMeshsetBasic& meshset, const DrawContex
     return alpha;
 }
 
+bool IsResultRepresentation(CorvaneDrawIt::eRepresentation representation) {
+    return representation == CorvaneDrawIt::RepresentationResult ||
+           representation == CorvaneDrawIt::RepresentationResultNode ||
+           representation == CorvaneDrawIt::RepresentationResultWireframe;
+}
+
 bool ShowsResult(const CCorvaneMeshsetBasic& meshset, const DrawContext& context) {
     CorvaneDrawIt::eRepresentation representation = CorvaneDrawIt::RepresentationShading;
     meshset.GetRepresentation(representation);
-    const bool resultFamily = representation == CorvaneDrawIt::RepresentationResult ||
-                              representation == CorvaneDrawIt::RepresentationResultNode ||
-                              representation == CorvaneDrawIt::RepresentationResultWireframe;
-    return resultFamily && context.rangeValid && meshset.GetResultValuePtr() != nullptr &&
+    return IsResultRepresentation(representation) && context.rangeValid &&
+           meshset.GetResultValuePtr() != nullptr &&
            meshset.IsFunctionSupportable(CorvaneDrawIt::FunctionResultValid);
 }
 

@@ -51,6 +51,9 @@ void PaintFeatureEdges(CorvaneDrawIt::CCorvaneMeshsetBasic& meshset, const Meshs
 // the transparent model outline.
 unsigned char ShadingAlpha(const CorvaneDrawIt::CCorvaneMeshsetBasic& meshset,
                            const DrawContext& context);
+// Whether a representation is one of those that draw the bound result (result, result-node,
+// result-wireframe).
+bool IsResultRepresentation(CorvaneDrawIt::eRepresentation representation);
 // Whether the meshset's faces show its bound result.
 bool ShowsResult(const CorvaneDrawIt::CCorvaneMeshsetBasic& meshset, const DrawContext& context);
 

@@ -6,7 +6,7 @@
 #ifndef CORVANE_VIEW_SURFACE_GEOMETRY_H
 #define CORVANE_VIEW_SURFACE_GEOMETRY_H
 
-#include "input/MeshModel.h"
+#include "base/MeshModel.h"
 
 #include <array>
 #include <cstddef>

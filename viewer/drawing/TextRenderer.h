@@ -3,7 +3,7 @@
 #ifndef CORVANE_VIEW_TEXT_RENDERER_H
 #define CORVANE_VIEW_TEXT_RENDERER_H
 
-#include "output/Image.h"
+#include "base/Image.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #include "host/HostMeshDatabase.h"
 
-#include "cli/ViewerError.h"
+#include "base/ViewerError.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 #ifndef CORVANE_VIEW_HOST_MESH_DATABASE_H
 #define CORVANE_VIEW_HOST_MESH_DATABASE_H
 
-#include "input/MeshModel.h"
+#include "base/MeshModel.h"
 
 #include <CorvaneDrawIt/HostInterface.h>
 

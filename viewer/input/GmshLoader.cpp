@@ -1,6 +1,6 @@
 #include "input/GmshLoader.h"
 
-#include "cli/ViewerError.h"
+#include "base/ViewerError.h"
 #include "host/ItemTypeNames.h"
 #include "input/NodeTagIndex.h"
 

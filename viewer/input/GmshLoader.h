@@ -6,10 +6,10 @@
 #ifndef CORVANE_VIEW_GMSH_LOADER_H
 #define CORVANE_VIEW_GMSH_LOADER_H
 
+#include "base/MeshModel.h"
+#include "base/Progress.h"
 #include "input/GmshSession.h"
 #include "input/GroupNaming.h"
-#include "input/MeshModel.h"
-#include "output/Progress.h"
 
 #include <string>
 #include <vector>

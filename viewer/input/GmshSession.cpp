@@ -1,6 +1,6 @@
 #include "input/GmshSession.h"
 
-#include "cli/ViewerError.h"
+#include "base/ViewerError.h"
 
 #include <gmsh.h>
 

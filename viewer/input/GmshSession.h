@@ -4,7 +4,7 @@
 #ifndef CORVANE_VIEW_GMSH_SESSION_H
 #define CORVANE_VIEW_GMSH_SESSION_H
 
-#include "cli/ViewerError.h"
+#include "base/ViewerError.h"
 
 #include <cstddef>
 #include <exception>

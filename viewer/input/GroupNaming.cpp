@@ -1,6 +1,6 @@
 #include "input/GroupNaming.h"
 
-#include "cli/ViewerError.h"
+#include "base/ViewerError.h"
 #include "host/ItemTypeNames.h"
 
 #include <CorvaneDrawIt/ItemTypes.h>

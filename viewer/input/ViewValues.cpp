@@ -1,6 +1,6 @@
 #include "input/ViewValues.h"
 
-#include "cli/ViewerError.h"
+#include "base/ViewerError.h"
 #include "input/NodeTagIndex.h"
 #include "input/ResultChoice.h"
 

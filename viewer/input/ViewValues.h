@@ -5,8 +5,8 @@
 #ifndef CORVANE_VIEW_VIEW_VALUES_H
 #define CORVANE_VIEW_VIEW_VALUES_H
 
+#include "base/MeshModel.h"
 #include "input/GmshSession.h"
-#include "input/MeshModel.h"
 
 #include <cstddef>
 #include <string>

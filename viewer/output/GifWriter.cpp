@@ -1,6 +1,6 @@
 #include "output/GifWriter.h"
 
-#include "cli/ViewerError.h"
+#include "base/ViewerError.h"
 
 #include <fcntl.h>
 #include <gif_lib.h>
@@ -96,7 +96,6 @@ void GifWriter::Add(const Image& frame) {
         ok = EGifPutLine(file, &indices[std::size_t(y) * m_width], m_width) != GIF_ERROR;
     }
     if (!ok) Fail("cannot write", file->Error);
-    ++m_frames;
 }
 
 void GifWriter::Close() {

@@ -3,7 +3,7 @@
 #ifndef CORVANE_VIEW_GIF_WRITER_H
 #define CORVANE_VIEW_GIF_WRITER_H
 
-#include "output/Image.h"
+#include "base/Image.h"
 
 #include <string>
 
@@ -21,7 +21,6 @@ public:
     void Add(const Image& frame);
     // Finishes the file; the destructor closes it too, without reporting errors.
     void Close();
-    int FrameCount() const { return m_frames; }
 
 private:
     [[noreturn]] void Fail(const std::string& what, int code);
@@ -29,7 +28,6 @@ private:
     void* m_file = nullptr;  // GifFileType
     std::string m_path;
     int m_width, m_height, m_delay;
-    int m_frames = 0;
 };
 
 }  // namespace corvane_view

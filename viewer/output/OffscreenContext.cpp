@@ -1,6 +1,6 @@
 #include "output/OffscreenContext.h"
 
-#include "cli/ViewerError.h"
+#include "base/ViewerError.h"
 #include "drawing/GlHeaders.h"
 
 #include <GL/osmesa.h>

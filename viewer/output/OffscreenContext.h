@@ -2,7 +2,7 @@
 #ifndef CORVANE_VIEW_OFFSCREEN_CONTEXT_H
 #define CORVANE_VIEW_OFFSCREEN_CONTEXT_H
 
-#include "output/Image.h"
+#include "base/Image.h"
 
 #include <memory>
 #include <vector>

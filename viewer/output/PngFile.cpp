@@ -1,6 +1,6 @@
 #include "output/PngFile.h"
 
-#include "cli/ViewerError.h"
+#include "base/ViewerError.h"
 
 #include <png.h>
 

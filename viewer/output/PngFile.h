@@ -2,7 +2,7 @@
 #ifndef CORVANE_VIEW_PNG_FILE_H
 #define CORVANE_VIEW_PNG_FILE_H
 
-#include "output/Image.h"
+#include "base/Image.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 #ifndef CORVANE_VIEW_PROGRESS_BAR_H
 #define CORVANE_VIEW_PROGRESS_BAR_H
 
-#include "output/Progress.h"
+#include "base/Progress.h"
 
 #include <cstdio>
 #include <string>

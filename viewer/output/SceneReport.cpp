@@ -1,6 +1,6 @@
 #include "output/SceneReport.h"
 
-#include "cli/Options.h"
+#include "base/SettingNames.h"
 #include "drawing/Legend.h"
 #include "host/ItemTypeNames.h"
 

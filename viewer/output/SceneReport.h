@@ -5,10 +5,10 @@
 #ifndef CORVANE_VIEW_SCENE_REPORT_H
 #define CORVANE_VIEW_SCENE_REPORT_H
 
+#include "base/MeshModel.h"
 #include "drawing/Camera.h"
-#include "host/ViewerScene.h"
-#include "input/MeshModel.h"
 #include "input/ResultChoice.h"
+#include "scene/ViewerScene.h"
 
 #include <ostream>
 

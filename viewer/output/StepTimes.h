@@ -3,7 +3,7 @@
 #ifndef CORVANE_VIEW_STEP_TIMES_H
 #define CORVANE_VIEW_STEP_TIMES_H
 
-#include "output/Progress.h"
+#include "base/Progress.h"
 
 #include <chrono>
 #include <cstdio>

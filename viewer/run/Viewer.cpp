@@ -1,18 +1,20 @@
 #include "run/Viewer.h"
 
-#include "cli/ViewerError.h"
+#include "base/SettingNames.h"
+#include "base/ViewerError.h"
 #include "drawing/FontChoice.h"
-#include "drawing/FrameRenderer.h"
 #include "drawing/Legend.h"
-#include "drawing/SceneSection.h"
+#include "drawing/MeshsetPainter.h"
 #include "drawing/TextRenderer.h"
 #include "host/ItemTypeNames.h"
-#include "host/ViewerScene.h"
+#include "output/FrameRenderer.h"
 #include "output/GifWriter.h"
 #include "output/PngFile.h"
 #include "output/ProgressBar.h"
 #include "output/SceneReport.h"
 #include "run/ViewerSession.h"
+#include "scene/SceneSection.h"
+#include "scene/ViewerScene.h"
 
 #include <cstdio>
 #include <iostream>
@@ -22,8 +24,6 @@ namespace corvane_view {
 namespace {
 
 constexpr int kFrameDelayCentiseconds = 12;  // about eight frames a second
-
-void Warn(const std::string& warning) { std::cerr << "corvane-view: warning: " << warning << "\n"; }
 
 // The caption: what is shown first, how it is drawn after, so that a narrow picture keeps the
 // model and the result.
@@ -158,7 +158,13 @@ void RunViewer(const ViewerOptions& options, std::ostream& out, std::FILE* progr
 
     const ResultChoice& result = session.result;
     const DrawContext& context = session.context;
-    if (result.active && !context.resultShown) {
+    if (options.representationGiven && !IsResultRepresentation(options.representation)) {
+        // A representation that draws no result: only a result asked for is left undone.
+        if (!options.resultOptions.empty()) {
+            Warn(options.resultOptions.front() + " shows a result, but the " +
+                 RepresentationName(options.representation) + " representation draws none");
+        }
+    } else if (result.active && !context.resultShown) {
         Warn("no visible meshset shows analysis " + std::to_string(result.analysisCode) +
              ", result " + std::to_string(result.resultCode) + " under the " +
              SolverName(session.database->Settings().solverKind) +

@@ -3,7 +3,7 @@
 #ifndef CORVANE_VIEW_VIEWER_H
 #define CORVANE_VIEW_VIEWER_H
 
-#include "cli/Options.h"
+#include "base/ViewerOptions.h"
 
 #include <cstdio>
 #include <ostream>

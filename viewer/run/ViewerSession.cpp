@@ -1,6 +1,6 @@
 #include "run/ViewerSession.h"
 
-#include "cli/ViewerError.h"
+#include "base/ViewerError.h"
 #include "drawing/Legend.h"
 #include "drawing/MeshsetPainter.h"
 #include "host/ItemTypeNames.h"
@@ -21,8 +21,8 @@
 #ifndef CORVANE_VIEW_SAMPLE_SOURCE_PATH
 #define CORVANE_VIEW_SAMPLE_SOURCE_PATH ""
 #endif
-#ifndef CORVANE_VIEW_SAMPLE_INSTALL_PATH
-#define CORVANE_VIEW_SAMPLE_INSTALL_PATH ""
+#ifndef CORVANE_VIEW_SAMPLE_FROM_EXECUTABLE
+#define CORVANE_VIEW_SAMPLE_FROM_EXECUTABLE ""
 #endif
 
 namespace corvane_view {
@@ -41,8 +41,6 @@ void DrawPointMeshsetsAsNodes(ViewerScene& scene) {
         }
     }
 }
-
-void Warn(const std::string& warning) { std::cerr << "corvane-view: warning: " << warning << "\n"; }
 
 // Hands the heap that gmsh's model held back to the system, so that it does not count twice in
 // the peak memory of a large model.
@@ -104,10 +102,22 @@ private:
 
 }  // namespace
 
+void Warn(const std::string& warning) { std::cerr << "corvane-view: warning: " << warning << "\n"; }
+
 std::string SampleModelPath() {
-    for (const char* path : {CORVANE_VIEW_SAMPLE_SOURCE_PATH, CORVANE_VIEW_SAMPLE_INSTALL_PATH}) {
-        std::error_code ec;
-        if (path[0] != '\0' && std::filesystem::is_regular_file(path, ec)) return path;
+    namespace fs = std::filesystem;
+    // The installed sample first, found from the executable wherever its tree now lies; then
+    // the source tree's, for the executable of a build.
+    std::vector<fs::path> candidates;
+    std::error_code ec;
+    const fs::path executable = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec && CORVANE_VIEW_SAMPLE_FROM_EXECUTABLE[0] != '\0') {
+        candidates.push_back(executable.parent_path() / CORVANE_VIEW_SAMPLE_FROM_EXECUTABLE);
+    }
+    if (CORVANE_VIEW_SAMPLE_SOURCE_PATH[0] != '\0')
+        candidates.push_back(CORVANE_VIEW_SAMPLE_SOURCE_PATH);
+    for (const fs::path& path : candidates) {
+        if (fs::is_regular_file(path, ec)) return path.lexically_normal().string();
     }
     throw ViewerError(kExitInput,
                       "the sample model sample-mould.geo is not installed; give a "
@@ -145,6 +155,10 @@ ResultChoice ViewerSession::ChooseResult(const ViewerOptions& options,
         }
     }
     if (options.analysisCode == 0) source = ResultSource::None;  // analysis 0: no analysis
+    if (options.stepGiven && source != ResultSource::View && !options.window) {
+        warnings.push_back(
+            "--step selects a time step of a post-processing view; the result shown is not one");
+    }
     if (source == ResultSource::View) {
         if (index >= static_cast<int>(model.views.size())) {
             throw ViewerError(kExitUsage,

@@ -5,19 +5,19 @@
 #ifndef CORVANE_VIEW_VIEWER_SESSION_H
 #define CORVANE_VIEW_VIEWER_SESSION_H
 
-#include "cli/Options.h"
+#include "base/MeshModel.h"
+#include "base/ViewerOptions.h"
 #include "drawing/Camera.h"
 #include "drawing/DrawContext.h"
 #include "drawing/SectionPlane.h"
 #include "host/HostMeshDatabase.h"
-#include "host/ViewerScene.h"
 #include "input/FillingTime.h"
 #include "input/GmshSession.h"
-#include "input/MeshModel.h"
 #include "input/ResultChoice.h"
 #include "output/ProgressBar.h"
 #include "output/SceneReport.h"
 #include "output/StepTimes.h"
+#include "scene/ViewerScene.h"
 
 #include <cstdio>
 #include <memory>
@@ -26,7 +26,12 @@
 
 namespace corvane_view {
 
-// Where the sample model is: the source tree's copy when it is there, else the installed one.
+// Tells the user on standard error about something the run leaves undone.
+void Warn(const std::string& warning);
+
+// Where the sample model is: the installed one beside the executable (however its tree was
+// copied or moved) when it is there, else the source tree's. Throws ViewerError(kExitInput)
+// when neither is.
 std::string SampleModelPath();
 
 class ViewerSession {

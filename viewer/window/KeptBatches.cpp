@@ -1,8 +1,8 @@
 #include "window/KeptBatches.h"
 
 #include "drawing/GlHeaders.h"
-#include "drawing/SceneSection.h"
 #include "drawing/VertexBufferBackend.h"
+#include "scene/SceneSection.h"
 
 namespace corvane_view {
 
@@ -23,7 +23,6 @@ void KeptBatches::Draw(const DrawBatch& batch) {
                  batch.vertices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     kept.buffer = buffer;
-    m_vertices += kept.count;
     m_kept.push_back(kept);
     VertexBufferBackend::DrawBuffer(kept.state, kept.buffer, kept.count, m_colorMapTexture);
 }
@@ -46,7 +45,6 @@ void KeptBatches::Clear() {
         glDeleteBuffers(1, &buffer);
     }
     m_kept.clear();
-    m_vertices = 0;
 }
 
 }  // namespace corvane_view

@@ -25,7 +25,6 @@ public:
     // Draws what was kept, in the order it came, clipped by the section as it was then.
     void Replay(const SceneSection& section) const;
     void Clear();
-    std::size_t VertexCount() const { return m_vertices; }
 
 private:
     struct Kept {
@@ -36,7 +35,6 @@ private:
     };
     std::vector<Kept> m_kept;
     unsigned int m_colorMapTexture;
-    std::size_t m_vertices = 0;
 };
 
 }  // namespace corvane_view

@@ -1,5 +1,6 @@
 #include "window/LiveSettings.h"
 
+#include "cli/Options.h"
 #include "run/ViewerSession.h"
 
 namespace corvane_view {

@@ -5,7 +5,7 @@
 #ifndef CORVANE_VIEW_LIVE_SETTINGS_H
 #define CORVANE_VIEW_LIVE_SETTINGS_H
 
-#include "cli/Options.h"
+#include "base/ViewerOptions.h"
 
 #include <string>
 #include <vector>

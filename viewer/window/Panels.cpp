@@ -1,6 +1,7 @@
 #include "window/Panels.h"
 
-#include "cli/ViewerError.h"
+#include "base/SettingNames.h"
+#include "base/ViewerError.h"
 #include "drawing/Legend.h"
 #include "host/ItemTypeNames.h"
 #include "window/LiveSettings.h"
@@ -22,10 +23,8 @@ using CorvaneDrawIt::CCorvaneDrawIt;
 constexpr int kRepresentationCount = CorvaneDrawIt::RepresentationModelOutline + 1;
 constexpr int kOutlineCount = CorvaneDrawIt::ModelOutlineTransparent + 1;
 constexpr int kSolverCount = CorvaneDrawIt::DrawItSolverSolid2 + 1;
-// Off (opaque), then the scene's levels.
-constexpr int kTransparencyAlphas[] = {CorvaneDrawIt::kOpaqueAlpha, CCorvaneDrawIt::TransparencyLow,
-                                       CCorvaneDrawIt::TransparencyMedium,
-                                       CCorvaneDrawIt::TransparencyHigh};
+// Off (opaque), then the scene's levels, as the command line names them.
+constexpr int kTransparencyCount = sizeof(kTransparencyNames) / sizeof(kTransparencyNames[0]);
 
 // A combo box over names that a function gives.
 template <const char* (*Name)(int)>
@@ -41,7 +40,7 @@ bool NameCombo(const char* label, int* current, int count) {
 const char* OutlineNameAt(int index) {
     return ModelOutlineName(static_cast<CorvaneDrawIt::eModelOutline>(index));
 }
-const char* TransparencyNameAt(int index) { return TransparencyName(kTransparencyAlphas[index]); }
+const char* TransparencyNameAt(int index) { return kTransparencyNames[index].name; }
 
 void ApplyEdit(WindowState& state, const ViewerOptions& edited) {
     try {
@@ -134,15 +133,15 @@ void DisplayPanel(WindowState& state) {
         edit.outline = static_cast<CorvaneDrawIt::eModelOutline>(outline);
         changed = true;
     }
-    int level = !edit.transparency                                             ? 0
-                : edit.transparencyLevel == CCorvaneDrawIt::TransparencyHigh   ? 3
-                : edit.transparencyLevel == CCorvaneDrawIt::TransparencyMedium ? 2
-                                                                               : 1;
-    if (NameCombo<TransparencyNameAt>("transparency", &level, 4)) {
+    int level = 0;  // off
+    for (int i = 1; edit.transparency && i < kTransparencyCount; ++i) {
+        if (kTransparencyNames[i].value == edit.transparencyLevel) level = i;
+    }
+    if (NameCombo<TransparencyNameAt>("transparency", &level, kTransparencyCount)) {
         edit.transparency = level != 0;
         if (edit.transparency) {
             edit.transparencyLevel =
-                static_cast<CCorvaneDrawIt::eTransparencyLevel>(kTransparencyAlphas[level]);
+                static_cast<CCorvaneDrawIt::eTransparencyLevel>(kTransparencyNames[level].value);
         }
         changed = true;
     }

@@ -3,10 +3,10 @@
 #include "drawing/Legend.h"
 #include "drawing/MeshsetPainter.h"
 #include "drawing/NodeValue.h"
-#include "drawing/SceneSection.h"
 #include "host/HostMeshDatabase.h"
 #include "host/ItemTypeNames.h"
-#include "host/ViewerScene.h"
+#include "scene/SceneSection.h"
+#include "scene/ViewerScene.h"
 
 #include <cmath>
 #include <limits>

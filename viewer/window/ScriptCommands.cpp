@@ -1,6 +1,6 @@
 #include "window/ScriptCommands.h"
 
-#include "cli/ViewerError.h"
+#include "base/ViewerError.h"
 
 #include <algorithm>
 #include <cerrno>

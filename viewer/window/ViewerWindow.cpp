@@ -1,6 +1,6 @@
 #include "window/ViewerWindow.h"
 
-#include "cli/ViewerError.h"
+#include "base/ViewerError.h"
 #include "output/SceneReport.h"
 #include "window/ScriptCommands.h"
 #include "window/WindowApp.h"

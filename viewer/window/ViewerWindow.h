@@ -5,7 +5,7 @@
 #ifndef CORVANE_VIEW_VIEWER_WINDOW_H
 #define CORVANE_VIEW_VIEWER_WINDOW_H
 
-#include "cli/Options.h"
+#include "base/ViewerOptions.h"
 
 #include <cstdio>
 #include <ostream>

@@ -1,6 +1,6 @@
 #include "window/WindowApp.h"
 
-#include "cli/ViewerError.h"
+#include "base/ViewerError.h"
 #include "drawing/FillingFront.h"
 #include "drawing/GlHeaders.h"
 #include "drawing/GlState.h"

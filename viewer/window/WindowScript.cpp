@@ -1,5 +1,5 @@
 // The script's commands and the benchmark, run on the window as a person would drive it.
-#include "cli/ViewerError.h"
+#include "base/ViewerError.h"
 #include "drawing/GlHeaders.h"
 #include "window/LiveSettings.h"
 #include "window/WindowApp.h"

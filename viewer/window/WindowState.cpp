@@ -1,6 +1,6 @@
 #include "window/WindowState.h"
 
-#include "cli/ViewerError.h"
+#include "base/ViewerError.h"
 #include "output/SceneReport.h"
 #include "window/LiveSettings.h"
 

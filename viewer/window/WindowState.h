@@ -3,9 +3,9 @@
 #ifndef CORVANE_VIEW_WINDOW_STATE_H
 #define CORVANE_VIEW_WINDOW_STATE_H
 
-#include "cli/Options.h"
-#include "drawing/SceneSection.h"
+#include "base/ViewerOptions.h"
 #include "run/ViewerSession.h"
+#include "scene/SceneSection.h"
 #include "window/OrbitCamera.h"
 #include "window/Picking.h"
 

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -19,13 +18,11 @@ struct FailureCase {
 };
 
 std::vector<FailureCase> FailureCases() {
-    const std::string garbage = OutputPath("garbage.msh");
-    std::ofstream(garbage) << "this is not a mesh\n";
     const std::string block = ModelPath("block-views.msh");
     return {
         {"MissingFile", {ModelPath("no-such-model.msh")}, 2, "no such file"},
         {"DirectoryAsFile", {CORVANE_VIEW_MODELS_DIR}, 2, "is a directory"},
-        {"UnreadableMesh", {garbage}, 2, "cannot read"},
+        {"UnreadableMesh", {ModelPath("garbage.msh")}, 2, "cannot read"},
         {"MissingMergedFile", {block, "--merge", ModelPath("no-results.msh")}, 2, "no such file"},
         {"UnknownGroupNameUnderStrictGroups",
          {ModelPath("unknown-group.msh"), "--strict-groups"},
@@ -57,10 +54,11 @@ std::vector<FailureCase> FailureCases() {
         {"BadBackground", {"--background", "blue"}, 1, "RRGGBB"},
         {"UnknownOption", {"--colour", "red"}, 1, "unknown option '--colour'"},
         {"MissingValue", {"--output"}, 1, "--output needs a value"},
+        {"MissingPairValue", {"--range"}, 1, "--range needs a value (MIN:MAX)"},
         {"SwitchWithValue", {"--quiet=yes"}, 1, "takes no value"},
         {"TwoModelFiles", {block, block}, 1, "more than one model file"},
         {"UnwritableOutput",
-         {block, "--size", "64x48", "-o", OutputPath("no-such-directory/picture.png")},
+         {block, "--size", "64x48", "-o", ModelPath("no-such-directory/picture.png")},
          3,
          "cannot write"},
     };
@@ -85,6 +83,48 @@ INSTANTIATE_TEST_SUITE_P(Viewer, CommandLineFailure, ::testing::ValuesIn(Failure
                          [](const ::testing::TestParamInfo<FailureCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// Options that do nothing with the model and the others given say so in one warning, and only
+// they: the warnings that need the loaded files, on the sample as a user first runs it.
+TEST(CommandLine, OnlyOptionsWithoutEffectAreWarnedAbout) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        const char* warning;  // part of the one warning; null for none
+    };
+    const Case cases[] = {
+        {"StepOfTheComputedResult", {"--step", "3"}, "--step selects a time step"},
+        {"StepOfAView",
+         {ModelPath("block-steps.msh"), "--result-view", "0", "--step", "1"},
+         nullptr},
+        {"StepWithoutAView", {ModelPath("block-plain.msh"), "--step", "1"}, "--step selects"},
+        {"OutlineWithoutItsRepresentation", {"--outline", "wireframe"}, "--outline applies"},
+        {"OutlineOfTheModelOutline",
+         {"--representation", "model-outline", "--outline", "transparent"},
+         nullptr},
+        {"ResultUnderARepresentationWithoutOne",
+         {"--representation", "shading", "--computed-result"},
+         "--computed-result shows a result, but the shading representation draws none"},
+        {"ResultNoItemShows",
+         {"--solver", "solid", "--hide", "Plastic,ColdRunner"},
+         "no visible meshset shows analysis 1, result 4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> arguments = {"-q", "--size", "64x48", "-o",
+                                              OutputPath(std::string(c.name) + ".png")};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const RunResult run = RunViewer(arguments);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const std::size_t first = run.output.find("warning:");
+        if (c.warning == nullptr) {
+            EXPECT_EQ(first, std::string::npos) << run.output;
+            continue;
+        }
+        EXPECT_EQ(first, run.output.rfind("warning:")) << "one warning\n" << run.output;
+        EXPECT_NE(run.output.find(c.warning), std::string::npos) << run.output;
+    }
+}
 
 TEST(CommandLine, HelpListsEveryOptionAUserChanges) {
     const RunResult run = RunViewer({"--help"});

@@ -1,7 +1,7 @@
 // The options as the parser reads them, in process: each value lands where it says, repeated
 // and order-dependent options keep their meaning, and --help shows what each option takes.
+#include "base/ViewerError.h"
 #include "cli/Options.h"
-#include "cli/ViewerError.h"
 
 #include <gtest/gtest.h>
 
@@ -164,13 +164,18 @@ TEST(Options, OptionsThatDoNothingTogetherAreWarnedAbout) {
     };
     for (const Case& c : {
              Case{{"--no-result", "--bands", "8"}, "--bands colours a result"},
-             Case{{"--computed-result", "--step", "2"}, "--step selects a time step"},
              Case{{"--threshold", "5"}, "--threshold adjusts the range of the melting-core"},
              Case{{"--analysis", "1", "--result-code", "25", "--threshold", "5"}, nullptr},
              Case{{"--transparent-items", "Plastic"}, "needs --transparency"},
              Case{{"--transparency", "low", "--transparent-items", "Plastic"}, nullptr},
              Case{{"--representation", "shading", "--outline", "wireframe"},
                   "--outline applies to the model-outline representation"},
+             Case{{"--outline", "wireframe"}, "--outline applies to the model-outline"},
+             Case{{"--representation", "model-outline", "--outline", "transparent"}, nullptr},
+             // The window's panels can still switch to what these wait for.
+             Case{{"--window", "--outline", "wireframe"}, nullptr},
+             Case{{"--window", "--no-result", "--bands", "8"}, nullptr},
+             Case{{"--window", "--strict-groups"}, "--strict-groups checks the groups"},
              Case{{"--result-view", "1", "--analysis", "0"}, "--analysis 0 shows no result"},
          }) {
         SCOPED_TRACE(c.arguments[0] + " " + c.arguments[1]);
@@ -190,6 +195,8 @@ TEST(Options, HelpShowsWhatEachOptionTakesAndItsDefault) {
          {"--bands N               colour bands of the result map (2 to 64; default 12)",
           "--transparency LEVEL    scene transparency (off, low, medium, high; default off)",
           "(default 1280x960)", "(default e8ecf2)", "(default corvane-view.png)",
+          "--range MIN:MAX         fix the colour map's range, e.g. to compare steps; by default "
+          "the\n                              shown values' own\n",
           "  1  a bad option", "  4  anything unexpected"}) {
         EXPECT_NE(help.find(line), std::string::npos) << line;
     }

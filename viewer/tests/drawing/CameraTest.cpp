@@ -45,6 +45,24 @@ TEST(Camera, EveryPresetFramesThePointsWithTheMargin) {
     }
 }
 
+// --elevation adds to the preset's own elevation, and the sum stops 1 degree short of straight
+// up or down (the camera keeps z up), so that every value the option takes gives a picture.
+TEST(Camera, ElevationAddsToThePresetsOwnAndStopsShortOfThePoles) {
+    struct Case {
+        const char* view;
+        double elevation;
+        double expected;  // degrees above the horizon, towards the camera
+    };
+    const Case cases[] = {{"front", 30.0, 30.0}, {"front", -180.0, -89.0}, {"bottom", 179.0, 89.0},
+                          {"top", -45.0, 45.0},  {"top", 10.0, 89.0},      {"iso", 180.0, 89.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.view << " " << c.elevation);
+        const ViewPreset turned = TurnView(*FindViewPreset(c.view), 0.0, c.elevation);
+        const glm::dvec3 toCamera = glm::normalize(glm::make_vec3(turned.toCamera));
+        EXPECT_NEAR(std::asin(toCamera.z) * 180.0 / 3.14159265358979323846, c.expected, 1e-9);
+    }
+}
+
 TEST(Camera, WithoutPointsTheBoxIsFramed) {
     BoundingBox box;
     box.min = {0.0, 0.0, 0.0};

@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         Example{"tutorial", "t1.geo", {}, 1, "warning: physical groups that name no item type", 0},
         Example{"tutorial", "t1.geo", {}, 2, "Tri ", 0},
         // Embedded points and curves: a node meshset and lines drawn by the viewer.
-        Example{"tutorial", "t15.geo", {}, 1, "drawn by the viewer itself", 0},
+        Example{"tutorial", "t15.geo", {"t1.geo"}, 1, "drawn by the viewer itself", 0},
         // An STL surface classified into a geometry whose volume holds no elements.
         Example{"tutorial", "t13.geo", {"t13_data.stl"}, 1, "no physical groups", 0},
         Example{"tutorial", "t21.geo", {}, 1, "'Left', 'Right'", 0},

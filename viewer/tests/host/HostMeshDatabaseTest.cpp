@@ -1,7 +1,7 @@
 // The viewer's mesh database in process: its handle conventions and stores, and the library's
 // meshsets built on it.
 #include "host/HostMeshDatabase.h"
-#include "host/MeshsetFactory.h"
+#include "scene/MeshsetFactory.h"
 #include "support/SmallModel.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,9 @@
 // any other name, and the mapping's errors.
 #include "input/GroupNaming.h"
 
-#include "cli/ViewerError.h"
+#include "base/ViewerError.h"
 #include "host/ItemTypeNames.h"
+#include "support/TestOutput.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ TEST(GroupNaming, ItemTypeNamesAndMappingsResolveOthersDoNot) {
 }
 
 TEST(GroupNaming, BadMappingsAreRefusedNamingWhereTheyCameFrom) {
-    const std::string file = ::testing::TempDir() + "group-mapping.txt";
+    const std::string file = corvane_view_test::OutputPath("group-mapping.txt");
     std::ofstream(file) << "# part and feed\nPart = Plastic\n\nGate = Banana\n";
     struct Case {
         const char* text;

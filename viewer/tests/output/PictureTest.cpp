@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,27 @@ TEST(SamplePicture, FirstCommandWithoutArgumentsWritesTheSamplePicture) {
     const Coverage coverage = MeasureCoverage(image);
     EXPECT_GT(coverage.pixels, image.width * image.height / 8);
     EXPECT_GT(coverage.colors, 50u);
+}
+
+// An installed tree copied elsewhere: the executable finds the sample of its own tree, here a
+// small one that the report tells from the real sample, not the one it was built beside.
+TEST(SamplePicture, CopiedExecutableFindsTheSampleOfItsOwnTree) {
+    namespace fs = std::filesystem;
+    const fs::path bin = OutputPath("tree/bin");
+    const fs::path sample = (bin / CORVANE_VIEW_SAMPLE_FROM_EXECUTABLE).lexically_normal();
+    fs::create_directories(bin);
+    fs::create_directories(sample.parent_path());
+    fs::copy_file(CORVANE_VIEW_EXECUTABLE, bin / "corvane-view",
+                  fs::copy_options::overwrite_existing);
+    std::ofstream(sample) << "SetFactory(\"OpenCASCADE\");\nBox(1) = {0, 0, 0, 10, 10, 10};\n"
+                             "Mesh.MeshSizeMax = 5;\n"
+                             "Physical Volume(\"Plastic:copied sample\") = {1};\n"
+                             "Physical Point(\"MeltEntrance\") = {1};\n";
+    const RunResult run =
+        RunCommand("", {"--size", "64x48"}, OutputPath(""), (bin / "corvane-view").string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("'Plastic:copied sample'"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("ColdRunner"), std::string::npos) << run.output;
 }
 
 TEST(SamplePicture, ModelFillsTheFrameOnBothPaths) {

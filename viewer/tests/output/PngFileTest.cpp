@@ -1,7 +1,8 @@
 // PNG files: a picture written and read back keeps every pixel's colour, and what is not a
 // PNG, or cannot be written, ends with a message naming the path.
-#include "cli/ViewerError.h"
+#include "base/ViewerError.h"
 #include "output/PngFile.h"
+#include "support/TestOutput.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ TEST(PngFile, WrittenPictureReadsBackWithItsColoursOpaque) {
     for (std::size_t i = 0; i < image.pixels.size(); ++i) {
         image.pixels[i] = static_cast<unsigned char>(i * 37 + 11);
     }
-    const std::string path = ::testing::TempDir() + "corvane-view-round-trip.png";
+    const std::string path = corvane_view_test::OutputPath("round-trip.png");
     WritePng(image, path);
     const Image back = ReadPng(path);
     ASSERT_EQ(back.width, 7);
@@ -34,9 +35,10 @@ TEST(PngFile, WrittenPictureReadsBackWithItsColoursOpaque) {
 }
 
 TEST(PngFile, FailuresNameThePathAndTheirExitCode) {
-    const std::string notPng = ::testing::TempDir() + "corvane-view-not-a.png";
+    const std::string notPng = corvane_view_test::OutputPath("not-a.png");
     std::ofstream(notPng) << "not a picture\n";
-    const std::string missingDirectory = ::testing::TempDir() + "no-such-directory/picture.png";
+    const std::string missingDirectory =
+        corvane_view_test::OutputPath("no-such-directory/picture.png");
     struct Case {
         const char* name;
         std::function<void()> run;

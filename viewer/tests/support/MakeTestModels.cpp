@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <string>
 #include <vector>
@@ -135,6 +136,9 @@ int main(int argc, char** argv) {
         gmsh::option::setNumber("General.Terminal", 0);
         gmsh::option::setNumber("Mesh.SaveAll", 0);
         gmsh::option::setNumber("PostProcessing.SaveMesh", 0);  // views only, no second mesh
+
+        // Not a mesh at all, for the test of an unreadable model.
+        std::ofstream(dir + "garbage.msh") << "this is not a mesh\n";
 
         MakeBlock("Plastic:test");
         gmsh::write(dir + "block-plain.msh");

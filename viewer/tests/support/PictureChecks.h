@@ -3,7 +3,7 @@
 #ifndef CORVANE_VIEW_TESTS_PICTURE_CHECKS_H
 #define CORVANE_VIEW_TESTS_PICTURE_CHECKS_H
 
-#include "output/Image.h"
+#include "base/Image.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 #ifndef CORVANE_VIEW_TESTS_SMALL_MODEL_H
 #define CORVANE_VIEW_TESTS_SMALL_MODEL_H
 
-#include "input/MeshModel.h"
+#include "base/MeshModel.h"
 
 namespace corvane_view_test {
 

@@ -26,9 +26,6 @@ std::string Quote(const std::string& text) {
 std::string ModelPath(const std::string& name) {
     return std::string(CORVANE_VIEW_MODELS_DIR) + "/" + name;
 }
-std::string OutputPath(const std::string& name) {
-    return std::string(CORVANE_VIEW_OUTPUT_DIR) + "/" + name;
-}
 
 RunResult RunViewer(const std::vector<std::string>& arguments, const std::string& directory) {
     return RunCommand("", arguments, directory);
@@ -52,9 +49,9 @@ RunResult RunViewerOnVirtualDisplay(const std::vector<std::string>& arguments) {
 }
 
 RunResult RunCommand(const std::string& prefix, const std::vector<std::string>& arguments,
-                     const std::string& directory) {
-    std::string command = "cd " + Quote(directory.empty() ? CORVANE_VIEW_OUTPUT_DIR : directory) +
-                          " && " + prefix + Quote(CORVANE_VIEW_EXECUTABLE);
+                     const std::string& directory, const std::string& executable) {
+    std::string command = "cd " + Quote(directory.empty() ? OutputPath("") : directory) + " && " +
+                          prefix + Quote(executable);
     for (const std::string& argument : arguments) command += " " + Quote(argument);
     command += " 2>&1 </dev/null";
     RunResult result;

@@ -3,6 +3,8 @@
 #ifndef CORVANE_VIEW_TESTS_VIEWER_RUN_H
 #define CORVANE_VIEW_TESTS_VIEWER_RUN_H
 
+#include "support/TestOutput.h"
+
 #include <string>
 #include <vector>
 
@@ -13,20 +15,22 @@ struct RunResult {
     std::string output;  // standard output and standard error
 };
 
-// Runs the viewer with the arguments in the directory (the test output directory by default).
+// Runs the viewer with the arguments in the directory (by default the running test's own, see
+// OutputPath).
 RunResult RunViewer(const std::vector<std::string>& arguments, const std::string& directory = "");
 
 // Whether xvfb-run can give the window mode a display.
 bool HasVirtualDisplay();
 // Runs the viewer under xvfb-run, in the test output directory.
 RunResult RunViewerOnVirtualDisplay(const std::vector<std::string>& arguments);
-// Runs the viewer with a command prefix (a wrapper program and its arguments, shell-quoted).
+// Runs the viewer (or a copy of it elsewhere) with a command prefix (a wrapper program and its
+// arguments, shell-quoted).
 RunResult RunCommand(const std::string& prefix, const std::vector<std::string>& arguments,
-                     const std::string& directory);
+                     const std::string& directory,
+                     const std::string& executable = CORVANE_VIEW_EXECUTABLE);
 
-// Where the tests' models and pictures are.
+// Where the tests' models are (written by the fixture, only read by the tests).
 std::string ModelPath(const std::string& name);
-std::string OutputPath(const std::string& name);
 
 }  // namespace corvane_view_test
 

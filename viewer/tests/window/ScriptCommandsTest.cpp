@@ -1,5 +1,5 @@
 // The script's parser: what it accepts, and the line it names for what it does not.
-#include "cli/ViewerError.h"
+#include "base/ViewerError.h"
 #include "window/ScriptCommands.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,6 @@
 
 #include <gif_lib.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -81,41 +80,41 @@ class ScriptedWindow : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         if (!HasVirtualDisplay()) return;
-        // ctest runs each test in a process of its own, in parallel: each session writes files
-        // of its own.
-        s_prefix = "window-" + std::to_string(getpid()) + "-";
-        const std::string script = OutputPath(s_prefix + "session.txt");
+        // ctest runs each test in a process of its own, in parallel: each session writes its
+        // files in the directory of its process.
+        s_directory = OutputPath("");
+        const std::string script = s_directory + "session.txt";
         std::ofstream(script) << "# the block from the iso view\n"
                                  "screenshot " +
-                                     s_prefix +
+                                     s_directory +
                                      "base.png\n"
                                      "pick 720 480\n"
                                      "orbit 40 0\n"
                                      "screenshot " +
-                                     s_prefix +
+                                     s_directory +
                                      "orbit.png\n"
                                      "orbit -40 0\n"
                                      "clip z:45%\n"
                                      "screenshot " +
-                                     s_prefix +
+                                     s_directory +
                                      "clip.png\n"
                                      "pick 720 480\n"
                                      "clip off\n"
                                      "hide Plastic\n"
                                      "screenshot " +
-                                     s_prefix +
+                                     s_directory +
                                      "hidden.png\n"
                                      "show Plastic\n"
                                      "animate on\n"
                                      "time 50%\n"
                                      "screenshot " +
-                                     s_prefix +
+                                     s_directory +
                                      "half.png\n"
                                      "animate off\n"
                                      "set representation wireframe\n"
                                      "set no-legend\n"
                                      "screenshot " +
-                                     s_prefix + "wire.png\n";
+                                     s_directory + "wire.png\n";
         s_run = new RunResult(RunViewerOnVirtualDisplay(
             {ModelPath("block-views.msh"), "--script", script, "--size", "1280x960", "-q"}));
     }
@@ -129,14 +128,14 @@ protected:
     }
     // A screenshot of the session by the name the script gave after its prefix: "base.png".
     static Image Shot(const std::string& name) {
-        return ReadPng(OutputPath(s_prefix + name.substr(std::string("window-").size())));
+        return ReadPng(s_directory + name.substr(std::string("window-").size()));
     }
 
     static RunResult* s_run;
-    static std::string s_prefix;
+    static std::string s_directory;
 };
 RunResult* ScriptedWindow::s_run = nullptr;
-std::string ScriptedWindow::s_prefix;
+std::string ScriptedWindow::s_directory;
 
 TEST_F(ScriptedWindow, DrawsTheModelAndRedrawsWhereTheViewTurned) {
     const Image base = Shot("window-base.png");

@@ -1,11 +1,11 @@
-#include "drawing/SceneSection.h"
+#include "scene/SceneSection.h"
 
 #include "drawing/ColorMap.h"
 #include "drawing/FillingFront.h"
 #include "drawing/GlHeaders.h"
 #include "drawing/MeshsetPainter.h"
 #include "host/HostMeshDatabase.h"
-#include "host/ViewerScene.h"
+#include "scene/ViewerScene.h"
 
 #include <cmath>
 

@@ -4,10 +4,11 @@
 #ifndef CORVANE_VIEW_FRAME_RENDERER_H
 #define CORVANE_VIEW_FRAME_RENDERER_H
 
+#include "base/Image.h"
+#include "base/ViewerOptions.h"
 #include "drawing/Camera.h"
 #include "drawing/ColorMap.h"
 #include "drawing/DrawContext.h"
-#include "output/Image.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "output/Image.h"
+#include "base/Image.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "host/MeshsetFactory.h"
+#include "scene/MeshsetFactory.h"
 
 namespace corvane_view {
 namespace {

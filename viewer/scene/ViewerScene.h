@@ -7,7 +7,7 @@
 
 #include "host/HostMeshDatabase.h"
 #include "host/ItemTypeNames.h"
-#include "host/MeshsetFactory.h"
+#include "scene/MeshsetFactory.h"
 
 #include <CorvaneDrawIt/CorvaneDrawIt.h>
 
@@ -52,7 +52,6 @@ public:
     // use, the scene reports the others as unsupported.
     void SetActiveTool(int tool) { m_activeTool = tool; }
     int ActiveTool() const { return m_activeTool; }
-    const std::set<int>& TransparentCodes() const { return m_transparentCodes; }
 
     // The meshsets in walk order (code, then index).
     std::vector<Entry> Entries() const;

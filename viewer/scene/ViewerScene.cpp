@@ -1,4 +1,4 @@
-#include "host/ViewerScene.h"
+#include "scene/ViewerScene.h"
 
 #include <utility>
 

@@ -1,14 +1,14 @@
-#include "drawing/FrameRenderer.h"
+#include "output/FrameRenderer.h"
 
-#include "cli/ViewerError.h"
+#include "base/ViewerError.h"
 #include "drawing/FillingFront.h"
 #include "drawing/GlHeaders.h"
 #include "drawing/GlState.h"
 #include "drawing/ImmediateBackend.h"
-#include "drawing/SceneSection.h"
 #include "drawing/VertexBufferBackend.h"
-#include "host/ViewerScene.h"
 #include "output/OffscreenContext.h"
+#include "scene/SceneSection.h"
+#include "scene/ViewerScene.h"
 
 #include <cstdio>
 

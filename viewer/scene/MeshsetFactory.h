@@ -3,7 +3,7 @@
 #ifndef CORVANE_VIEW_MESHSET_FACTORY_H
 #define CORVANE_VIEW_MESHSET_FACTORY_H
 
-#include "host/ViewerMeshset.h"
+#include "scene/ViewerMeshset.h"
 
 #include <memory>
 

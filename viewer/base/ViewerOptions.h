@@ -1,0 +1,103 @@
+// The settings of one run of corvane-view, as the command line gives them (cli/ parses them,
+// the window edits a copy): what to load, what to show and how, and where the picture goes.
+#ifndef CORVANE_VIEW_VIEWER_OPTIONS_H
+#define CORVANE_VIEW_VIEWER_OPTIONS_H
+
+#include "base/Rgb.h"
+
+#include <CorvaneDrawIt/Enumerations.h>
+#include <CorvaneDrawIt/Scene.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace corvane_view {
+
+// How faces are lit: softly everywhere; result faces unlit (exactly the legend's colours) and
+// the rest lit; or nothing lit.
+enum class Lighting { Lit, Flat, Off };
+
+// How the user turns and frames the view beyond its preset.
+struct CameraAdjustment {
+    double azimuth = 0.0;    // degrees about the up axis (z), counter-clockwise seen from above
+    double elevation = 0.0;  // degrees towards the up axis, added to the preset's own
+    double zoom = 1.0;       // above 1 magnifies, below 1 shows more around the model
+    bool perspective = false;
+};
+
+enum class ResultSource {
+    Automatic,  // the computed filling time for the sample, else the first node-based view
+    None,       // the model alone
+    View,       // a post-processing view of the file
+    Computed    // the filling-time-like field the viewer computes
+};
+
+// The solver kind that fits the model: solid when it holds volume elements, shell otherwise.
+constexpr int kSolverFromModel = -1;
+
+struct ViewerOptions {
+    std::string modelPath;  // empty: the sample model
+    std::vector<std::string> merges;
+    std::vector<std::string> groupMappings;  // "NAME=ItemType", in the order given
+    std::string groupFile;                   // a file of such lines; empty for none
+    bool strictGroups = false;               // refuse groups that name no item type
+
+    ResultSource resultSource = ResultSource::Automatic;
+    std::vector<std::string> resultOptions;  // the result options given, in order
+    int resultView = 0;
+    int resultStep = 0;
+    bool stepGiven = false;  // --step: it selects a step of a view only
+    int analysisCode = 1;    // filling; the default result code is valid for the
+    int resultCode = 4;      // part and the runners under every solver
+
+    bool representationGiven = false;
+    CorvaneDrawIt::eRepresentation representation = CorvaneDrawIt::RepresentationShading;
+    CorvaneDrawIt::eModelOutline outline = CorvaneDrawIt::ModelOutlineFeatureEdge;
+    bool transparency = false;
+    CorvaneDrawIt::CCorvaneDrawIt::eTransparencyLevel transparencyLevel =
+        CorvaneDrawIt::CCorvaneDrawIt::TransparencyMedium;
+    std::set<int> transparentCodes;  // empty: every item type
+    std::set<int> shownCodes;
+    std::set<int> hiddenCodes;
+    bool showAll = false;
+
+    int solverKind = kSolverFromModel;
+    double resultThreshold = 0.0;
+
+    int width = 1280;
+    int height = 960;
+    int supersample = 2;
+    std::string view = "iso";
+    CameraAdjustment camera;  // --azimuth, --elevation, --zoom, --perspective
+    int focusCode = -1;       // --focus: the item type the camera frames; -1 for all
+    bool gpu = true;
+    std::string outputPath = "corvane-view.png";
+    Rgb background{{232, 236, 242}};
+    int bands = 12;
+    bool rangeGiven = false;  // --range: the colour map spans rangeMin to rangeMax
+    double rangeMin = 0.0, rangeMax = 0.0;
+    Lighting lighting = Lighting::Lit;
+    bool keepModelColors = false;  // items without the result keep their model colours
+    double featureAngle = 30.0;
+    std::string fontPath;  // empty: the default font (see FontChoice.h)
+    bool legend = true;
+
+    bool window = false;      // the window mode instead of one picture
+    std::string scriptPath;   // commands that drive the window; empty: a person does
+    std::string clip;         // a section plane, as written (AXIS:POSITION or X,Y,Z:NX,NY,NZ)
+    std::string animatePath;  // the filling animation: a GIF, or PNG files numbered from a name
+    int animateFrames = 24;
+
+    bool quiet = false;  // no progress bars, no report
+    bool report = true;
+    bool timings = false;  // print the seconds each step took
+    bool help = false;
+
+    // Options given that do nothing in this combination, one sentence each.
+    std::vector<std::string> warnings;
+};
+
+}  // namespace corvane_view
+
+#endif
