@@ -4,7 +4,8 @@
 # environment (env -i: no LD_LIBRARY_PATH, no PATH), so that only run paths find the libraries:
 #   - the consumer host built through the CMake package, with only the prefix named;
 #   - the consumer host built through pkg-config;
-#   - with --with-viewer, the installed corvane-view rendering the installed sample model.
+#   - with --with-viewer, the installed corvane-view rendering the installed sample model, and
+#     a copy of the installed tree, the original moved away, finding and drawing its own sample.
 #
 # Usage: tests/install/run-consumer-test.sh BUILD_DIR [--with-viewer]
 # Environment: CXX (compiler for both builds, default c++), CMAKE_GENERATOR as cmake reads it.
@@ -60,6 +61,27 @@ if [[ -n $with_viewer ]]; then
         exit 1
     fi
     tail -n 1 "$work/view.log"
+
+    # The installed tree copied elsewhere and the original gone: with no argument the copy's
+    # corvane-view finds the copy's own sample, which is made different here so that only the
+    # copy's can be the one drawn.
+    echo "-- corvane-view of a copied installed tree"
+    cp -a "$prefix" "$work/copied"
+    mv "$prefix" "$work/prefix-moved-away"
+    cat >"$work/copied/share/corvane-view/sample-mould.geo" <<'GEO'
+SetFactory("OpenCASCADE");
+Box(1) = {0, 0, 0, 10, 10, 10};
+Physical Volume("Plastic:copied sample") = {1};
+Physical Point("MeltEntrance") = {1};
+GEO
+    (cd "$work" && env -i "$work/copied/bin/corvane-view" --size 64x48 -o "$work/copied.png" \
+        >"$work/copied.log" 2>&1) || { cat "$work/copied.log"; exit 1; }
+    if ! grep -q "'Plastic:copied sample'" "$work/copied.log"; then
+        echo "FAIL: the copied corvane-view did not draw the copied tree's sample:" >&2
+        cat "$work/copied.log" >&2
+        exit 1
+    fi
+    mv "$work/prefix-moved-away" "$prefix"
 fi
 
 echo "consumer test passed"

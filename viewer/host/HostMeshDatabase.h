@@ -8,6 +8,7 @@
 
 #include "base/MeshModel.h"
 
+#include <CorvaneDrawIt/EntityHandles.h>
 #include <CorvaneDrawIt/HostInterface.h>
 
 #include <array>
@@ -19,16 +20,12 @@
 
 namespace corvane_view {
 
-// Handle layout shared by the database and its users.
-constexpr int kHandleTypeShift = 28;
-constexpr unsigned int kHandleIdMask = (1u << kHandleTypeShift) - 1u;
-constexpr unsigned int MakeHandle(moab::EntityType type, unsigned int id) {
-    return (static_cast<unsigned int>(type) << kHandleTypeShift) | id;
-}
-constexpr moab::EntityType TypeOfHandle(unsigned int handle) {
-    return static_cast<moab::EntityType>(handle >> kHandleTypeShift);
-}
-constexpr unsigned int IdOfHandle(unsigned int handle) { return handle & kHandleIdMask; }
+// Handle layout shared by the database and its users: the library's.
+using CorvaneDrawIt::IdOfHandle;
+using CorvaneDrawIt::kHandleIdMask;
+using CorvaneDrawIt::kHandleTypeShift;
+using CorvaneDrawIt::MakeHandle;
+using CorvaneDrawIt::TypeOfHandle;
 
 class HostMeshDatabase final : public Nexil::CCorvaneInterface {
 public:
