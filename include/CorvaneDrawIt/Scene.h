@@ -91,9 +91,10 @@ namespace CorvaneDrawIt {
 /// An exception from a host call (GetMeshsetCount, GetMeshset, OnSceneChanged, a meshset's
 /// hook or override, a progress report) reaches the caller unchanged and nothing leaks: the
 /// meshsets the operation reached keep the new state, the others the old. Initialize and
-/// SetCurrentAnalysisResult recompute the support flags before the exception goes on, so that
-/// they answer for the meshsets as they then stand (should that recomputation meet a host
-/// exception too, that one goes on instead and the flags stay as they were). The value range
+/// SetCurrentAnalysisResult recompute the support flags before the exception goes on (also
+/// when it came from their own recomputation of the flags), so that they answer for the
+/// meshsets as they then stand; should that recomputation meet a host exception too, that one
+/// goes on instead and the flags stay as they were. The value range
 /// and the box are computed afresh on every call and so always answer for the meshsets.
 class CORVANE_DRAWIT_API CCorvaneDrawIt {
 public:

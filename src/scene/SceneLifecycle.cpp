@@ -78,28 +78,33 @@ bool CCorvaneDrawIt::Initialize(Nexil::SCorvaneNexilProgress* pProgress) {
     detail::RepairingOnException(
         [&] {
             ReportProgress(pProgress, kProgressStart);
-            if (!run()) return;
-            if (m_pSettings != nullptr) m_solverType = SolverFromKind(m_pSettings->solverKind);
-            // Every meshset gets the solver read here, whatever a nested call sets meanwhile.
-            const eDrawItSolverType solverType = m_solverType;
-            int percentage = kProgressStart;
-            found = detail::WalkMeshsets(
-                *this,
-                [solverType](CCorvaneMeshsetBasic& meshset) {
-                    // The hook sees the solver already in place.
-                    meshset.SetSolverType(solverType);
-                    meshset.InitializeMeshset();
-                },
-                [&percentage, pProgress](int) {
-                    percentage += kProgressStepPerCode;
-                    ReportProgress(pProgress, percentage);
-                },
-                run);
-            if (run()) ReportProgress(pProgress, kProgressDone);
+            // A scene-wide operation started from the first report wins: nothing is read or
+            // walked, and the flags are only brought up to date.
+            if (run()) {
+                if (m_pSettings != nullptr) m_solverType = SolverFromKind(m_pSettings->solverKind);
+                // Every meshset gets the solver read here, whatever a nested call sets meanwhile.
+                const eDrawItSolverType solverType = m_solverType;
+                int percentage = kProgressStart;
+                found = detail::WalkMeshsets(
+                    *this,
+                    [solverType](CCorvaneMeshsetBasic& meshset) {
+                        // The hook sees the solver already in place.
+                        meshset.SetSolverType(solverType);
+                        meshset.InitializeMeshset();
+                    },
+                    [&percentage, pProgress](int) {
+                        percentage += kProgressStepPerCode;
+                        ReportProgress(pProgress, percentage);
+                    },
+                    run);
+                if (run()) ReportProgress(pProgress, kProgressDone);
+            }
+            // Also after a nested operation won: the flags then answer for the meshsets as
+            // they stand.
+            UpdateFunctionSupportFlag();
         },
+        // After a host exception, this one's own included: once more, as the meshsets stand.
         [this] { UpdateFunctionSupportFlag(); });
-    // Also after a nested operation won: the flags then answer for the meshsets as they stand.
-    UpdateFunctionSupportFlag();
     return found;
 }
 

@@ -90,10 +90,12 @@ bool CCorvaneDrawIt::SetCurrentAnalysisResult(int resultScope, int analysisCode,
                 }
             });
             OnSceneChanged();
+            // Also after a nested operation won: the flags then answer for the meshsets as
+            // they stand.
+            UpdateFunctionSupportFlag();
         },
+        // After a host exception, this one's own included: once more, as the meshsets stand.
         [this] { UpdateFunctionSupportFlag(); });
-    // Also after a nested operation won: the flags then answer for the meshsets as they stand.
-    UpdateFunctionSupportFlag();
     return anyValid;
 }
 

@@ -566,6 +566,7 @@ void FuzzWorld::HostAction() {
             break;
         case 12:
             InvalidateBoxes();
+            ++m_throwsRun;
             throw FuzzHostException{m_actionsRun};
         case 13:
             if (g_playHugeRanges) db.hugeAnswer = m_in.Bool() ? 0xFFFFFFFFu : 1u << 29;

@@ -91,6 +91,8 @@ public:
 
     // Host actions count; an operation during which one ran skips its immediate checks.
     unsigned int actionsRun() const { return m_actionsRun; }
+    // How many host exceptions the harness has thrown.
+    unsigned int throwsRun() const { return m_throwsRun; }
     unsigned int ActionsRun() const override { return m_actionsRun; }
     // While checks run, no host action fires.
     void BeginChecks() { ++m_depth; }
@@ -137,6 +139,7 @@ private:
     std::vector<std::pair<FuzzState*, moab::EntityType>> m_hugeAnswers;
     unsigned int m_meshEpoch = 0;  // counts changes of what a rebuild would collect
     unsigned int m_actionsRun = 0;
+    unsigned int m_throwsRun = 0;
     int m_armedPoint = -1;  // database call, or hook after them; -1 disarmed
     unsigned int m_countdown = 0;
     bool m_rearm = false;

@@ -160,8 +160,11 @@ public:
         // asks the host for colours, so a host action there sets it afresh.
         drawItAlpha = CorvaneDrawIt::kOpaqueAlpha;
         boxFresh = false;
+        // The selection it resets to before its first host call, so recorded before: a host
+        // exception from those calls leaves it.
+        selectionsAsked.insert(Selection(0, 0, 0, this->GetResultValuePtr()));
         Item::SetAttribute();
-        selectionsAsked.insert(SelectionOf(this));  // the selection it resets to
+        selectionsAsked.insert(SelectionOf(this));
     }
     bool UpdateBBox() override {
         Hook(HostHook::Override);

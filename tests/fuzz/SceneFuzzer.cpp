@@ -85,6 +85,8 @@ public:
         forwardAlpha = other.forwardAlpha;
         return *this;
     }
+    // Whether the scene holds a settings record: an assignment takes the source's.
+    bool HasSettings() const { return m_pSettings != nullptr; }
 
     CORVANE_SCENE_HOST_SLOTS()
 
@@ -271,15 +273,19 @@ public:
             for (MeshsetEntry& entry : m_world.pool) entry.state->handedOut = false;
             m_stepActions = m_world.actionsRun();
             m_flagOp = false;
+            const unsigned int throwsBefore = m_world.throwsRun();
             try {
                 Step();
             } catch (const FuzzHostException& thrown) {
                 // A host exception reached the host unchanged: after a scene operation that
                 // ends by computing the flags (Initialize, SetCurrentAnalysisResult), they
-                // answer for the meshsets as they now stand, unless a later host action (a
-                // second throw out of the flags' own walk, or a change made during it) came
-                // after the exception.
-                if (m_flagOp && thrown.action == m_world.actionsRun()) CheckFlagsRecomputed();
+                // answer for the meshsets as they now stand, unless another host exception
+                // (out of the flags' own walk) or a later host action (a change made during
+                // that walk) came after the exception.
+                if (m_flagOp && m_world.throwsRun() == throwsBefore + 1 &&
+                    thrown.action == m_world.actionsRun()) {
+                    CheckFlagsRecomputed();
+                }
             }
             Check();
         }
@@ -903,6 +909,7 @@ private:
         if (m_world.actionsRun() != m_stepActions) {
             // A host action may have run any scene operation: take up what the scene holds.
             m_model.solver = scene.GetSolverType();
+            m_model.hasSettings = scene.HasSettings();
             m_model.modified = scene.IsModified();
             scene.GetDrawItAlpha(m_model.drawItAlpha);
             scene.GetAnimationOptions(m_model.animation);
