@@ -238,7 +238,7 @@ public:
     /// Copies every member as the copy constructor does; calls nothing. Assigning into a
     /// meshset from inside one of its own host calls (a rebuild, a box, a result binding) is
     /// allowed: the running operation sees the assignment as a nested change and stops, so the
-    /// assigned state stands.
+    /// assigned state stands. Assigning a meshset to itself changes nothing, also then.
     CCorvaneMeshsetBasic& operator=(const CCorvaneMeshsetBasic& other);
     /// Empties the connectivity lists and releases what the meshset owns. Not virtual: destroy
     /// a meshset through its most-derived type.

@@ -11,17 +11,18 @@ namespace CorvaneDrawIt {
 /// changes the count, and the outer run then stops and leaves the nested result standing.
 ///
 /// Copy construction copies the count (a new object has no run under way). Copy-assignment
-/// counts as a new run whatever the source's count, so that a run under way on the assigned
-/// object always sees the assignment, even where the two objects' counts happen to be equal.
+/// from another object counts as a new run whatever the source's count, so that a run under way
+/// on the assigned object always sees the assignment, even where the two objects' counts happen
+/// to be equal. Self-assignment changes nothing, and a run under way goes on.
 class RunCounter {
 public:
     /// A count of 0: no run yet.
     RunCounter() : m_count(0) {}
     /// Copies the count.
     RunCounter(const RunCounter& other) = default;
-    /// Counts a new run; the source's count is not taken.
-    RunCounter& operator=(const RunCounter& /*other*/) {
-        ++m_count;
+    /// Counts a new run unless `other` is this counter; the source's count is not taken.
+    RunCounter& operator=(const RunCounter& other) {
+        if (&other != this) ++m_count;
         return *this;
     }
     /// Starts a run and returns its number.

@@ -244,6 +244,8 @@ public:
         return m;
     }
     static void Assign(Basic* target, Basic* source) {
+        // Self-assignment changes nothing, and a rebuild or box under way goes on.
+        if (target == source) return;
         FuzzMeshset* t = Of(target);
         const int busy = t->busy;
         const bool handedOut = t->handedOut;

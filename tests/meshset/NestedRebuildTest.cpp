@@ -121,6 +121,20 @@ TEST_F(NestedAssignment, AssignmentDuringARebuildLeavesTheAssignedLists) {
     }
 }
 
+TEST_F(NestedAssignment, SelfAssignmentDuringARebuildChangesNothing) {
+    TestMeshset m(&db, 3, 0);
+    AddTri(2, 3, 4);  // the mesh grows: the rebuild must take in five triangles
+    db.beforeAnswer = [&](HostCall c) {
+        if (c != HostCall::GetElementNodes) return;
+        db.beforeAnswer = nullptr;
+        TestMeshset& self = m;
+        m = self;
+    };
+    m.CreateConnectivity();
+    ASSERT_FALSE(db.beforeAnswer);
+    EXPECT_EQ(m.GetConnectivityPtr(moab::MBTRI)->size(), 5u);
+}
+
 TEST_F(NestedAssignment, AssignmentDuringABoxLeavesTheAssignedBox) {
     TestMeshset m(&db, 3, 0);
     TestMeshset b(&db, 3, 1);
