@@ -15,6 +15,7 @@ find_package(GIF QUIET)
 # libglvnd's libraries, never the legacy libGL, so that any vendor's driver serves the calls.
 set(OpenGL_GL_PREFERENCE GLVND)
 find_package(OpenGL QUIET COMPONENTS OpenGL EGL GLX)
+find_package(X11 QUIET)  # the window's X error handlers
 if(CORVANE_VIEWER_GMSH_INCLUDE_DIR AND CORVANE_VIEWER_GMSH_LIBRARY)
   set(CORVANE_VIEWER_GMSH_FOUND ON)
 endif()
@@ -29,6 +30,7 @@ set(_corvane_viewer_dependencies
     "OpenGL_OpenGL_FOUND|libOpenGL (libopengl-dev)"
     "OpenGL_EGL_FOUND|EGL (libegl-dev)"
     "OpenGL_GLX_FOUND|GLX (libglx-dev)"
+    "X11_FOUND|Xlib (libx11-dev)"
     "PNG_FOUND|libpng (libpng-dev)"
     "Freetype_FOUND|FreeType (libfreetype-dev)"
     "Fontconfig_FOUND|fontconfig (libfontconfig-dev)"

@@ -7,9 +7,9 @@
 namespace corvane_view {
 
 struct EglDisplay {
-    void* display = nullptr;  // EGLDisplay, initialised, with the desktop OpenGL API bound
-    void* config = nullptr;   // EGLConfig of an RGBA pbuffer-capable OpenGL configuration
-    bool surfaceless = false; // EGL_KHR_surfaceless_context: a context needs no surface
+    void* display = nullptr;    // EGLDisplay, initialised, with the desktop OpenGL API bound
+    void* config = nullptr;     // EGLConfig of an RGBA pbuffer-capable OpenGL configuration
+    bool surfaceless = false;   // EGL_KHR_surfaceless_context: a context needs no surface
     const char* platform = "";  // "EGL device", "EGL surfaceless platform" or "EGL default display"
 };
 

@@ -418,9 +418,11 @@ void ViewPanel(WindowState& state, double aspect) {
                          aspect);
         state.redraw = true;
     }
+    if (ImGui::Button("screenshot (S)")) ++state.screenshotsAsked;
     ImGui::TextDisabled("Left drag: orbit. Right or middle drag: pan.");
     ImGui::TextDisabled("Wheel: zoom about the cursor. Click: pick.");
-    ImGui::TextDisabled("Keys: F fit, R reset, 1-9 views, Space play.");
+    ImGui::TextDisabled("Keys: F fit, R reset, 1-9 views, Space play,");
+    ImGui::TextDisabled("S screenshot, Esc close.");
 }
 
 void Legend(WindowState& state, int windowWidth, int windowHeight) {
