@@ -18,8 +18,8 @@ namespace {
 using corvane_view::Image;
 using corvane_view::ReadPng;
 
-#define SKIP_WITHOUT_INPUT()                                                  \
-    if (!HasVirtualDisplay() || !HasXdotool()) {                              \
+#define SKIP_WITHOUT_INPUT()                                                      \
+    if (!HasVirtualDisplay() || !HasXdotool()) {                                  \
         GTEST_SKIP() << "xvfb-run and xdotool are needed for the window's input"; \
     }
 
@@ -32,8 +32,8 @@ std::string FreshDirectory(const std::string& name) {
 }
 
 std::vector<std::string> WindowArguments(const std::string& directory) {
-    return {ModelPath("block-views.msh"), "--window", "--size", "800x600", "--no-report",
-            "-o",                         directory + "/shot.png"};
+    return {ModelPath("block-views.msh"), "--window", "--size", "800x600", "--no-report", "-o",
+            directory + "/shot.png"};
 }
 
 long DifferingPixels(const Image& a, const Image& b) {
@@ -50,8 +50,8 @@ long DifferingPixels(const Image& a, const Image& b) {
 TEST(WindowInput, TenQuickKeyPressesAreEachTakenAndEscCloses) {
     SKIP_WITHOUT_INPUT();
     const std::string directory = FreshDirectory("window-keys");
-    const RunResult run =
-        RunWindowWithInput("key --delay 12 s s s s s s s s s s;key Escape", WindowArguments(directory));
+    const RunResult run = RunWindowWithInput("key --delay 12 s s s s s s s s s s;key Escape",
+                                             WindowArguments(directory));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     for (int i = 1; i <= 10; ++i) {
         char name[32];
@@ -98,7 +98,8 @@ TEST(WindowInput, EscStopsARunningScript) {
         file << "screenshot " << directory << "/end.png\n";
     }
     const RunResult run = RunWindowWithInput(
-        "key Escape", {ModelPath("block-views.msh"), "--script", script, "--size", "640x480", "-q"});
+        "key Escape",
+        {ModelPath("block-views.msh"), "--script", script, "--size", "640x480", "-q"});
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("script stopped: the window was closed"), std::string::npos)
         << run.output;
@@ -127,8 +128,7 @@ TEST(WindowScript, FailingCommandNamesItsLineAndStopsTheScript) {
         const RunResult run =
             RunViewerOnVirtualDisplay({ModelPath("block-plain.msh"), "--script", script, "-q"});
         EXPECT_EQ(run.exitCode, 5) << run.output;
-        EXPECT_NE(run.output.find("error: " + script + c.message), std::string::npos)
-            << run.output;
+        EXPECT_NE(run.output.find("error: " + script + c.message), std::string::npos) << run.output;
         EXPECT_FALSE(std::filesystem::exists(directory + "/after.png"));
     }
 }
