@@ -4,7 +4,7 @@
 # or definitely lost block. The suite includes the replays of the committed fuzz corpora. The tests are built without sanitizers in
 # a build directory of their own (RelWithDebInfo, so reports carry file and line). The library's
 # tests and the example host run; the reference viewer is left out (it builds only where gmsh
-# and OSMesa are installed, and scripts/ci/viewer.sh tests it).
+# and libglvnd's OpenGL are installed, and scripts/ci/viewer.sh tests it).
 #
 #   scripts/ci/valgrind.sh            from the repository root
 #   CORVANE_BUILD_DIR=... CORVANE_BUILD_JOBS=... scripts/ci/valgrind.sh

@@ -6,9 +6,9 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 
-scripts/install-packages.sh cmake g++ pkg-config libgtest-dev libgmsh-dev libosmesa6-dev \
-  libpng-dev libfreetype-dev fonts-dejavu-core libfontconfig-dev libcli11-dev libglm-dev \
-  gmsh-doc zlib1g-dev libglfw3-dev libimgui-dev libgif-dev xvfb xauth libgl1-mesa-dri
+scripts/install-packages.sh cmake g++ pkg-config libgtest-dev libgmsh-dev libopengl-dev libegl-dev \
+  libglx-dev libx11-dev libegl-mesa0 libpng-dev libfreetype-dev fonts-dejavu-core libfontconfig-dev libcli11-dev libglm-dev \
+  gmsh-doc zlib1g-dev libglfw3-dev libimgui-dev libgif-dev xvfb xauth xdotool libgl1-mesa-dri
 
 build="${CORVANE_BUILD_DIR:-build-viewer}"
 jobs="${CORVANE_BUILD_JOBS:-$(nproc)}"

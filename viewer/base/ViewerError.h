@@ -15,7 +15,8 @@ enum ExitCode : int {
     kExitUsage = 1,
     kExitInput = 2,
     kExitRender = 3,
-    kExitFailure = 4
+    kExitFailure = 4,
+    kExitScript = 5
 };
 
 // What each exit code means, as --help and the documentation say it.
@@ -32,8 +33,11 @@ constexpr ExitCodeMeaning kExitCodeMeanings[] = {
      "group name, a result that does not fit the mesh"},
     {kExitRender, "no offscreen context, or the picture could not be written"},
     {kExitFailure, "anything unexpected (out of memory, for example)"},
+    {kExitScript,
+     "a --script command that cannot run or does not parse: FILE:LINE names it, and the rest of "
+     "the script is not run"},
 };
-static_assert(sizeof(kExitCodeMeanings) / sizeof(kExitCodeMeanings[0]) == kExitFailure + 1,
+static_assert(sizeof(kExitCodeMeanings) / sizeof(kExitCodeMeanings[0]) == kExitScript + 1,
               "one meaning per exit code");
 
 class ViewerError : public std::runtime_error {

@@ -1,4 +1,5 @@
-# Finds what corvane-view needs: the gmsh C++ API, OSMesa (with the OpenGL it renders), libpng,
+# Finds what corvane-view needs: the gmsh C++ API, OpenGL through libglvnd (libOpenGL, with EGL
+# for offscreen pictures and GLX for the window), libpng,
 # FreeType, fontconfig, CLI11, GLM, GLFW, Dear ImGui and giflib. Sets
 # CORVANE_DRAWIT_VIEWER_DEPS_FOUND and lists whatever is missing in
 # CORVANE_DRAWIT_VIEWER_DEPS_MISSING, so that the library and its tests still configure without them.
@@ -11,11 +12,14 @@ find_package(glm CONFIG QUIET)
 find_path(CORVANE_VIEWER_GMSH_INCLUDE_DIR gmsh.h)
 find_library(CORVANE_VIEWER_GMSH_LIBRARY gmsh)
 find_package(GIF QUIET)
+# libglvnd's libraries, never the legacy libGL, so that any vendor's driver serves the calls.
+set(OpenGL_GL_PREFERENCE GLVND)
+find_package(OpenGL QUIET COMPONENTS OpenGL EGL GLX)
+find_package(X11 QUIET)  # the window's X error handlers
 if(CORVANE_VIEWER_GMSH_INCLUDE_DIR AND CORVANE_VIEWER_GMSH_LIBRARY)
   set(CORVANE_VIEWER_GMSH_FOUND ON)
 endif()
 if(PkgConfig_FOUND)
-  pkg_check_modules(CORVANE_VIEWER_OSMESA QUIET IMPORTED_TARGET osmesa)
   pkg_check_modules(CORVANE_VIEWER_GLFW QUIET IMPORTED_TARGET glfw3)
   pkg_check_modules(CORVANE_VIEWER_IMGUI QUIET IMPORTED_TARGET imgui)
 endif()
@@ -23,7 +27,10 @@ endif()
 # Each dependency: the variable that says it was found, and what to install when it was not.
 set(_corvane_viewer_dependencies
     "CORVANE_VIEWER_GMSH_FOUND|gmsh (libgmsh-dev)"
-    "CORVANE_VIEWER_OSMESA_FOUND|OSMesa (libosmesa6-dev, pkg-config)"
+    "OpenGL_OpenGL_FOUND|libOpenGL (libopengl-dev)"
+    "OpenGL_EGL_FOUND|EGL (libegl-dev)"
+    "OpenGL_GLX_FOUND|GLX (libglx-dev)"
+    "X11_FOUND|Xlib (libx11-dev)"
     "PNG_FOUND|libpng (libpng-dev)"
     "Freetype_FOUND|FreeType (libfreetype-dev)"
     "Fontconfig_FOUND|fontconfig (libfontconfig-dev)"

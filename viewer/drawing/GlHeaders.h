@@ -1,5 +1,6 @@
-// OpenGL as the viewer uses it: the legacy fixed-function API with the buffer-object entry
-// points of OpenGL 1.5, all exported by the OSMesa library it renders with.
+// OpenGL as the viewer uses it: the legacy fixed-function API with the buffer-object and
+// framebuffer-object entry points, all exported by libglvnd's libOpenGL (a compatibility
+// context of any driver).
 #ifndef CORVANE_VIEW_GL_HEADERS_H
 #define CORVANE_VIEW_GL_HEADERS_H
 

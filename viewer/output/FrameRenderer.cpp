@@ -64,7 +64,7 @@ RenderedFrame RenderScene(ViewerScene& scene, DrawContext& context, const Boundi
                           std::string("OpenGL reported error ") + code + " while drawing");
     }
     RenderedFrame frame;
-    frame.renderer = OffscreenContext::RendererName();
+    frame.renderer = offscreen.RendererName();
     frame.image = Downsample(offscreen.Read(), factor);
     return frame;
 }

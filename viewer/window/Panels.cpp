@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace corvane_view {
@@ -254,9 +255,13 @@ void ItemsPanel(WindowState& state) {
             scene.SetTypeVisibility(code, visible);
             state.AfterSceneChange();
         }
-        ColorControls(state, code, 0, count);
+        // The name on the checkbox's line and the colours on the next, so that a long item
+        // type name is never cut by the panel's edge.
         ImGui::SameLine();
-        if (ImGui::TreeNode("type", "%s (%d)", ItemTypeNameOfCode(code), count)) {
+        const bool open = ImGui::TreeNode("type", "%s (%d)", ItemTypeNameOfCode(code), count);
+        ImGui::TextDisabled("   colours");
+        ColorControls(state, code, 0, count);
+        if (open) {
             for (int i = 0; i < count; ++i) {
                 ImGui::PushID(i);
                 bool one = false;
@@ -265,9 +270,10 @@ void ItemsPanel(WindowState& state) {
                     scene.SetVisibility(code, i, one);
                     state.AfterSceneChange();
                 }
-                ColorControls(state, code, i, 1);
                 ImGui::SameLine();
-                ImGui::Text("%d %s", i, MaterialOf(scene, code, i).c_str());
+                ImGui::TextWrapped("%d %s", i, MaterialOf(scene, code, i).c_str());
+                ImGui::TextDisabled("   colours");
+                ColorControls(state, code, i, 1);
                 ImGui::PopID();
             }
             ImGui::TreePop();
@@ -418,20 +424,33 @@ void ViewPanel(WindowState& state, double aspect) {
                          aspect);
         state.redraw = true;
     }
+    if (ImGui::Button("screenshot (S)")) ++state.screenshotsAsked;
     ImGui::TextDisabled("Left drag: orbit. Right or middle drag: pan.");
     ImGui::TextDisabled("Wheel: zoom about the cursor. Click: pick.");
-    ImGui::TextDisabled("Keys: F fit, R reset, 1-9 views, Space play.");
+    ImGui::TextDisabled("Keys: F fit, R reset, 1-9 views, Space play,");
+    ImGui::TextDisabled("S screenshot, Esc close.");
 }
 
 void Legend(WindowState& state, int windowWidth, int windowHeight) {
     ViewerSession& session = state.session;
     if (!LegendShown(state)) return;
     const ColorMap& map = session.context.colorMap;
-    ImDrawList* draw = ImGui::GetForegroundDrawList();
-    const float barWidth = 26.0f, barHeight = std::min(420.0f, windowHeight * 0.55f);
-    const float x = windowWidth - 140.0f, y = 60.0f;
-    draw->AddText(ImVec2(x - 40.0f, y - 40.0f), IM_COL32(24, 28, 36, 255),
-                  session.result.title.c_str());
+    // Drawn under the panels, inside the legend's own strip at the right of the view, so that it
+    // never lies over the model or a panel; its text contrasts with the background as in the
+    // offscreen pictures.
+    ImDrawList* draw = ImGui::GetBackgroundDrawList();
+    const Rgb text = TextColorFor(state.options.background);
+    const ImU32 ink = IM_COL32(text[0], text[1], text[2], 255);
+    const float strip = static_cast<float>(windowWidth - kLegendStripWidth);
+    const float margin = 10.0f;
+    const float titleWidth = kLegendStripWidth - 2.0f * margin;
+    const float titleHeight =
+        ImGui::CalcTextSize(session.result.title.c_str(), nullptr, false, titleWidth).y;
+    const float x = strip + margin + 20.0f, y = margin + titleHeight + 16.0f;
+    const float barWidth = 26.0f;
+    const float barHeight = std::max(40.0f, std::min(420.0f, windowHeight - y - 60.0f));
+    draw->AddText(ImGui::GetFont(), ImGui::GetFontSize(), ImVec2(strip + margin, margin), ink,
+                  session.result.title.c_str(), nullptr, titleWidth);
     const int bands = map.Bands();
     for (int b = 0; b < bands; ++b) {
         const Rgb& c = map.Band(b);
@@ -439,25 +458,22 @@ void Legend(WindowState& state, int windowWidth, int windowHeight) {
         draw->AddRectFilled(ImVec2(x, top), ImVec2(x + barWidth, top + barHeight / bands + 1.0f),
                             IM_COL32(c[0], c[1], c[2], 255));
     }
-    draw->AddRect(ImVec2(x, y), ImVec2(x + barWidth, y + barHeight), IM_COL32(24, 28, 36, 255));
+    draw->AddRect(ImVec2(x, y), ImVec2(x + barWidth, y + barHeight), ink);
     // The round ticks of the offscreen legend, over the range the colours span.
     const double lo = session.context.rangeMin, hi = session.context.rangeMax;
     const std::vector<double> ticks = NiceTicks(lo, hi, 7);
     const double step = ticks.size() > 1 ? ticks[1] - ticks[0] : 0.0;
     for (double tick : ticks) {
         const float at = y + barHeight * static_cast<float>(1.0 - ColorMap::Position(tick, lo, hi));
-        draw->AddLine(ImVec2(x + barWidth, at), ImVec2(x + barWidth + 4.0f, at),
-                      IM_COL32(24, 28, 36, 255));
-        draw->AddText(ImVec2(x + barWidth + 7.0f, at - 7.0f), IM_COL32(24, 28, 36, 255),
-                      FormatTick(tick, step).c_str());
+        draw->AddLine(ImVec2(x + barWidth, at), ImVec2(x + barWidth + 4.0f, at), ink);
+        draw->AddText(ImVec2(x + barWidth + 7.0f, at - 7.0f), ink, FormatTick(tick, step).c_str());
     }
     if (state.animation.on) {
         const float at =
             y + barHeight * static_cast<float>(1.0 - ColorMap::Position(state.animation.time,
                                                                         session.rangeMin,
                                                                         session.rangeMax));
-        draw->AddLine(ImVec2(x - 6.0f, at), ImVec2(x + barWidth + 4.0f, at),
-                      IM_COL32(24, 28, 36, 255), 2.0f);
+        draw->AddLine(ImVec2(x - 6.0f, at), ImVec2(x + barWidth + 4.0f, at), ink, 2.0f);
     }
 }
 
@@ -491,9 +507,23 @@ void BuildPanels(WindowState& state, int windowWidth, int windowHeight, double f
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
                      ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
                      ImGuiWindowFlags_NoNav);
-    ImGui::Text("%s", state.status.c_str());
-    ImGui::SameLine(std::max(10.0f, windowWidth - kPanelWidth - 90.0f));
-    ImGui::Text("%.0f fps", framesPerSecond);
+    // The frame rate keeps its place at the right; the status is clipped before it, and shown
+    // whole in a tooltip.
+    char fps[32];
+    std::snprintf(fps, sizeof(fps), "%.0f fps", framesPerSecond);
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float fpsX = std::max(
+        10.0f, windowWidth - kPanelWidth - ImGui::CalcTextSize(fps).x - style.WindowPadding.x);
+    const ImVec2 start = ImGui::GetCursorScreenPos();
+    const float clipRight = ImGui::GetWindowPos().x + fpsX - style.ItemSpacing.x;
+    ImGui::PushClipRect(start, ImVec2(clipRight, start.y + ImGui::GetTextLineHeight()), true);
+    ImGui::TextUnformatted(state.status.c_str());
+    ImGui::PopClipRect();
+    if (ImGui::IsItemHovered() && !state.status.empty()) {
+        ImGui::SetTooltip("%s", state.status.c_str());
+    }
+    ImGui::SameLine(fpsX);
+    ImGui::TextUnformatted(fps);
     ImGui::End();
     Legend(state, windowWidth, windowHeight);
 }

@@ -46,11 +46,11 @@ int NumericArguments(ScriptVerb verb) {
     }
 }
 
-std::string Where(const std::string& fileName, int line) {
-    return "script " + fileName + ":" + std::to_string(line) + ": ";
-}
-
 }  // namespace
+
+std::string ScriptLocation(const std::string& fileName, int line) {
+    return fileName + ":" + std::to_string(line) + ": ";
+}
 
 const ScriptVerbInfo* ScriptVerbsBegin() { return kVerbs; }
 const ScriptVerbInfo* ScriptVerbsEnd() { return kVerbs + sizeof(kVerbs) / sizeof(kVerbs[0]); }
@@ -62,8 +62,8 @@ double ScriptNumber(const ScriptCommand& command, std::size_t argument,
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
     if (text.empty() || *end != '\0' || errno == ERANGE || !std::isfinite(value)) {
-        throw ViewerError(kExitInput,
-                          Where(fileName, command.line) + "'" + text + "' is not a number");
+        throw ViewerError(
+            kExitScript, ScriptLocation(fileName, command.line) + "'" + text + "' is not a number");
     }
     return value;
 }
@@ -79,14 +79,15 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, const std::strin
         const ScriptVerbInfo* info = ScriptVerbsBegin();
         while (info != ScriptVerbsEnd() && verb != info->name) ++info;
         if (info == ScriptVerbsEnd()) {
-            throw ViewerError(kExitInput,
-                              Where(fileName, number) + "unknown command '" + verb + "'");
+            throw ViewerError(kExitScript,
+                              ScriptLocation(fileName, number) + "unknown command '" + verb + "'");
         }
         ScriptCommand command{info->verb, {}, number};
         for (std::string word; words >> word;) command.arguments.push_back(word);
         const int count = static_cast<int>(command.arguments.size());
         if (count < info->minArguments || (info->maxArguments >= 0 && count > info->maxArguments)) {
-            throw ViewerError(kExitInput, Where(fileName, number) + "usage: " + info->usage);
+            throw ViewerError(kExitScript,
+                              ScriptLocation(fileName, number) + "usage: " + info->usage);
         }
         for (int a = 0; a < std::min(count, NumericArguments(info->verb)); ++a) {
             ScriptNumber(command, static_cast<std::size_t>(a), fileName);

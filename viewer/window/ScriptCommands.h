@@ -45,13 +45,16 @@ struct ScriptVerbInfo {
 const ScriptVerbInfo* ScriptVerbsBegin();
 const ScriptVerbInfo* ScriptVerbsEnd();
 
-// Parses a script's text. Throws ViewerError(kExitInput) naming the file and line of an unknown
+// "FILE:LINE: ", the start of every message about a script's line.
+std::string ScriptLocation(const std::string& fileName, int line);
+
+// Parses a script's text. Throws ViewerError(kExitScript) naming the file and line of an unknown
 // command, a wrong number of arguments or a number that does not parse.
 std::vector<ScriptCommand> ParseScript(const std::string& text, const std::string& fileName);
 // Reads and parses a script file; an unreadable file is a ViewerError(kExitInput).
 std::vector<ScriptCommand> ReadScript(const std::string& path);
 
-// A number argument of a command; a ViewerError(kExitInput) naming the line when it is none.
+// A number argument of a command; a ViewerError(kExitScript) naming the line when it is none.
 double ScriptNumber(const ScriptCommand& command, std::size_t argument,
                     const std::string& fileName);
 

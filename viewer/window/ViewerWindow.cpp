@@ -1,6 +1,7 @@
 #include "window/ViewerWindow.h"
 
 #include "base/ViewerError.h"
+#include "drawing/GlHeaders.h"
 #include "output/SceneReport.h"
 #include "window/ScriptCommands.h"
 #include "window/WindowApp.h"
@@ -78,6 +79,13 @@ void RunWindow(const ViewerOptions& options, const std::vector<std::string>& com
     if (!options.quiet && options.report) WriteSceneReport(out, state.session.Report(options.gpu));
     GlfwWindow window(options.width, options.height,
                       "corvane-view - " + state.session.model.sourceName);
+    if (!options.quiet) {
+        // The driver behind libglvnd's dispatch that the window's context was made with.
+        const GLubyte* renderer = glGetString(GL_RENDERER);
+        out << "Window drawn by "
+            << (renderer != nullptr ? reinterpret_cast<const char*>(renderer) : "unknown")
+            << " through GLX" << std::endl;
+    }
     ImGuiSession imgui(window.Get());
     WindowApp app(state, window.Get(), out);
     if (options.scriptPath.empty()) {

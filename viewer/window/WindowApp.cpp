@@ -6,6 +6,8 @@
 #include "drawing/GlState.h"
 #include "output/PngFile.h"
 #include "window/Panels.h"
+#include "window/ScreenshotPath.h"
+#include "window/WindowLoss.h"
 
 #include <GLFW/glfw3.h>
 #include <backends/imgui_impl_glfw.h>
@@ -34,6 +36,9 @@ WindowApp::WindowApp(WindowState& state, GLFWwindow* window, std::ostream& out)
     m_kept = std::make_unique<KeptBatches>(m_texture);
     m_state.session.context.immediate = m_immediate.get();
     m_state.session.context.gpu = m_buffers.get();
+    glfwSetWindowUserPointer(m_window, this);
+    m_panelsKeyCallback = glfwSetKeyCallback(m_window, &WindowApp::OnKey);
+    GuardAgainstWindowLoss();
     Size();
     m_state.camera.SetView(*FindViewPreset(m_state.options.view), m_state.session.box,
                            VisiblePoints(), Aspect());
@@ -45,6 +50,8 @@ WindowApp::WindowApp(WindowState& state, GLFWwindow* window, std::ostream& out)
 }
 
 WindowApp::~WindowApp() {
+    glfwSetKeyCallback(m_window, m_panelsKeyCallback);
+    glfwSetWindowUserPointer(m_window, nullptr);
     m_state.session.context.immediate = nullptr;
     m_state.session.context.gpu = nullptr;
 }
@@ -52,8 +59,8 @@ WindowApp::~WindowApp() {
 void WindowApp::RunInteractive() {
     auto last = std::chrono::steady_clock::now();
     int quietFrames = 0;
-    while (!glfwWindowShouldClose(m_window)) {
-        if (quietFrames > kSettleFrames && !m_state.animation.playing &&
+    while (!Closing()) {
+        if (quietFrames > kSettleFrames && m_keys.empty() && !m_state.animation.playing &&
             !m_state.animation.stepsPlaying) {
             glfwWaitEvents();
             quietFrames = 0;
@@ -77,8 +84,42 @@ void WindowApp::RunScript(const std::vector<ScriptCommand>& commands, const std:
     for (int i = 0; i < kSettleFrames; ++i) DrawFrame(false, true);
     for (const ScriptCommand& command : commands) {
         glfwPollEvents();
-        Execute(command, fileName);
-        DrawFrame(false, true);
+        if (Closing()) {
+            m_out << ScriptLocation(fileName, command.line) << "script stopped: "
+                  << (WindowLossReason().empty() ? "the window was closed" : WindowLossReason())
+                  << std::endl;
+            return;
+        }
+        try {
+            Execute(command, fileName);
+            DrawFrame(false, true);
+        } catch (const ViewerError& error) {
+            const std::string where = ScriptLocation(fileName, command.line);
+            const std::string message = error.what();
+            throw ViewerError(kExitScript, message.compare(0, where.size(), where) == 0
+                                               ? message
+                                               : where + message);
+        }
+    }
+}
+
+bool WindowApp::Closing() {
+    // A script is driven without the panels' input: of the keys, only Esc counts, as a stop.
+    if (!m_state.options.scriptPath.empty()) {
+        if (std::find(m_keys.begin(), m_keys.end(), GLFW_KEY_ESCAPE) != m_keys.end()) {
+            glfwSetWindowShouldClose(m_window, GLFW_TRUE);
+        }
+        m_keys.clear();
+    }
+    return glfwWindowShouldClose(m_window) || !WindowLossReason().empty();
+}
+
+void WindowApp::OnKey(GLFWwindow* window, int key, int scancode, int action, int mods) {
+    auto* app = static_cast<WindowApp*>(glfwGetWindowUserPointer(window));
+    if (app == nullptr) return;
+    if (action == GLFW_PRESS || action == GLFW_REPEAT) app->m_keys.push_back(key);
+    if (app->m_panelsKeyCallback != nullptr) {
+        app->m_panelsKeyCallback(window, key, scancode, action, mods);
     }
 }
 
@@ -137,7 +178,11 @@ void WindowApp::HandleInput() {
     ImGuiIO& io = ImGui::GetIO();
     const double x = io.MousePos.x, y = io.MousePos.y;
     const bool inView = x >= kPanelWidth && x < m_width && y >= 0 && y < m_height;
-    if (!io.WantCaptureKeyboard) HandleKeys();
+    if (io.WantCaptureKeyboard) {
+        m_keys.clear();  // typed into a panel's field
+    } else {
+        HandleKeys();
+    }
     if (io.WantCaptureMouse || !inView) {
         m_dragging = false;
         return;
@@ -189,34 +234,44 @@ void WindowApp::HandleInput() {
 }
 
 void WindowApp::HandleKeys() {
+    while (!m_keys.empty()) {
+        const int key = m_keys.front();
+        m_keys.pop_front();
+        HandleKey(key);
+    }
+}
+
+void WindowApp::HandleKey(int pressed) {
     ViewerSession& session = m_state.session;
-    if (ImGui::IsKeyPressed(GLFW_KEY_F)) {
+    if (pressed == GLFW_KEY_F) {
         m_state.camera.Fit(session.box, VisiblePoints(), Aspect());
         m_state.redraw = true;
     }
-    if (ImGui::IsKeyPressed(GLFW_KEY_R)) {
+    if (pressed == GLFW_KEY_R) {
         m_state.camera = m_initialView;
         m_state.redraw = true;
     }
     int key = GLFW_KEY_1;
     for (const ViewPreset* preset = ViewPresetsBegin();
          preset != ViewPresetsEnd() && key <= GLFW_KEY_9; ++preset, ++key) {
-        if (ImGui::IsKeyPressed(key)) {
+        if (pressed == key) {
             m_state.camera.SetView(*preset, session.box, VisiblePoints(), Aspect());
             m_state.redraw = true;
         }
     }
-    if (m_state.animation.on && ImGui::IsKeyPressed(GLFW_KEY_SPACE)) {
+    if (m_state.animation.on && pressed == GLFW_KEY_SPACE) {
         m_state.animation.playing = !m_state.animation.playing;
     }
     const double step = (session.rangeMax - session.rangeMin) / m_state.animation.steps;
-    if (m_state.animation.on && ImGui::IsKeyPressed(GLFW_KEY_RIGHT)) {
+    if (m_state.animation.on && pressed == GLFW_KEY_RIGHT) {
         m_state.SetAnimationTime(m_state.animation.time + step);
     }
-    if (m_state.animation.on && ImGui::IsKeyPressed(GLFW_KEY_LEFT)) {
+    if (m_state.animation.on && pressed == GLFW_KEY_LEFT) {
         m_state.SetAnimationTime(m_state.animation.time - step);
     }
-    if (ImGui::IsKeyPressed(GLFW_KEY_ESCAPE)) glfwSetWindowShouldClose(m_window, GLFW_TRUE);
+    if (pressed == GLFW_KEY_S) ++m_state.screenshotsAsked;
+    if (pressed == GLFW_KEY_ESCAPE) glfwSetWindowShouldClose(m_window, GLFW_TRUE);
+    m_state.redraw = true;
 }
 
 void WindowApp::DrawScene(FrameTimings* timings) {
@@ -278,6 +333,7 @@ void WindowApp::DrawFrame(bool interactive, bool swap, FrameTimings* timings) {
         return std::chrono::duration<double>(Clock::now() - from).count();
     };
     auto mark = Clock::now();
+    GuardAgainstWindowLoss();
     Size();
     ImGui_ImplOpenGL2_NewFrame();
     ImGui_ImplGlfw_NewFrame();
@@ -302,6 +358,16 @@ void WindowApp::DrawFrame(bool interactive, bool swap, FrameTimings* timings) {
     if (error != GL_NO_ERROR) {
         throw ViewerError(kExitRender, "OpenGL reported error " + std::to_string(error) +
                                            " while drawing the window");
+    }
+    // The key or the button: a new numbered file for each press.
+    // A file that cannot be written is said in the status line; the window goes on.
+    for (; m_state.screenshotsAsked > 0; --m_state.screenshotsAsked) {
+        try {
+            WriteScreenshot(NextScreenshotPath(m_state.options.outputPath));
+        } catch (const ViewerError& error) {
+            m_state.status = error.what();
+            m_out << "corvane-view: warning: " << error.what() << std::endl;
+        }
     }
     if (!m_pendingScreenshot.empty()) {
         WriteScreenshot(m_pendingScreenshot);

@@ -14,6 +14,7 @@
 #include "window/WindowState.h"
 
 #include <chrono>
+#include <deque>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -35,7 +36,9 @@ public:
 
     // Runs until the window is closed: waits for input, draws only when something changed.
     void RunInteractive();
-    // Runs the script's commands, drawing a frame after each.
+    // Runs the script's commands, drawing a frame after each. Stops early, with a line on out,
+    // when the window is closed, Esc is pressed or the window is taken away; a command that
+    // cannot run ends it with a ViewerError(kExitScript) that names its line.
     void RunScript(const std::vector<ScriptCommand>& commands, const std::string& fileName);
 
 private:
@@ -54,8 +57,16 @@ private:
     void MoveSectionBy(double distance);
     // The mouse in the view: orbit, pan, zoom about the cursor, pick, move the plane.
     void HandleInput();
-    // Fit, reset, the standard views, the animation's keys, Esc.
+    // Fit, reset, the standard views, the animation's keys, Esc: every key pressed since the
+    // last frame, in order.
     void HandleKeys();
+    void HandleKey(int key);
+    // Whether the window is closing: closed, Esc pressed while a script runs, or taken away.
+    bool Closing();
+    // GLFW's key callback: queues each press (and repeat) for HandleKeys, then passes the key on
+    // to the panels' callback. A press and its release within one frame are both kept, so
+    // quick presses are never lost.
+    static void OnKey(GLFWwindow* window, int key, int scancode, int action, int mods);
     // Draws the scene into the view, from the kept batches while only the view changed.
     void DrawScene(FrameTimings* timings);
     // Draws one frame: the scene, then the panels over it. Input is handled while the panels
@@ -67,7 +78,7 @@ private:
     void Benchmark(const ScriptCommand& command, const std::string& fileName);
     // Reads the frame just drawn (before it is shown) and writes it as a PNG.
     void WriteScreenshot(const std::string& path);
-    // Runs one script command; a ViewerError(kExitInput) names its line when it cannot.
+    // Runs one script command; a ViewerError(kExitScript) names its line when it cannot.
     void Execute(const ScriptCommand& command, const std::string& fileName);
 
     WindowState& m_state;
@@ -85,6 +96,8 @@ private:
     std::chrono::steady_clock::time_point m_lastFrame = std::chrono::steady_clock::now();
     std::string m_pendingScreenshot;
     std::unique_ptr<KeptBatches> m_kept;
+    std::deque<int> m_keys;  // GLFW key codes pressed and not handled yet
+    void (*m_panelsKeyCallback)(GLFWwindow*, int, int, int, int) = nullptr;
     bool m_buildEveryFrame = false;  // the benchmark's frames built anew
     bool m_keptValid = false;
     int m_keptGeneration = -1;

@@ -15,8 +15,7 @@ void WindowApp::Execute(const ScriptCommand& command, const std::string& fileNam
     ViewerSession& session = m_state.session;
     auto number = [&](std::size_t i) { return ScriptNumber(command, i, fileName); };
     auto fail = [&](const std::string& message) {
-        throw ViewerError(
-            kExitInput, "script " + fileName + ":" + std::to_string(command.line) + ": " + message);
+        throw ViewerError(kExitScript, ScriptLocation(fileName, command.line) + message);
     };
     const std::vector<std::string>& args = command.arguments;
     switch (command.verb) {
@@ -147,7 +146,22 @@ void WindowApp::Execute(const ScriptCommand& command, const std::string& fileNam
             for (int i = 0; i + 1 < kSettleFrames; ++i) DrawFrame(false, true);
             break;
     }
-    m_state.SceneChanged();
+    // Only what changes the scene's drawing rebuilds the kept batches; turning the view, picking
+    // and screenshots draw them again, as the mouse does.
+    switch (command.verb) {
+        case ScriptVerb::Orbit:
+        case ScriptVerb::Pan:
+        case ScriptVerb::Zoom:
+        case ScriptVerb::View:
+        case ScriptVerb::Fit:
+        case ScriptVerb::Pick:
+        case ScriptVerb::Screenshot:
+        case ScriptVerb::Benchmark:
+            m_state.redraw = true;
+            break;
+        default:
+            m_state.SceneChanged();
+    }
 }
 
 void WindowApp::Benchmark(const ScriptCommand& command, const std::string& fileName) {

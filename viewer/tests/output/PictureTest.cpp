@@ -73,6 +73,23 @@ TEST(SamplePicture, CopiedExecutableFindsTheSampleOfItsOwnTree) {
     EXPECT_EQ(run.output.find("ColdRunner"), std::string::npos) << run.output;
 }
 
+// No display at all: the picture comes through EGL (a GPU's device, else Mesa's surfaceless
+// platform) on both paths, and the last line names the renderer and the platform.
+TEST(SamplePicture, RendersWithoutADisplayThroughEglOnBothPaths) {
+    for (const char* path : {"gpu", "im"}) {
+        SCOPED_TRACE(path);
+        const std::string name = std::string("egl-") + path + ".png";
+        const RunResult run =
+            RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY ",
+                       {ModelPath("sample-mould.msh"), "--computed-result", "--size", "200x150",
+                        "--no-report", "--path", path, "-o", OutputPath(name)},
+                       "");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_NE(run.output.find(" through the EGL "), std::string::npos) << run.output;
+        EXPECT_GT(MeasureCoverage(ReadPng(OutputPath(name))).pixels, 200 * 150 / 10);
+    }
+}
+
 TEST(SamplePicture, ModelFillsTheFrameOnBothPaths) {
     for (const char* path : {"gpu", "im"}) {
         SCOPED_TRACE(path);

@@ -33,6 +33,28 @@ RunResult RunViewer(const std::vector<std::string>& arguments, const std::string
 
 bool HasVirtualDisplay() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
 
+bool HasXdotool() { return std::system("command -v xdotool >/dev/null 2>&1") == 0; }
+
+namespace {
+
+// xvfb-run with a screen larger than the window, on a free display from a number of this
+// process's own, with leak checking off (see RunViewerOnVirtualDisplay for why).
+std::string VirtualDisplayPrefix() {
+    const std::string firstDisplay = std::to_string(100 + getpid() % 800);
+    return "ASAN_OPTIONS=\"${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0\" "
+           "xvfb-run -a -n " +
+           firstDisplay + " -s '-screen 0 1600x1200x24' ";
+}
+
+}  // namespace
+
+RunResult RunWindowWithInput(const std::string& actions,
+                             const std::vector<std::string>& arguments) {
+    return RunCommand(VirtualDisplayPrefix() + "bash " + Quote(CORVANE_VIEW_DRIVE_WINDOW) + " " +
+                          Quote(actions) + " ",
+                      arguments, "");
+}
+
 RunResult RunViewerOnVirtualDisplay(const std::vector<std::string>& arguments) {
     // A screen larger than the window, in 24-bit colour, on a free display number. Leak checking
     // is off for the window: GLFW unloads the OpenGL driver when it terminates, and what the
@@ -40,12 +62,7 @@ RunResult RunViewerOnVirtualDisplay(const std::vector<std::string>& arguments) {
     // Memory errors are still reported.
     // Test processes run in parallel: each looks for a free display from a number of its own,
     // so that two do not take the same one at once.
-    const std::string firstDisplay = std::to_string(100 + getpid() % 800);
-    return RunCommand(
-        "ASAN_OPTIONS=\"${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0\" "
-        "xvfb-run -a -n " +
-            firstDisplay + " -s '-screen 0 1600x1200x24' ",
-        arguments, "");
+    return RunCommand(VirtualDisplayPrefix(), arguments, "");
 }
 
 RunResult RunCommand(const std::string& prefix, const std::vector<std::string>& arguments,

@@ -23,6 +23,12 @@ RunResult RunViewer(const std::vector<std::string>& arguments, const std::string
 bool HasVirtualDisplay();
 // Runs the viewer under xvfb-run, in the test output directory.
 RunResult RunViewerOnVirtualDisplay(const std::vector<std::string>& arguments);
+// Whether xdotool can send the window real input.
+bool HasXdotool();
+// Runs the viewer with a window under xvfb-run and sends it real input through xdotool once it
+// is mapped: actions as support/drive-window.sh takes them ("key s;key Escape", %W for the
+// window's id).
+RunResult RunWindowWithInput(const std::string& actions, const std::vector<std::string>& arguments);
 // Runs the viewer (or a copy of it elsewhere) with a command prefix (a wrapper program and its
 // arguments, shell-quoted).
 RunResult RunCommand(const std::string& prefix, const std::vector<std::string>& arguments,

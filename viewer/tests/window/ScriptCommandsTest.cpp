@@ -44,7 +44,7 @@ TEST(ScriptCommands, RejectsWhatIsNoCommandNamingTheLine) {
             ParseScript(c.text, "s.txt");
             ADD_FAILURE() << "accepted";
         } catch (const ViewerError& error) {
-            EXPECT_EQ(error.Code(), kExitInput);
+            EXPECT_EQ(error.Code(), kExitScript);
             EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
         }
     }

@@ -226,7 +226,7 @@ TEST(WindowScript, BadScriptStopsBeforeAnyWindowOpens) {
     const std::string script = OutputPath("window-bad.txt");
     std::ofstream(script) << "orbit 10 10\nfly away\n";
     const RunResult run = RunViewer({ModelPath("block-views.msh"), "--script", script, "-q"});
-    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_EQ(run.exitCode, 5) << run.output;
     EXPECT_NE(run.output.find("window-bad.txt:2: unknown command 'fly'"), std::string::npos)
         << run.output;
 }

@@ -1,0 +1,137 @@
+// The window driven by real input on a virtual display (xdotool: keys, a drag, the wheel, Esc,
+// the window killed from outside), and the script's errors and stops.
+#include "output/PngFile.h"
+#include "support/PictureChecks.h"
+#include "support/ViewerRun.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace corvane_view_test {
+namespace {
+
+using corvane_view::Image;
+using corvane_view::ReadPng;
+
+#define SKIP_WITHOUT_INPUT()                                                      \
+    if (!HasVirtualDisplay() || !HasXdotool()) {                                  \
+        GTEST_SKIP() << "xvfb-run and xdotool are needed for the window's input"; \
+    }
+
+// The numbered screenshots the S key wrote beside the -o path "NAME.png", a fresh directory.
+std::string FreshDirectory(const std::string& name) {
+    const std::string directory = OutputPath(name);
+    std::filesystem::remove_all(directory);
+    std::filesystem::create_directories(directory);
+    return directory;
+}
+
+std::vector<std::string> WindowArguments(const std::string& directory) {
+    return {ModelPath("block-views.msh"), "--window", "--size", "800x600", "--no-report", "-o",
+            directory + "/shot.png"};
+}
+
+long DifferingPixels(const Image& a, const Image& b) {
+    long count = 0;
+    for (int y = 0; y < std::min(a.height, b.height); ++y) {
+        for (int x = 0; x < std::min(a.width, b.width); ++x) {
+            const unsigned char *p = a.At(x, y), *q = b.At(x, y);
+            count += std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 30;
+        }
+    }
+    return count;
+}
+
+TEST(WindowInput, TenQuickKeyPressesAreEachTakenAndEscCloses) {
+    SKIP_WITHOUT_INPUT();
+    const std::string directory = FreshDirectory("window-keys");
+    const RunResult run = RunWindowWithInput("key --delay 12 s s s s s s s s s s;key Escape",
+                                             WindowArguments(directory));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    for (int i = 1; i <= 10; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof(name), "/shot-%03d.png", i);
+        EXPECT_TRUE(std::filesystem::exists(directory + name)) << name << "\n" << run.output;
+    }
+    EXPECT_FALSE(std::filesystem::exists(directory + "/shot-011.png"));
+    const Image shot = ReadPng(directory + "/shot-001.png");
+    EXPECT_EQ(shot.width, 800);
+    EXPECT_GT(MeasureCoverage(shot).colors, 20u);
+}
+
+TEST(WindowInput, DragTurnsAndWheelZoomsTheModel) {
+    SKIP_WITHOUT_INPUT();
+    const std::string directory = FreshDirectory("window-drag");
+    const RunResult run = RunWindowWithInput(
+        "key s;mousemove --window %W 560 300;mousedown 1;mousemove --window %W 620 320;"
+        "mousemove --window %W 680 340;mouseup 1;key s;click 4;click 4;click 4;key s;key Escape",
+        WindowArguments(directory));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const Image before = ReadPng(directory + "/shot-001.png");
+    const Image turned = ReadPng(directory + "/shot-002.png");
+    const Image zoomed = ReadPng(directory + "/shot-003.png");
+    EXPECT_GT(DifferingPixels(before, turned), 2000);
+    EXPECT_GT(DifferingPixels(turned, zoomed), 2000);
+}
+
+TEST(WindowInput, WindowKilledFromOutsideEndsCleanly) {
+    SKIP_WITHOUT_INPUT();
+    const std::string directory = FreshDirectory("window-killed");
+    const RunResult run = RunWindowWithInput("windowkill %W", WindowArguments(directory));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("display connection was closed"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("X Error"), std::string::npos) << run.output;
+}
+
+TEST(WindowInput, EscStopsARunningScript) {
+    SKIP_WITHOUT_INPUT();
+    const std::string directory = FreshDirectory("window-script-esc");
+    const std::string script = directory + "/long.txt";
+    {
+        std::ofstream file(script);
+        for (int i = 0; i < 20000; ++i) file << "orbit 1 0\n";
+        file << "screenshot " << directory << "/end.png\n";
+    }
+    const RunResult run = RunWindowWithInput(
+        "key Escape",
+        {ModelPath("block-views.msh"), "--script", script, "--size", "640x480", "-q"});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("script stopped: the window was closed"), std::string::npos)
+        << run.output;
+    EXPECT_FALSE(std::filesystem::exists(directory + "/end.png"));
+}
+
+// A command that cannot run names its line, ends with the script's exit code, and nothing after
+// it runs.
+TEST(WindowScript, FailingCommandNamesItsLineAndStopsTheScript) {
+    if (!HasVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed";
+    struct Case {
+        const char* command;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"set result-view 5", ":2: --result-view 5"},
+        {"screenshot /nonexistent-folder/x.png", ":2: cannot write '/nonexistent-folder/x.png'"},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        const std::string directory = FreshDirectory("window-failing-" + std::to_string(index++));
+        const std::string script = directory + "/failing.txt";
+        std::ofstream(script) << "orbit 10 0\n"
+                              << c.command << "\nscreenshot " << directory << "/after.png\n";
+        const RunResult run =
+            RunViewerOnVirtualDisplay({ModelPath("block-plain.msh"), "--script", script, "-q"});
+        EXPECT_EQ(run.exitCode, 5) << run.output;
+        EXPECT_NE(run.output.find("error: " + script + c.message), std::string::npos) << run.output;
+        EXPECT_FALSE(std::filesystem::exists(directory + "/after.png"));
+    }
+}
+
+}  // namespace
+}  // namespace corvane_view_test

@@ -1,0 +1,22 @@
+#include "window/ScreenshotPath.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace corvane_view {
+
+std::string NextScreenshotPath(const std::string& outputPath) {
+    std::string stem = outputPath;
+    const std::size_t slash = stem.find_last_of('/');
+    const std::size_t dot = stem.rfind('.');
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) stem.resize(dot);
+    for (int number = 1;; ++number) {
+        char suffix[24];
+        std::snprintf(suffix, sizeof(suffix), "-%03d.png", number);
+        const std::string path = stem + suffix;
+        std::error_code error;
+        if (!std::filesystem::exists(path, error)) return path;
+    }
+}
+
+}  // namespace corvane_view
