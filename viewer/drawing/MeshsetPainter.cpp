@@ -99,23 +99,41 @@ void AppendShaded(const unsigned int* nodes, int count, const float* normals, in
 }
 
 // Line segments coloured like the faces: by the result where both nodes have a value, in the
-// no-value colour where one has none, in the model colour without a result.
+// no-value colour where one has none, in the model colour without a result. While the filling
+// animation runs (front), segments the melt has not entered are left out, or drawn in the model
+// colour when the scene's colour mapping keeps unfilled parts visible (pendingAlpha below 255).
 void PaintLineElements(const std::vector<unsigned int>& lines, bool result,
                        const std::vector<double>* values, const unsigned char model[3],
-                       const DrawContext& context, DrawBackend& backend) {
-    DrawBatch valued, unvalued;
-    for (DrawBatch* batch : {&valued, &unvalued}) {
+                       const DrawContext& context, DrawBackend& backend, bool front,
+                       unsigned char pendingAlpha) {
+    DrawBatch valued, unvalued, pending;
+    for (DrawBatch* batch : {&valued, &unvalued, &pending}) {
         batch->mode = BatchMode::Lines;
         batch->lit = false;
         batch->size = kLineElementScale * context.lineWidth;
     }
     valued.textured = result;
+    pending.blended = true;
     for (std::size_t s = 0; s + 1 < lines.size(); s += 2) {
+        if (front) {
+            const double a = NodeValue(values, lines[s]), b = NodeValue(values, lines[s + 1]);
+            const bool showable = IsShowableValue(a) && IsShowableValue(b);
+            if (showable && std::min(a, b) <= context.animationTime) {
+                AppendShaded(&lines[s], 2, kNoNormal, 0, result, values, model, 255, context,
+                             valued, unvalued);
+            }
+            if (pendingAlpha < 255 && (!showable || std::max(a, b) > context.animationTime)) {
+                AppendShaded(&lines[s], 2, kNoNormal, 0, false, values, model, pendingAlpha,
+                             context, pending, pending);
+            }
+            continue;
+        }
         AppendShaded(&lines[s], 2, kNoNormal, 0, result, values, model, 255, context, valued,
                      unvalued);
     }
     if (!valued.vertices.empty()) backend.Draw(valued);
     if (!unvalued.vertices.empty()) backend.Draw(unvalued);
+    if (!pending.vertices.empty()) backend.Draw(pending);
 }
 
 // The colour of the meshset's faces and lines without a result: its model colour, or a neutral
@@ -238,7 +256,8 @@ void PaintShading(CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,
     backend.Draw(unvalued);
     backend.Draw(pending);
     if (data.lines != nullptr && !data.lines->empty()) {
-        PaintLineElements(*data.lines, result, values, model, context, backend);
+        PaintLineElements(*data.lines, result, values, model, context, backend, front,
+                          drawPending ? data.colorMappingAlpha : 255);
     }
 }
 

@@ -129,7 +129,8 @@ void WriteAnimation(ViewerSession& session, const ViewerOptions& options,
     const int frames = options.animateFrames;
     for (int i = 0; i < frames; ++i) {
         const double time =
-            session.rangeMin + (session.rangeMax - session.rangeMin) * double(i) / (frames - 1);
+            session.context.rangeMin +
+            (session.context.rangeMax - session.context.rangeMin) * double(i) / (frames - 1);
         session.context.animationTime = time;
         const Image image =
             RenderPicture(session, options, section, picture, "t = " + FormatValue(time));

@@ -108,8 +108,18 @@ PickResult WindowApp::PickAt(double x, double y) {
     ToView(x, y, sx, sy);
     glm::dvec3 origin, direction;
     m_state.camera.Ray(sx, sy, m_state.session.box, origin, direction);
+    // Line elements are picked within a few pixels: the width of those pixels at the model's
+    // centre, from a second ray beside the first.
+    constexpr double kLinePickPixels = 4.0;
+    glm::dvec3 besideOrigin, besideDirection;
+    m_state.camera.Ray(sx + 2.0 * kLinePickPixels / ViewWidth(), sy, m_state.session.box,
+                       besideOrigin, besideDirection);
+    const glm::dvec3 centre = 0.5 * (m_state.session.box.min + m_state.session.box.max);
+    const glm::dvec3 here = origin + direction * glm::dot(centre - origin, direction);
+    const glm::dvec3 beside =
+        besideOrigin + besideDirection * glm::dot(centre - besideOrigin, besideDirection);
     return PickScene(*m_state.session.scene, m_state.session.context, m_state.section, origin,
-                     direction);
+                     direction, glm::length(beside - here));
 }
 
 void WindowApp::Advance(double seconds) {
@@ -122,9 +132,9 @@ void WindowApp::Advance(double seconds) {
         }
     }
     if (!animation.on || !animation.playing) return;
-    const double span = m_state.session.rangeMax - m_state.session.rangeMin;
+    const double span = m_state.session.context.rangeMax - m_state.session.context.rangeMin;
     m_state.SetAnimationTime(animation.time + seconds * animation.speed * span);
-    if (animation.time >= m_state.session.rangeMax) animation.playing = false;
+    if (animation.time >= m_state.session.context.rangeMax) animation.playing = false;
 }
 
 void WindowApp::MoveSectionBy(double distance) {
@@ -209,7 +219,8 @@ void WindowApp::HandleKeys() {
     if (m_state.animation.on && ImGui::IsKeyPressed(GLFW_KEY_SPACE)) {
         m_state.animation.playing = !m_state.animation.playing;
     }
-    const double step = (session.rangeMax - session.rangeMin) / m_state.animation.steps;
+    const double step =
+        (session.context.rangeMax - session.context.rangeMin) / m_state.animation.steps;
     if (m_state.animation.on && ImGui::IsKeyPressed(GLFW_KEY_RIGHT)) {
         m_state.SetAnimationTime(m_state.animation.time + step);
     }

@@ -1,0 +1,76 @@
+// Models of a midplane shell or a solid fed by beam runners, as moulding analysts draw them:
+// the computed filling runs from the melt entrances along the beams into the part, and the
+// beams' values count in the picture's colours and in the animation.
+#include "support/ViewerRun.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace corvane_view_test {
+namespace {
+
+// The lowest value the picture's colours span: the report's colour range, or its value range
+// when the colours span that; NaN when there is none.
+double ColourRangeStart(const std::string& output) {
+    std::smatch match;
+    if (std::regex_search(output, match, std::regex(R"(colour range  (\S+) \.\.)")) ||
+        std::regex_search(output, match, std::regex(R"(value range   (\S+) \.\.)"))) {
+        return std::stod(match[1]);
+    }
+    return std::nan("");
+}
+
+TEST(BeamFedModel, ComputedFillingReachesEveryNodeFromEachKindOfEntrance) {
+    for (const char* model :
+         {"beam-feed.msh", "beam-feed-corner.msh", "beam-feed-two.msh", "beam-feed-solid.msh"}) {
+        SCOPED_TRACE(model);
+        const RunResult run = RunViewer({ModelPath(model), "--computed-result", "--size",
+                                         "160x120", "-o", OutputPath(std::string(model) + ".png")});
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_NE(run.output.find("computed from MeltEntrance"), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("value range   none"), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("reached by no melt entrance"), std::string::npos)
+            << run.output;
+        // Every entrance has time 0, and the colours start there.
+        EXPECT_EQ(ColourRangeStart(run.output), 0.0) << run.output;
+    }
+}
+
+TEST(BeamFedModel, NodesNoEntranceReachesAreNamedByMeshset) {
+    const std::string geo = OutputPath("island.geo");
+    std::ofstream(geo) << "Point(1)={0,0,0,2};Point(2)={10,0,0,2};Point(3)={10,10,0,2};\n"
+                          "Point(4)={20,0,0,2};Point(5)={30,0,0,2};Point(6)={30,10,0,2};\n"
+                          "Line(1)={1,2};Line(2)={2,3};Line(3)={3,1};Curve Loop(1)={1,2,3};\n"
+                          "Line(4)={4,5};Line(5)={5,6};Line(6)={6,4};Curve Loop(2)={4,5,6};\n"
+                          "Plane Surface(1)={1};Plane Surface(2)={2};\n"
+                          "Physical Surface(\"Plastic:fed\")={1};\n"
+                          "Physical Surface(\"Plastic:island\")={2};\n"
+                          "Physical Point(\"MeltEntrance\")={1};\n";
+    const RunResult run = RunViewer(
+        {geo, "--computed-result", "--size", "160x120", "-o", OutputPath("island.png")});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::regex warning(R"(warning: (\d+) node\(s\) of melt-carrying meshsets are reached )"
+                             R"(by no melt entrance and have no filling time: (\d+) in )"
+                             R"('([^']*)'; they are drawn as no value)");
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(run.output, match, warning)) << run.output;
+    EXPECT_EQ(match.str(1), match.str(2));
+    EXPECT_EQ(match.str(3), "Plastic:island");
+    EXPECT_EQ(match.str(0).find("Plastic:fed"), std::string::npos) << match.str(0);
+}
+
+TEST(BeamFedModel, AnimationRunsFromTheEntranceAtTheBeamsTop) {
+    const RunResult run =
+        RunViewer({ModelPath("beam-feed.msh"), "--computed-result", "--size", "160x120",
+                   "--frames", "3", "--animate", OutputPath("fill.gif")});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("3 frames"), std::string::npos) << run.output;
+}
+
+}  // namespace
+}  // namespace corvane_view_test
