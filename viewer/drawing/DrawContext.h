@@ -4,6 +4,7 @@
 #ifndef CORVANE_VIEW_DRAW_CONTEXT_H
 #define CORVANE_VIEW_DRAW_CONTEXT_H
 
+#include "base/Rgb.h"
 #include "base/ViewerOptions.h"
 #include "drawing/ColorMap.h"
 #include "drawing/DrawBatch.h"
@@ -23,6 +24,7 @@ struct DrawContext {
     double rangeMin = 0.0, rangeMax = 0.0;
     glm::dvec3 viewDirection{0.0, 0.0, -1.0};  // world space, unit length
     unsigned char outlineAlpha = 100;          // alpha of the transparent model outline
+    Rgb background{{232, 236, 242}};           // what lines and markers must stand out from
     float lineWidth = 1.0f;
     float pointSize = 4.0f;
     double featureAngle = 30.0;  // degrees; also the crease angle of smooth normals

@@ -1,5 +1,6 @@
 #include "drawing/MeshsetPainter.h"
 
+#include "drawing/Contrast.h"
 #include "drawing/NodeValue.h"
 #include "host/HostMeshDatabase.h"
 
@@ -18,11 +19,18 @@ namespace {
 
 const float kNoNormal[3] = {0.0f, 0.0f, 1.0f};
 // Line elements (beams, channels) and point elements (entrances, sensors) stand out from the
-// element edges and nodes: their widths in multiples of the context's line width and point size.
+// element edges and nodes: their widths in multiples of the context's line width and point size,
+// line elements never narrower than kMinimumLineElementWidth output pixels.
 constexpr float kLineElementScale = 3.0f;
+constexpr float kMinimumLineElementWidth = 2.0f;
 constexpr float kPointElementScale = 2.5f;
 constexpr float kShellFaceOffset = 1.0f;
 constexpr float kVolumeFaceOffset = 2.5f;
+
+// The context's line width is one output pixel, in the pixels of the frame drawn.
+float LineElementWidth(const DrawContext& context) {
+    return std::max(kLineElementScale, kMinimumLineElementWidth) * context.lineWidth;
+}
 
 BatchVertex MakeVertex(const double* xyz, const float* normal, const unsigned char rgb[3],
                        unsigned char alpha, float texCoord) {
@@ -99,18 +107,23 @@ void AppendShaded(const unsigned int* nodes, int count, const float* normals, in
 }
 
 // Line segments coloured like the faces: by the result where both nodes have a value, in the
-// no-value colour where one has none, in the model colour without a result. While the filling
-// animation runs (front), segments the melt has not entered are left out, or drawn in the model
-// colour when the scene's colour mapping keeps unfilled parts visible (pendingAlpha below 255).
+// no-value colour where one has none, in the model colour without a result. They stand out from
+// the background: a model colour too close to it is darkened (or lightened), and segments whose
+// colour carries a value get a casing in a contrasting colour, a pixel wider on each side. While
+// the filling animation runs (front), segments the melt has not entered are left out, or drawn
+// in the model colour when the scene's colour mapping keeps unfilled parts visible
+// (pendingAlpha below 255).
 void PaintLineElements(const std::vector<unsigned int>& lines, bool result,
                        const std::vector<double>* values, const unsigned char model[3],
                        const DrawContext& context, DrawBackend& backend, bool front,
                        unsigned char pendingAlpha) {
+    const Rgb line = WithContrast({model[0], model[1], model[2]}, context.background);
+    const float width = LineElementWidth(context);
     DrawBatch valued, unvalued, pending;
     for (DrawBatch* batch : {&valued, &unvalued, &pending}) {
         batch->mode = BatchMode::Lines;
         batch->lit = false;
-        batch->size = kLineElementScale * context.lineWidth;
+        batch->size = width;
     }
     valued.textured = result;
     pending.blended = true;
@@ -119,17 +132,32 @@ void PaintLineElements(const std::vector<unsigned int>& lines, bool result,
             const double a = NodeValue(values, lines[s]), b = NodeValue(values, lines[s + 1]);
             const bool showable = IsShowableValue(a) && IsShowableValue(b);
             if (showable && std::min(a, b) <= context.animationTime) {
-                AppendShaded(&lines[s], 2, kNoNormal, 0, result, values, model, 255, context,
+                AppendShaded(&lines[s], 2, kNoNormal, 0, result, values, line.data(), 255, context,
                              valued, unvalued);
             }
             if (pendingAlpha < 255 && (!showable || std::max(a, b) > context.animationTime)) {
-                AppendShaded(&lines[s], 2, kNoNormal, 0, false, values, model, pendingAlpha,
+                AppendShaded(&lines[s], 2, kNoNormal, 0, false, values, line.data(), pendingAlpha,
                              context, pending, pending);
             }
             continue;
         }
-        AppendShaded(&lines[s], 2, kNoNormal, 0, result, values, model, 255, context, valued,
+        AppendShaded(&lines[s], 2, kNoNormal, 0, result, values, line.data(), 255, context, valued,
                      unvalued);
+    }
+    if (result) {
+        // The casing first; the depth test (less or equal) lets the line draw over it.
+        const Rgb casing = CasingColor(context.background);
+        DrawBatch under;
+        under.mode = BatchMode::Lines;
+        under.lit = false;
+        under.size = width + 2.0f * context.lineWidth;
+        for (const DrawBatch* batch : {&valued, &unvalued}) {
+            for (BatchVertex v : batch->vertices) {
+                std::copy(casing.begin(), casing.end(), v.color);
+                under.vertices.push_back(v);
+            }
+        }
+        if (!under.vertices.empty()) backend.Draw(under);
     }
     if (!valued.vertices.empty()) backend.Draw(valued);
     if (!unvalued.vertices.empty()) backend.Draw(unvalued);
@@ -267,7 +295,8 @@ void PaintEdges(CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,
     meshset.GetEdgeColor(rgb[0], rgb[1], rgb[2]);
     DrawLines(data.surface.edgeNodes, rgb, context, backend);
     if (data.lines != nullptr && !data.lines->empty()) {
-        DrawLines(*data.lines, rgb, context, backend, kLineElementScale * context.lineWidth);
+        const Rgb line = WithContrast({rgb[0], rgb[1], rgb[2]}, context.background);
+        DrawLines(*data.lines, line.data(), context, backend, LineElementWidth(context));
     }
 }
 

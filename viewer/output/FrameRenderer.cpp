@@ -48,6 +48,7 @@ RenderedFrame RenderScene(ViewerScene& scene, DrawContext& context, const Boundi
     context.gpu = &buffers;
     context.viewDirection = setup.camera.viewDirection;
     context.lineWidth = kLineWidth * factor;
+    context.background = settings.background;
     context.pointSize = kPointSize * factor;
 
     BeginFrame(setup);

@@ -256,7 +256,15 @@ ViewerSession::ViewerSession(const ViewerOptions& options, std::FILE* progressSt
     if (keepViews) model.coordinates = std::move(coordinates);
     if (result.active && result.values.empty()) {
         steps.Begin("Computing filling");
-        result = ChooseResult(options);  // the model's warnings are written already
+        // Only what the computed values add: the rest was written with the model's warnings.
+        std::vector<std::string> warnings;
+        result = ChooseResult(options, warnings);
+        for (const std::string& warning : warnings) {
+            if (std::find(model.warnings.begin(), model.warnings.end(), warning) ==
+                model.warnings.end()) {
+                Warn(warning);
+            }
+        }
     }
     steps.End();
 

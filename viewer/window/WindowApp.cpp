@@ -252,6 +252,9 @@ void WindowApp::DrawScene(FrameTimings* timings) {
     for (int k = 0; k < 3; ++k) context.viewDirection[k] = setup.camera.viewDirection[k];
     context.lineWidth = kLineWidth;
     context.pointSize = kPointSize;
+    // Lines and markers take their contrast from the background: a new one rebuilds them.
+    const bool backgroundChanged = context.background != setup.background;
+    context.background = setup.background;
     BeginFrame(setup);
     // On the GPU path, what the scene draws is kept in buffer objects until it changes, so
     // that turning the view only draws them again. Transparent faces are sorted along the
@@ -260,7 +263,7 @@ void WindowApp::DrawScene(FrameTimings* timings) {
                       !m_state.options.transparency &&
                       m_state.options.outline != CorvaneDrawIt::ModelOutlineTransparent;
     const int changes = session.scene->ChangeCount();
-    if (keep && m_keptValid && m_keptGeneration == m_state.sceneGeneration &&
+    if (keep && m_keptValid && !backgroundChanged && m_keptGeneration == m_state.sceneGeneration &&
         m_keptChanges == changes) {
         const auto start = std::chrono::steady_clock::now();
         m_kept->Replay(m_state.section);

@@ -1,10 +1,13 @@
 // Models of a midplane shell or a solid fed by beam runners, as moulding analysts draw them:
 // the computed filling runs from the melt entrances along the beams into the part, and the
 // beams' values count in the picture's colours and in the animation.
+#include "drawing/Contrast.h"
+#include "output/PngFile.h"
 #include "support/ViewerRun.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <regex>
@@ -29,13 +32,12 @@ TEST(BeamFedModel, ComputedFillingReachesEveryNodeFromEachKindOfEntrance) {
     for (const char* model :
          {"beam-feed.msh", "beam-feed-corner.msh", "beam-feed-two.msh", "beam-feed-solid.msh"}) {
         SCOPED_TRACE(model);
-        const RunResult run = RunViewer({ModelPath(model), "--computed-result", "--size",
-                                         "160x120", "-o", OutputPath(std::string(model) + ".png")});
+        const RunResult run = RunViewer({ModelPath(model), "--computed-result", "--size", "160x120",
+                                         "-o", OutputPath(std::string(model) + ".png")});
         ASSERT_EQ(run.exitCode, 0) << run.output;
         EXPECT_NE(run.output.find("computed from MeltEntrance"), std::string::npos) << run.output;
         EXPECT_EQ(run.output.find("value range   none"), std::string::npos) << run.output;
-        EXPECT_EQ(run.output.find("reached by no melt entrance"), std::string::npos)
-            << run.output;
+        EXPECT_EQ(run.output.find("reached by no melt entrance"), std::string::npos) << run.output;
         // Every entrance has time 0, and the colours start there.
         EXPECT_EQ(ColourRangeStart(run.output), 0.0) << run.output;
     }
@@ -51,8 +53,8 @@ TEST(BeamFedModel, NodesNoEntranceReachesAreNamedByMeshset) {
                           "Physical Surface(\"Plastic:fed\")={1};\n"
                           "Physical Surface(\"Plastic:island\")={2};\n"
                           "Physical Point(\"MeltEntrance\")={1};\n";
-    const RunResult run = RunViewer(
-        {geo, "--computed-result", "--size", "160x120", "-o", OutputPath("island.png")});
+    const RunResult run =
+        RunViewer({geo, "--computed-result", "--size", "160x120", "-o", OutputPath("island.png")});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::regex warning(R"(warning: (\d+) node\(s\) of melt-carrying meshsets are reached )"
                              R"(by no melt entrance and have no filling time: (\d+) in )"
@@ -66,10 +68,70 @@ TEST(BeamFedModel, NodesNoEntranceReachesAreNamedByMeshset) {
 
 TEST(BeamFedModel, AnimationRunsFromTheEntranceAtTheBeamsTop) {
     const RunResult run =
-        RunViewer({ModelPath("beam-feed.msh"), "--computed-result", "--size", "160x120",
-                   "--frames", "3", "--animate", OutputPath("fill.gif")});
+        RunViewer({ModelPath("beam-feed.msh"), "--computed-result", "--size", "160x120", "--frames",
+                   "3", "--animate", OutputPath("fill.gif")});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("3 frames"), std::string::npos) << run.output;
+}
+
+// The pixels that stand out from the background (the top-left pixel) by at least 3:1, and per
+// column that has any, how many: the width of a line that runs across the picture.
+struct ContrastingPixels {
+    long count = 0;
+    std::vector<int> perColumn;
+    int MedianWidth() {
+        if (perColumn.empty()) return 0;
+        std::nth_element(perColumn.begin(), perColumn.begin() + perColumn.size() / 2,
+                         perColumn.end());
+        return perColumn[perColumn.size() / 2];
+    }
+};
+
+ContrastingPixels MeasureContrasting(const corvane_view::Image& image) {
+    const unsigned char* b = image.At(0, 0);
+    const corvane_view::Rgb background{b[0], b[1], b[2]};
+    ContrastingPixels result;
+    for (int x = 0; x < image.width; ++x) {
+        int column = 0;
+        for (int y = 0; y < image.height; ++y) {
+            const unsigned char* p = image.At(x, y);
+            if (corvane_view::ContrastRatio({p[0], p[1], p[2]}, background) >= 3.0) ++column;
+        }
+        result.count += column;
+        if (column != 0) result.perColumn.push_back(column);
+    }
+    return result;
+}
+
+// A 1D model seen from above: its first segment runs across the picture. In the item colour
+// and in result colours, on the default background and on a dark one, the line is at least 2
+// pixels of at least 3:1 contrast wide.
+TEST(LinePicture, LinesStandOutFromTheBackgroundInItemAndResultColours) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> options;
+    };
+    const Case cases[] = {
+        {"item colour", {"--no-result"}},
+        {"result colours", {}},
+        {"item colour on black", {"--no-result", "--background", "000000"}},
+        {"result colours on yellow", {"--background", "ffff80"}},
+        {"immediate mode", {"--path", "im"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string picture = OutputPath(std::string(c.name) + ".png");
+        std::vector<std::string> arguments = {
+            ModelPath("wire.msh"), "--view", "top", "--size", "300x200",
+            "--no-legend",         "-q",     "-o",  picture};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        const RunResult run = RunViewer(arguments);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        ContrastingPixels pixels = MeasureContrasting(corvane_view::ReadPng(picture));
+        // Most of the picture's width is crossed by the first segment.
+        EXPECT_GT(pixels.perColumn.size(), 200u);
+        EXPECT_GE(pixels.MedianWidth(), 2);
+    }
 }
 
 }  // namespace
