@@ -2,6 +2,7 @@
 
 #include "drawing/Contrast.h"
 #include "drawing/NodeValue.h"
+#include "drawing/PointGlyphs.h"
 #include "host/HostMeshDatabase.h"
 
 #include <glm/geometric.hpp>
@@ -23,7 +24,6 @@ const float kNoNormal[3] = {0.0f, 0.0f, 1.0f};
 // line elements never narrower than kMinimumLineElementWidth output pixels.
 constexpr float kLineElementScale = 3.0f;
 constexpr float kMinimumLineElementWidth = 2.0f;
-constexpr float kPointElementScale = 2.5f;
 constexpr float kShellFaceOffset = 1.0f;
 constexpr float kVolumeFaceOffset = 2.5f;
 
@@ -190,6 +190,7 @@ void BuildDrawData(CCorvaneMeshsetBasic& meshset, const DrawContext& context,
             database->FindMeshset(meshset.GetMeshsetHandel())) {
         data.points = &record->points;
         data.lines = &record->lines;
+        data.itemTypeCode = record->itemTypeCode;
     }
 }
 
@@ -323,7 +324,46 @@ void PaintNodes(CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,
     };
     draw(data.surface.surfaceNodes, context.pointSize);
     if (data.lines != nullptr) draw(*data.lines, context.pointSize);
-    if (data.points != nullptr) draw(*data.points, kPointElementScale * context.pointSize);
+    if (data.points == nullptr || data.points->empty()) return;
+    // Markers never take a band colour: white while a result is shown, else the model colour.
+    unsigned char model[3];
+    meshset.GetModelColor(model[0], model[1], model[2]);
+    const Rgb fill = context.resultShown ? kGlyphFillOverResult : Rgb{model[0], model[1], model[2]};
+    DrawBatch glyphs;
+    AppendPointGlyphs(*data.points, data.itemTypeCode, fill, context, glyphs);
+    context.overlays.push_back(std::move(glyphs));
+}
+
+void AppendPointGlyphs(const std::vector<unsigned int>& points, int itemTypeCode, const Rgb& fill,
+                       const DrawContext& context, DrawBatch& batch) {
+    batch.mode = BatchMode::Triangles;
+    batch.lit = false;
+    batch.overlay = true;
+    const std::vector<glm::dvec2> outline = GlyphOutline(GlyphShapeOf(itemTypeCode));
+    // A frame pixel is lineWidth output pixels wide.
+    const double pixel = context.pixelSize * context.lineWidth;
+    const double radius = kGlyphRadius * pixel;
+    const double rim = GlyphRimRadius(outline, radius, kGlyphOutline * pixel);
+    for (unsigned int node : points) {
+        const double* xyz = context.database->NodeCoordinates(node);
+        if (xyz == nullptr) continue;
+        const glm::dvec3 centre(xyz[0], xyz[1], xyz[2]);
+        for (const auto& [size, color] :
+             {std::make_pair(rim, kGlyphOutlineColor), std::make_pair(radius, fill)}) {
+            for (std::size_t i = 0; i < outline.size(); ++i) {
+                const glm::dvec2& a = outline[i];
+                const glm::dvec2& b = outline[(i + 1) % outline.size()];
+                for (const glm::dvec2* corner : {static_cast<const glm::dvec2*>(nullptr), &a, &b}) {
+                    const glm::dvec3 at = corner == nullptr
+                                              ? centre
+                                              : centre + size * (corner->x * context.screenRight +
+                                                                 corner->y * context.screenUp);
+                    const double p[3] = {at.x, at.y, at.z};
+                    batch.vertices.push_back(MakeVertex(p, kNoNormal, color.data(), 255, 0.0f));
+                }
+            }
+        }
+    }
 }
 
 void PaintFeatureEdges(CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,

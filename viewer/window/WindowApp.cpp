@@ -252,8 +252,18 @@ void WindowApp::DrawScene(FrameTimings* timings) {
     for (int k = 0; k < 3; ++k) context.viewDirection[k] = setup.camera.viewDirection[k];
     context.lineWidth = kLineWidth;
     context.pointSize = kPointSize;
-    // Lines and markers take their contrast from the background: a new one rebuilds them.
-    const bool backgroundChanged = context.background != setup.background;
+    // Lines and markers take their contrast from the background and markers face the camera:
+    // a new background, or a turned camera with markers, rebuilds them.
+    SetScreenFrame(context, setup.camera, setup.viewportWidth, &session.box.min[0],
+                   &session.box.max[0]);
+    bool markersTurned = false;
+    if (context.screenRight != m_keptScreenRight || context.screenUp != m_keptScreenUp ||
+        context.pixelSize != m_keptPixelSize) {
+        for (const ViewerScene::Entry& entry : session.scene->Entries()) {
+            markersTurned = markersTurned || !entry.record->points.empty();
+        }
+    }
+    const bool lookChanged = context.background != setup.background || markersTurned;
     context.background = setup.background;
     BeginFrame(setup);
     // On the GPU path, what the scene draws is kept in buffer objects until it changes, so
@@ -263,7 +273,7 @@ void WindowApp::DrawScene(FrameTimings* timings) {
                       !m_state.options.transparency &&
                       m_state.options.outline != CorvaneDrawIt::ModelOutlineTransparent;
     const int changes = session.scene->ChangeCount();
-    if (keep && m_keptValid && !backgroundChanged && m_keptGeneration == m_state.sceneGeneration &&
+    if (keep && m_keptValid && !lookChanged && m_keptGeneration == m_state.sceneGeneration &&
         m_keptChanges == changes) {
         const auto start = std::chrono::steady_clock::now();
         m_kept->Replay(m_state.section);
@@ -281,6 +291,9 @@ void WindowApp::DrawScene(FrameTimings* timings) {
         m_keptValid = keep;
         m_keptGeneration = m_state.sceneGeneration;
         m_keptChanges = changes;
+        m_keptScreenRight = context.screenRight;
+        m_keptScreenUp = context.screenUp;
+        m_keptPixelSize = context.pixelSize;
     }
     ResetBatchState();
     glViewport(0, 0, m_width, m_height);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <string>
@@ -132,6 +133,57 @@ TEST(LinePicture, LinesStandOutFromTheBackgroundInItemAndResultColours) {
         EXPECT_GT(pixels.perColumn.size(), 200u);
         EXPECT_GE(pixels.MedianWidth(), 2);
     }
+}
+
+// Pixels near (x, y) within radius that are the colour, to a tolerance.
+int CountNear(const corvane_view::Image& image, int x, int y, int radius,
+              const corvane_view::Rgb& color) {
+    int count = 0;
+    for (int j = std::max(0, y - radius); j <= std::min(image.height - 1, y + radius); ++j) {
+        for (int i = std::max(0, x - radius); i <= std::min(image.width - 1, x + radius); ++i) {
+            const unsigned char* p = image.At(i, j);
+            bool near = true;
+            for (int k = 0; k < 3; ++k) near = near && std::abs(int(p[k]) - int(color[k])) <= 12;
+            count += near ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// Focused on the entrance of the beam-fed plate, the picture's centre holds the entrance's
+// marker (white over a result, outlined in near black), and the beam runs down from it in the
+// colour of the earliest filling times (blue).
+TEST(PointMarkers, EntranceMarkerSitsOnTheBeamsTopAboveABlueBeam) {
+    const std::string picture = OutputPath("entrance.png");
+    const RunResult run =
+        RunViewer({ModelPath("beam-feed.msh"), "--computed-result", "--focus", "MeltEntrance",
+                   "--size", "300x300", "--no-legend", "-q", "-o", picture});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const corvane_view::Image image = corvane_view::ReadPng(picture);
+    const int cx = image.width / 2, cy = image.height / 2;
+    EXPECT_GT(CountNear(image, cx, cy, 8, {255, 255, 255}), 20);
+    EXPECT_GT(CountNear(image, cx, cy, 12, {20, 22, 28}), 10);
+    int blue = 0;
+    for (int y = cy + 20; y < cy + 40; ++y) {
+        for (int x = cx - 3; x <= cx + 3; ++x) {
+            const unsigned char* p = image.At(x, y);
+            blue += p[2] > 150 && p[0] < 80 && p[1] < 120 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(blue, 20);
+}
+
+// Markers are drawn over the part: the sensor at a corner of the block shows whole, and the
+// key names both point item types shown.
+TEST(PointMarkers, EachPointTypeHasItsShapeOverThePartAndInTheKey) {
+    const std::string picture = OutputPath("features.png");
+    const RunResult run = RunViewer({ModelPath("features.msh"), "--computed-result", "--show-all",
+                                     "--size", "400x300", "-o", picture});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const corvane_view::Image image = corvane_view::ReadPng(picture);
+    // The key at the top left: two markers with white fill.
+    EXPECT_GT(CountNear(image, 20, 20, 12, {255, 255, 255}), 15);
+    EXPECT_GT(CountNear(image, 20, 45, 12, {255, 255, 255}), 15);
 }
 
 }  // namespace
