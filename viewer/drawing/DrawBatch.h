@@ -25,7 +25,8 @@ struct DrawBatch {
     // How far faces are pushed back (glPolygonOffset factor and units), so that edges drawn on
     // them stay visible; 0 for none.
     float faceOffset = 0.0f;
-    float size = 1.0f;  // line width or point size in pixels
+    float size = 1.0f;     // line width or point size in pixels
+    bool overlay = false;  // drawn over everything before it, without the depth test (markers)
     std::vector<BatchVertex> vertices;
 };
 

@@ -4,11 +4,14 @@
 #ifndef CORVANE_VIEW_DRAW_CONTEXT_H
 #define CORVANE_VIEW_DRAW_CONTEXT_H
 
+#include "base/Rgb.h"
 #include "base/ViewerOptions.h"
 #include "drawing/ColorMap.h"
 #include "drawing/DrawBatch.h"
 
 #include <glm/vec3.hpp>
+
+#include <vector>
 
 namespace corvane_view {
 
@@ -22,7 +25,14 @@ struct DrawContext {
     bool rangeValid = false;  // the scene's GetResultRange found a range
     double rangeMin = 0.0, rangeMax = 0.0;
     glm::dvec3 viewDirection{0.0, 0.0, -1.0};  // world space, unit length
-    unsigned char outlineAlpha = 100;          // alpha of the transparent model outline
+    // The screen's right and up directions in world space (unit length) and the size of a
+    // frame pixel in model units at the model's centre: what markers of a constant size on
+    // screen are built from.
+    glm::dvec3 screenRight{1.0, 0.0, 0.0};
+    glm::dvec3 screenUp{0.0, 1.0, 0.0};
+    double pixelSize = 0.0;
+    unsigned char outlineAlpha = 100;  // alpha of the transparent model outline
+    Rgb background{{232, 236, 242}};   // what lines and markers must stand out from
     float lineWidth = 1.0f;
     float pointSize = 4.0f;
     double featureAngle = 30.0;  // degrees; also the crease angle of smooth normals
@@ -35,7 +45,16 @@ struct DrawContext {
     // only where it is at most the time; the colour-map texture is cut there (alpha 0 above).
     bool animating = false;
     double animationTime = 0.0;
+    // Batches the primitives leave for the end of the frame, drawn over everything (the point
+    // markers); the frame's drawing empties it.
+    mutable std::vector<DrawBatch> overlays;
 };
+
+struct CameraMatrices;
+// Takes the screen directions and the pixel size from the camera, for a viewport of the given
+// width in frame pixels, at the centre of the box (min and max corners).
+void SetScreenFrame(DrawContext& context, const CameraMatrices& camera, int viewportWidth,
+                    const double* boxMin, const double* boxMax);
 
 }  // namespace corvane_view
 

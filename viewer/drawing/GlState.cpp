@@ -105,6 +105,11 @@ void ApplyBatchState(const DrawBatch& batch, unsigned int colorMapTexture) {
     } else {
         glDisable(GL_POLYGON_OFFSET_FILL);
     }
+    if (batch.overlay) {
+        glDisable(GL_DEPTH_TEST);
+    } else {
+        glEnable(GL_DEPTH_TEST);
+    }
     glLineWidth(batch.size);
     glPointSize(batch.size);
 }
@@ -129,6 +134,7 @@ void ResetBatchState() {
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glDisable(GL_POLYGON_OFFSET_FILL);
+    glEnable(GL_DEPTH_TEST);
 }
 
 }  // namespace corvane_view

@@ -1,6 +1,8 @@
 #include "drawing/MeshsetPainter.h"
 
+#include "drawing/Contrast.h"
 #include "drawing/NodeValue.h"
+#include "drawing/PointGlyphs.h"
 #include "host/HostMeshDatabase.h"
 
 #include <glm/geometric.hpp>
@@ -18,11 +20,17 @@ namespace {
 
 const float kNoNormal[3] = {0.0f, 0.0f, 1.0f};
 // Line elements (beams, channels) and point elements (entrances, sensors) stand out from the
-// element edges and nodes: their widths in multiples of the context's line width and point size.
+// element edges and nodes: their widths in multiples of the context's line width and point size,
+// line elements never narrower than kMinimumLineElementWidth output pixels.
 constexpr float kLineElementScale = 3.0f;
-constexpr float kPointElementScale = 2.5f;
+constexpr float kMinimumLineElementWidth = 2.0f;
 constexpr float kShellFaceOffset = 1.0f;
 constexpr float kVolumeFaceOffset = 2.5f;
+
+// The context's line width is one output pixel, in the pixels of the frame drawn.
+float LineElementWidth(const DrawContext& context) {
+    return std::max(kLineElementScale, kMinimumLineElementWidth) * context.lineWidth;
+}
 
 BatchVertex MakeVertex(const double* xyz, const float* normal, const unsigned char rgb[3],
                        unsigned char alpha, float texCoord) {
@@ -99,23 +107,61 @@ void AppendShaded(const unsigned int* nodes, int count, const float* normals, in
 }
 
 // Line segments coloured like the faces: by the result where both nodes have a value, in the
-// no-value colour where one has none, in the model colour without a result.
+// no-value colour where one has none, in the model colour without a result. They stand out from
+// the background: a model colour too close to it is darkened (or lightened), and segments whose
+// colour carries a value get a casing in a contrasting colour, a pixel wider on each side. While
+// the filling animation runs (front), segments the melt has not entered are left out, or drawn
+// in the model colour when the scene's colour mapping keeps unfilled parts visible
+// (pendingAlpha below 255).
 void PaintLineElements(const std::vector<unsigned int>& lines, bool result,
                        const std::vector<double>* values, const unsigned char model[3],
-                       const DrawContext& context, DrawBackend& backend) {
-    DrawBatch valued, unvalued;
-    for (DrawBatch* batch : {&valued, &unvalued}) {
+                       const DrawContext& context, DrawBackend& backend, bool front,
+                       unsigned char pendingAlpha) {
+    const Rgb line = WithContrast({model[0], model[1], model[2]}, context.background);
+    const float width = LineElementWidth(context);
+    DrawBatch valued, unvalued, pending;
+    for (DrawBatch* batch : {&valued, &unvalued, &pending}) {
         batch->mode = BatchMode::Lines;
         batch->lit = false;
-        batch->size = kLineElementScale * context.lineWidth;
+        batch->size = width;
     }
     valued.textured = result;
+    pending.blended = true;
     for (std::size_t s = 0; s + 1 < lines.size(); s += 2) {
-        AppendShaded(&lines[s], 2, kNoNormal, 0, result, values, model, 255, context, valued,
+        if (front) {
+            const double a = NodeValue(values, lines[s]), b = NodeValue(values, lines[s + 1]);
+            const bool showable = IsShowableValue(a) && IsShowableValue(b);
+            if (showable && std::min(a, b) <= context.animationTime) {
+                AppendShaded(&lines[s], 2, kNoNormal, 0, result, values, line.data(), 255, context,
+                             valued, unvalued);
+            }
+            if (pendingAlpha < 255 && (!showable || std::max(a, b) > context.animationTime)) {
+                AppendShaded(&lines[s], 2, kNoNormal, 0, false, values, line.data(), pendingAlpha,
+                             context, pending, pending);
+            }
+            continue;
+        }
+        AppendShaded(&lines[s], 2, kNoNormal, 0, result, values, line.data(), 255, context, valued,
                      unvalued);
+    }
+    if (result) {
+        // The casing first; the depth test (less or equal) lets the line draw over it.
+        const Rgb casing = CasingColor(context.background);
+        DrawBatch under;
+        under.mode = BatchMode::Lines;
+        under.lit = false;
+        under.size = width + 2.0f * context.lineWidth;
+        for (const DrawBatch* batch : {&valued, &unvalued}) {
+            for (BatchVertex v : batch->vertices) {
+                std::copy(casing.begin(), casing.end(), v.color);
+                under.vertices.push_back(v);
+            }
+        }
+        if (!under.vertices.empty()) backend.Draw(under);
     }
     if (!valued.vertices.empty()) backend.Draw(valued);
     if (!unvalued.vertices.empty()) backend.Draw(unvalued);
+    if (!pending.vertices.empty()) backend.Draw(pending);
 }
 
 // The colour of the meshset's faces and lines without a result: its model colour, or a neutral
@@ -144,6 +190,7 @@ void BuildDrawData(CCorvaneMeshsetBasic& meshset, const DrawContext& context,
             database->FindMeshset(meshset.GetMeshsetHandel())) {
         data.points = &record->points;
         data.lines = &record->lines;
+        data.itemTypeCode = record->itemTypeCode;
     }
 }
 
@@ -238,7 +285,8 @@ void PaintShading(CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,
     backend.Draw(unvalued);
     backend.Draw(pending);
     if (data.lines != nullptr && !data.lines->empty()) {
-        PaintLineElements(*data.lines, result, values, model, context, backend);
+        PaintLineElements(*data.lines, result, values, model, context, backend, front,
+                          drawPending ? data.colorMappingAlpha : 255);
     }
 }
 
@@ -248,7 +296,8 @@ void PaintEdges(CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,
     meshset.GetEdgeColor(rgb[0], rgb[1], rgb[2]);
     DrawLines(data.surface.edgeNodes, rgb, context, backend);
     if (data.lines != nullptr && !data.lines->empty()) {
-        DrawLines(*data.lines, rgb, context, backend, kLineElementScale * context.lineWidth);
+        const Rgb line = WithContrast({rgb[0], rgb[1], rgb[2]}, context.background);
+        DrawLines(*data.lines, line.data(), context, backend, LineElementWidth(context));
     }
 }
 
@@ -275,7 +324,46 @@ void PaintNodes(CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,
     };
     draw(data.surface.surfaceNodes, context.pointSize);
     if (data.lines != nullptr) draw(*data.lines, context.pointSize);
-    if (data.points != nullptr) draw(*data.points, kPointElementScale * context.pointSize);
+    if (data.points == nullptr || data.points->empty()) return;
+    // Markers never take a band colour: white while a result is shown, else the model colour.
+    unsigned char model[3];
+    meshset.GetModelColor(model[0], model[1], model[2]);
+    const Rgb fill = context.resultShown ? kGlyphFillOverResult : Rgb{model[0], model[1], model[2]};
+    DrawBatch glyphs;
+    AppendPointGlyphs(*data.points, data.itemTypeCode, fill, context, glyphs);
+    context.overlays.push_back(std::move(glyphs));
+}
+
+void AppendPointGlyphs(const std::vector<unsigned int>& points, int itemTypeCode, const Rgb& fill,
+                       const DrawContext& context, DrawBatch& batch) {
+    batch.mode = BatchMode::Triangles;
+    batch.lit = false;
+    batch.overlay = true;
+    const std::vector<glm::dvec2> outline = GlyphOutline(GlyphShapeOf(itemTypeCode));
+    // A frame pixel is lineWidth output pixels wide.
+    const double pixel = context.pixelSize * context.lineWidth;
+    const double radius = kGlyphRadius * pixel;
+    const double rim = GlyphRimRadius(outline, radius, kGlyphOutline * pixel);
+    for (unsigned int node : points) {
+        const double* xyz = context.database->NodeCoordinates(node);
+        if (xyz == nullptr) continue;
+        const glm::dvec3 centre(xyz[0], xyz[1], xyz[2]);
+        for (const auto& [size, color] :
+             {std::make_pair(rim, kGlyphOutlineColor), std::make_pair(radius, fill)}) {
+            for (std::size_t i = 0; i < outline.size(); ++i) {
+                const glm::dvec2& a = outline[i];
+                const glm::dvec2& b = outline[(i + 1) % outline.size()];
+                for (const glm::dvec2* corner : {static_cast<const glm::dvec2*>(nullptr), &a, &b}) {
+                    const glm::dvec3 at = corner == nullptr
+                                              ? centre
+                                              : centre + size * (corner->x * context.screenRight +
+                                                                 corner->y * context.screenUp);
+                    const double p[3] = {at.x, at.y, at.z};
+                    batch.vertices.push_back(MakeVertex(p, kNoNormal, color.data(), 255, 0.0f));
+                }
+            }
+        }
+    }
 }
 
 void PaintFeatureEdges(CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,

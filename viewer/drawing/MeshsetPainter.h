@@ -17,6 +17,7 @@ struct MeshsetDrawData {
     // The meshset's points and line segments in the database (node handles; two per segment).
     const std::vector<unsigned int>* points = nullptr;
     const std::vector<unsigned int>* lines = nullptr;
+    int itemTypeCode = -1;        // what the points' marker shape is chosen by
     bool colorMappingOn = false;  // last ApplyColorMapping
     unsigned char colorMappingAlpha = CorvaneDrawIt::kOpaqueAlpha;
 };
@@ -39,13 +40,19 @@ void PaintShading(CorvaneDrawIt::CCorvaneMeshsetBasic& meshset, const MeshsetDra
 // on the shading (which stays visible because faces are pushed back by the polygon offset).
 void PaintEdges(CorvaneDrawIt::CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,
                 const DrawContext& context, DrawBackend& backend);
-// The surface's nodes, the line nodes and the points, in the node colour (points larger).
+// The surface's nodes and the line nodes in the node colour; the points as the markers of their
+// item type, left in the context's overlays to be drawn over the whole scene.
 void PaintNodes(CorvaneDrawIt::CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,
                 const DrawContext& context, DrawBackend& backend);
 // Sharp edges in the feature-edge colour, free edges in the boundary-edge colour; nothing when
 // the meshset's feature-edge switch is off.
 void PaintFeatureEdges(CorvaneDrawIt::CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,
                        const DrawContext& context, DrawBackend& backend);
+
+// Appends the markers of the points (node handles) to the batches: each a shape of the item
+// type of constant size on screen, its outline first, then its fill.
+void AppendPointGlyphs(const std::vector<unsigned int>& points, int itemTypeCode, const Rgb& fill,
+                       const DrawContext& context, DrawBatch& batch);
 
 // The alpha the meshset's faces are drawn with: its scene alpha, or the outline alpha under
 // the transparent model outline.

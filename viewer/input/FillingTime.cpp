@@ -31,10 +31,16 @@ double Distance(const double* a, const double* b) {
     return glm::distance(glm::make_vec3(a), glm::make_vec3(b));
 }
 
-// Node adjacency over every pair of corners of the elements of the chosen meshsets.
+// Node adjacency over every pair of corners of the elements of the chosen meshsets, and over
+// their line segments, so that beams carry melt into the shells and solids they meet.
 std::vector<std::vector<unsigned int>> Adjacency(const HostMeshDatabase& database,
                                                  const std::set<int>& codes) {
     std::vector<std::vector<unsigned int>> neighbours(database.NodeCount() + 1);
+    auto join = [&](unsigned int a, unsigned int b) {
+        if (a == 0 || b == 0 || a > database.NodeCount() || b > database.NodeCount()) return;
+        neighbours[a].push_back(b);
+        neighbours[b].push_back(a);
+    };
     for (const HostMeshDatabase::Meshset& meshset : database.Meshsets()) {
         if (codes.count(meshset.itemTypeCode) == 0) continue;
         for (int shape = 0; shape < kShapeCount; ++shape) {
@@ -43,11 +49,12 @@ std::vector<std::vector<unsigned int>> Adjacency(const HostMeshDatabase& databas
                 const unsigned int* nodes =
                     database.ElementCorners(shape, meshset.firstId[shape] + k);
                 for (int i = 0; i < corners; ++i) {
-                    for (int j = 0; j < corners; ++j) {
-                        if (i != j) neighbours[nodes[i]].push_back(nodes[j]);
-                    }
+                    for (int j = i + 1; j < corners; ++j) join(nodes[i], nodes[j]);
                 }
             }
+        }
+        for (std::size_t s = 0; s + 1 < meshset.lines.size(); s += 2) {
+            join(meshset.lines[s], meshset.lines[s + 1]);
         }
     }
     for (std::vector<unsigned int>& list : neighbours) {
@@ -55,6 +62,25 @@ std::vector<std::vector<unsigned int>> Adjacency(const HostMeshDatabase& databas
         list.erase(std::unique(list.begin(), list.end()), list.end());
     }
     return neighbours;
+}
+
+// The node nearest to the given one among those that some melt-carrying element holds; 0 when
+// there is none.
+unsigned int NearestJoinedNode(const HostMeshDatabase& database,
+                               const std::vector<std::vector<unsigned int>>& neighbours,
+                               unsigned int node) {
+    const double* from = database.NodeCoordinates(node);
+    unsigned int best = 0;
+    double bestDistance = std::numeric_limits<double>::infinity();
+    for (unsigned int h = 1; h < neighbours.size(); ++h) {
+        if (neighbours[h].empty()) continue;
+        const double d = Distance(from, database.NodeCoordinates(h));
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = h;
+        }
+    }
+    return best;
 }
 
 }  // namespace
@@ -88,6 +114,16 @@ FillingTime ComputeFillingTime(const HostMeshDatabase& database) {
     }
 
     const std::vector<std::vector<unsigned int>> neighbours = Adjacency(database, kMeltCarriers);
+    // An entrance point that no element holds (a point not embedded in the part) lets the melt
+    // in at the nearest node of the part or feed system.
+    const std::size_t givenSeeds = seeds.size();
+    for (std::size_t i = 0; i < givenSeeds; ++i) {
+        if (!neighbours[seeds[i]].empty()) continue;
+        const unsigned int nearest = NearestJoinedNode(database, neighbours, seeds[i]);
+        if (nearest == 0) continue;
+        seeds.push_back(nearest);
+        ++result.movedEntrances;
+    }
     std::vector<double> distance(database.NodeCount() + 1, std::numeric_limits<double>::infinity());
     using Item = std::pair<double, unsigned int>;
     std::priority_queue<Item, std::vector<Item>, std::greater<Item>> queue;
@@ -114,7 +150,30 @@ FillingTime ComputeFillingTime(const HostMeshDatabase& database) {
             ++result.filledNodes;
         }
     }
+    for (const HostMeshDatabase::Meshset& meshset : database.Meshsets()) {
+        if (kMeltCarriers.count(meshset.itemTypeCode) == 0) continue;
+        std::size_t unreached = 0;
+        for (unsigned int node : meshset.vertices) {
+            if (!std::isfinite(distance[node])) ++unreached;
+        }
+        if (unreached != 0) result.unreached.push_back({meshset.groupName, unreached});
+    }
     return result;
+}
+
+std::string DescribeUnreached(const FillingTime& filling) {
+    if (filling.unreached.empty()) return "";
+    std::size_t total = 0;
+    std::string where;
+    for (const FillingTime::Unreached& part : filling.unreached) {
+        total += part.nodes;
+        where += (where.empty() ? "" : ", ") + std::to_string(part.nodes) + " in '" +
+                 part.groupName + "'";
+    }
+    return std::to_string(total) +
+           " node(s) of melt-carrying meshsets are reached by no melt entrance and have no "
+           "filling time: " +
+           where;
 }
 
 }  // namespace corvane_view

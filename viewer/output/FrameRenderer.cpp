@@ -10,7 +10,10 @@
 #include "scene/SceneSection.h"
 #include "scene/ViewerScene.h"
 
+#include <glm/geometric.hpp>
+
 #include <cstdio>
+#include <vector>
 
 namespace corvane_view {
 namespace {
@@ -18,6 +21,29 @@ namespace {
 constexpr double kFrameMargin = 0.04;  // free space around the model, of the fitted size
 constexpr float kLineWidth = 1.0f;     // output pixels
 constexpr float kPointSize = 3.0f;
+
+// A focus on one item type frames it with the part around it, so that a melt entrance or a
+// sensor is seen where it lies: the corners of its points' extent widened on every side by a
+// tenth of the model's size.
+constexpr double kFocusMargin = 0.1;  // of the box's diagonal
+
+std::vector<double> FocusNeighbourhood(const std::vector<const double*>& points,
+                                       const BoundingBox& box) {
+    if (points.empty()) return {};
+    glm::dvec3 lo(points[0][0], points[0][1], points[0][2]), hi = lo;
+    for (const double* p : points) {
+        lo = glm::min(lo, glm::dvec3(p[0], p[1], p[2]));
+        hi = glm::max(hi, glm::dvec3(p[0], p[1], p[2]));
+    }
+    const double pad = kFocusMargin * glm::length(box.max - box.min);
+    std::vector<double> corners;
+    for (int c = 0; c < 8; ++c) {
+        corners.push_back((c & 1) ? hi.x + pad : lo.x - pad);
+        corners.push_back((c & 2) ? hi.y + pad : lo.y - pad);
+        corners.push_back((c & 4) ? hi.z + pad : lo.z - pad);
+    }
+    return corners;
+}
 
 }  // namespace
 
@@ -36,10 +62,14 @@ RenderedFrame RenderScene(ViewerScene& scene, DrawContext& context, const Boundi
     setup.background = settings.background;
     const ViewPreset view =
         TurnView(*settings.view, settings.adjustment.azimuth, settings.adjustment.elevation);
+    std::vector<const double*> framed =
+        scene.VisibleSurfacePoints(*context.database, settings.focusItemType);
+    const std::vector<double> neighbourhood =
+        settings.focusItemType >= 0 ? FocusNeighbourhood(framed, box) : std::vector<double>();
+    for (std::size_t i = 0; i < neighbourhood.size(); i += 3) framed.push_back(&neighbourhood[i]);
     setup.camera =
-        FitCamera(view, box, scene.VisibleSurfacePoints(*context.database, settings.focusItemType),
-                  double(setup.viewportWidth) / double(setup.viewportHeight), kFrameMargin,
-                  settings.adjustment.zoom, settings.adjustment.perspective);
+        FitCamera(view, box, framed, double(setup.viewportWidth) / double(setup.viewportHeight),
+                  kFrameMargin, settings.adjustment.zoom, settings.adjustment.perspective);
 
     const unsigned int texture = UploadFrameColorMap(0, context);
     ImmediateBackend immediate(texture);
@@ -48,6 +78,8 @@ RenderedFrame RenderScene(ViewerScene& scene, DrawContext& context, const Boundi
     context.gpu = &buffers;
     context.viewDirection = setup.camera.viewDirection;
     context.lineWidth = kLineWidth * factor;
+    context.background = settings.background;
+    SetScreenFrame(context, setup.camera, setup.viewportWidth, &box.min[0], &box.max[0]);
     context.pointSize = kPointSize * factor;
 
     BeginFrame(setup);

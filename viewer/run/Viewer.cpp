@@ -5,6 +5,8 @@
 #include "drawing/FontChoice.h"
 #include "drawing/Legend.h"
 #include "drawing/MeshsetPainter.h"
+#include "drawing/PointGlyphs.h"
+#include "drawing/PointKey.h"
 #include "drawing/TextRenderer.h"
 #include "host/ItemTypeNames.h"
 #include "output/FrameRenderer.h"
@@ -16,6 +18,7 @@
 #include "scene/SceneSection.h"
 #include "scene/ViewerScene.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -36,6 +39,28 @@ std::vector<std::string> Caption(const ViewerOptions& options, const MeshModel& 
     parts.push_back(options.view + " view");
     parts.push_back(options.gpu ? "GPU path" : "immediate-mode path");
     return parts;
+}
+
+// The item types whose points the picture marks, each once, in the scene's order, with the
+// marker fill the painter gives them.
+std::vector<PointKeyRow> PointKeyRows(const ViewerSession& session) {
+    std::vector<PointKeyRow> rows;
+    for (const ViewerScene::Entry& entry : session.scene->Entries()) {
+        if (!entry.meshset->GetVisibility() || entry.record->points.empty()) continue;
+        const int code = entry.record->itemTypeCode;
+        if (std::any_of(rows.begin(), rows.end(),
+                        [code](const PointKeyRow& row) { return row.itemTypeCode == code; })) {
+            continue;
+        }
+        PointKeyRow row;
+        row.itemTypeCode = code;
+        unsigned char model[3];
+        entry.meshset->GetModelColor(model[0], model[1], model[2]);
+        row.fill =
+            session.context.resultShown ? kGlyphFillOverResult : Rgb{model[0], model[1], model[2]};
+        rows.push_back(row);
+    }
+    return rows;
 }
 
 // What one picture of the session shows beside the model: the legend and the caption.
@@ -77,6 +102,7 @@ Image RenderPicture(ViewerSession& session, const ViewerOptions& options,
             Caption(options, session.model, session.result, session.context.resultShown);
         if (!captionTail.empty()) parts.push_back(captionTail);
         DrawCaption(frame.image, parts, picture.layout.width, *picture.text, textColor);
+        DrawPointKey(frame.image, PointKeyRows(session), *picture.text, textColor);
     }
     session.renderer = frame.renderer;
     return frame.image;
@@ -129,7 +155,8 @@ void WriteAnimation(ViewerSession& session, const ViewerOptions& options,
     const int frames = options.animateFrames;
     for (int i = 0; i < frames; ++i) {
         const double time =
-            session.rangeMin + (session.rangeMax - session.rangeMin) * double(i) / (frames - 1);
+            session.context.rangeMin +
+            (session.context.rangeMax - session.context.rangeMin) * double(i) / (frames - 1);
         session.context.animationTime = time;
         const Image image =
             RenderPicture(session, options, section, picture, "t = " + FormatValue(time));

@@ -194,6 +194,13 @@ ResultChoice ViewerSession::ChooseResult(const ViewerOptions& options,
             if (!computed) computed = std::make_unique<FillingTime>(ComputeFillingTime(*database));
             choice.values = computed->values;
             choice.source = "computed from " + computed->seeds;
+            if (computed->movedEntrances != 0) {
+                warnings.push_back(std::to_string(computed->movedEntrances) +
+                                   " melt entrance point(s) lie on no element of the part or "
+                                   "feed system; the melt enters at the nearest node instead");
+            }
+            const std::string unreached = DescribeUnreached(*computed);
+            if (!unreached.empty()) warnings.push_back(unreached + "; they are drawn as no value");
         }  // else the values follow once the database exists
     }
     return choice;
@@ -249,7 +256,15 @@ ViewerSession::ViewerSession(const ViewerOptions& options, std::FILE* progressSt
     if (keepViews) model.coordinates = std::move(coordinates);
     if (result.active && result.values.empty()) {
         steps.Begin("Computing filling");
-        result = ChooseResult(options, model.warnings);
+        // Only what the computed values add: the rest was written with the model's warnings.
+        std::vector<std::string> warnings;
+        result = ChooseResult(options, warnings);
+        for (const std::string& warning : warnings) {
+            if (std::find(model.warnings.begin(), model.warnings.end(), warning) ==
+                model.warnings.end()) {
+                Warn(warning);
+            }
+        }
     }
     steps.End();
 
@@ -356,7 +371,7 @@ void ViewerSession::SetFillingAnimation(bool on) {
 
 std::string ViewerSession::AnimationUnavailableReason() const {
     if (!result.active) return "there is no result to animate";
-    if (!rangeFound) return "the result has no value range on the visible meshsets";
+    if (!context.rangeValid) return "the result has no value range on the visible meshsets";
     return "";
 }
 

@@ -89,6 +89,7 @@ void DrawSectionCaps(ViewerScene& scene, const DrawContext& context, const Scene
 
 void DrawSceneContent(ViewerScene& scene, const DrawContext& context, const SceneSection& section,
                       bool gpu) {
+    context.overlays.clear();
     BeginFillingFront(context);
     EnableSectionClip(section);
     scene.DrawAll(gpu);
@@ -96,6 +97,11 @@ void DrawSceneContent(ViewerScene& scene, const DrawContext& context, const Scen
     DrawBackend* backend = gpu ? context.gpu : context.immediate;
     if (backend != nullptr) DrawSectionCaps(scene, context, section, *backend);
     EndFillingFront();
+    // The markers last, over the part they lie on.
+    if (backend != nullptr) {
+        for (const DrawBatch& batch : context.overlays) backend->Draw(batch);
+    }
+    context.overlays.clear();
 }
 
 }  // namespace corvane_view

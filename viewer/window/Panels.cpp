@@ -99,9 +99,9 @@ void ResultPanel(WindowState& state) {
         changed = true;
     }
     if (changed) ApplyEdit(state, edit);
-    if (state.session.rangeFound) {
-        ImGui::Text("range %s to %s", FormatValue(state.session.rangeMin).c_str(),
-                    FormatValue(state.session.rangeMax).c_str());
+    if (state.session.context.rangeValid) {
+        ImGui::Text("range %s to %s", FormatValue(state.session.context.rangeMin).c_str(),
+                    FormatValue(state.session.context.rangeMax).c_str());
     }
 }
 
@@ -382,18 +382,19 @@ void AnimationPanel(WindowState& state) {
     if (!state.animation.on) return;
     if (ImGui::Button(state.animation.playing ? "pause" : "play")) {
         state.animation.playing = !state.animation.playing;
-        if (state.animation.playing && state.animation.time >= state.session.rangeMax) {
-            state.SetAnimationTime(state.session.rangeMin);
+        if (state.animation.playing && state.animation.time >= state.session.context.rangeMax) {
+            state.SetAnimationTime(state.session.context.rangeMin);
         }
     }
-    const double step = (state.session.rangeMax - state.session.rangeMin) / state.animation.steps;
+    const double step =
+        (state.session.context.rangeMax - state.session.context.rangeMin) / state.animation.steps;
     ImGui::SameLine();
     if (ImGui::Button("<")) state.SetAnimationTime(state.animation.time - step);
     ImGui::SameLine();
     if (ImGui::Button(">")) state.SetAnimationTime(state.animation.time + step);
     float time = static_cast<float>(state.animation.time);
-    if (ImGui::SliderFloat("time", &time, static_cast<float>(state.session.rangeMin),
-                           static_cast<float>(state.session.rangeMax))) {
+    if (ImGui::SliderFloat("time", &time, static_cast<float>(state.session.context.rangeMin),
+                           static_cast<float>(state.session.context.rangeMax))) {
         state.SetAnimationTime(time);
     }
     float speed = static_cast<float>(state.animation.speed);
@@ -471,8 +472,8 @@ void Legend(WindowState& state, int windowWidth, int windowHeight) {
     if (state.animation.on) {
         const float at =
             y + barHeight * static_cast<float>(1.0 - ColorMap::Position(state.animation.time,
-                                                                        session.rangeMin,
-                                                                        session.rangeMax));
+                                                                        session.context.rangeMin,
+                                                                        session.context.rangeMax));
         draw->AddLine(ImVec2(x - 6.0f, at), ImVec2(x + barWidth + 4.0f, at), ink, 2.0f);
     }
 }

@@ -8,6 +8,7 @@
 #include "scene/SceneSection.h"
 #include "scene/ViewerScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <sstream>
@@ -34,10 +35,26 @@ bool Intersect(const glm::dvec3& origin, const glm::dvec3& direction, const glm:
 
 glm::dvec3 Point(const double* p) { return {p[0], p[1], p[2]}; }
 
+// The closest approach of the ray to the segment a-b: the distance along the ray, the gap
+// between them and where on the segment (0 at a, 1 at b).
+bool ApproachSegment(const glm::dvec3& origin, const glm::dvec3& direction, const glm::dvec3& a,
+                     const glm::dvec3& b, double& distance, double& gap, double& along) {
+    const glm::dvec3 ab = b - a, w = origin - a;
+    const double aa = glm::dot(ab, ab), ad = glm::dot(ab, direction), aw = glm::dot(ab, w);
+    const double dw = glm::dot(direction, w);
+    const double det = aa - ad * ad;  // the direction has unit length
+    along = aa > 0.0 ? (det > 1e-12 * aa ? (aw - ad * dw) / det : aw / aa) : 0.0;
+    along = std::clamp(along, 0.0, 1.0);
+    const glm::dvec3 onSegment = a + ab * along;
+    distance = glm::dot(onSegment - origin, direction);
+    gap = glm::length(origin + direction * distance - onSegment);
+    return distance > 0.0;
+}
+
 }  // namespace
 
 PickResult PickScene(ViewerScene& scene, const DrawContext& context, const SceneSection& section,
-                     const glm::dvec3& origin, const glm::dvec3& direction) {
+                     const glm::dvec3& origin, const glm::dvec3& direction, double lineTolerance) {
     PickResult best;
     double nearest = std::numeric_limits<double>::infinity();
     const std::vector<ViewerScene::Entry> entries = scene.Entries();
@@ -75,6 +92,23 @@ PickResult PickScene(ViewerScene& scene, const DrawContext& context, const Scene
             const double value = (1.0 - wb - wc) * NodeValue(values, n[0]) +
                                  wb * NodeValue(values, n[1]) + wc * NodeValue(values, n[2]);
             take(entry, distance, false, value);
+        }
+        const std::vector<unsigned int>* lines = entry.ops->drawData(entry.meshset).lines;
+        for (std::size_t s = 0; lines != nullptr && s + 1 < lines->size(); s += 2) {
+            const unsigned int a = (*lines)[s], b = (*lines)[s + 1];
+            const double* pa = database.NodeCoordinates(a);
+            const double* pb = database.NodeCoordinates(b);
+            if (pa == nullptr || pb == nullptr) continue;
+            double distance = 0.0, gap = 0.0, along = 0.0;
+            if (!ApproachSegment(origin, direction, Point(pa), Point(pb), distance, gap, along) ||
+                gap > lineTolerance || distance >= nearest) {
+                continue;
+            }
+            const glm::dvec3 at = origin + direction * distance;
+            const double where[3] = {at.x, at.y, at.z};
+            if (section.active && section.plane.Distance(where) > 0.0) continue;
+            take(entry, distance, false,
+                 (1.0 - along) * NodeValue(values, a) + along * NodeValue(values, b));
         }
         if (!section.active || i >= section.caps.size()) continue;
         const SectionCap& cap = section.caps[i];

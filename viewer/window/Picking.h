@@ -26,9 +26,12 @@ struct PickResult {
 };
 
 // Casts the ray (origin in front of the model, unit direction into it). Faces on the side the
-// section takes away are skipped; the cut faces count.
+// section takes away are skipped; the cut faces count. Line elements count where the ray passes
+// within lineTolerance (model units, about a few pixels on screen) of a segment; the value there
+// is interpolated along it.
 PickResult PickScene(ViewerScene& scene, const DrawContext& context, const SceneSection& section,
-                     const glm::dvec3& origin, const glm::dvec3& direction);
+                     const glm::dvec3& origin, const glm::dvec3& direction,
+                     double lineTolerance = 0.0);
 
 // One line for the status bar and the script's output:
 // "Plastic 0 'PP' at (1, 2, 3): Filling time [s] = 0.5"; "nothing" when nothing was hit.

@@ -149,8 +149,18 @@ PickResult WindowApp::PickAt(double x, double y) {
     ToView(x, y, sx, sy);
     glm::dvec3 origin, direction;
     m_state.camera.Ray(sx, sy, m_state.session.box, origin, direction);
+    // Line elements are picked within a few pixels: the width of those pixels at the model's
+    // centre, from a second ray beside the first.
+    constexpr double kLinePickPixels = 4.0;
+    glm::dvec3 besideOrigin, besideDirection;
+    m_state.camera.Ray(sx + 2.0 * kLinePickPixels / ViewWidth(), sy, m_state.session.box,
+                       besideOrigin, besideDirection);
+    const glm::dvec3 centre = 0.5 * (m_state.session.box.min + m_state.session.box.max);
+    const glm::dvec3 here = origin + direction * glm::dot(centre - origin, direction);
+    const glm::dvec3 beside =
+        besideOrigin + besideDirection * glm::dot(centre - besideOrigin, besideDirection);
     return PickScene(*m_state.session.scene, m_state.session.context, m_state.section, origin,
-                     direction);
+                     direction, glm::length(beside - here));
 }
 
 void WindowApp::Advance(double seconds) {
@@ -163,9 +173,9 @@ void WindowApp::Advance(double seconds) {
         }
     }
     if (!animation.on || !animation.playing) return;
-    const double span = m_state.session.rangeMax - m_state.session.rangeMin;
+    const double span = m_state.session.context.rangeMax - m_state.session.context.rangeMin;
     m_state.SetAnimationTime(animation.time + seconds * animation.speed * span);
-    if (animation.time >= m_state.session.rangeMax) animation.playing = false;
+    if (animation.time >= m_state.session.context.rangeMax) animation.playing = false;
 }
 
 void WindowApp::MoveSectionBy(double distance) {
@@ -262,7 +272,8 @@ void WindowApp::HandleKey(int pressed) {
     if (m_state.animation.on && pressed == GLFW_KEY_SPACE) {
         m_state.animation.playing = !m_state.animation.playing;
     }
-    const double step = (session.rangeMax - session.rangeMin) / m_state.animation.steps;
+    const double step =
+        (session.context.rangeMax - session.context.rangeMin) / m_state.animation.steps;
     if (m_state.animation.on && pressed == GLFW_KEY_RIGHT) {
         m_state.SetAnimationTime(m_state.animation.time + step);
     }
@@ -296,6 +307,19 @@ void WindowApp::DrawScene(FrameTimings* timings) {
     for (int k = 0; k < 3; ++k) context.viewDirection[k] = setup.camera.viewDirection[k];
     context.lineWidth = kLineWidth;
     context.pointSize = kPointSize;
+    // Lines and markers take their contrast from the background and markers face the camera:
+    // a new background, or a turned camera with markers, rebuilds them.
+    SetScreenFrame(context, setup.camera, setup.viewportWidth, &session.box.min[0],
+                   &session.box.max[0]);
+    bool markersTurned = false;
+    if (context.screenRight != m_keptScreenRight || context.screenUp != m_keptScreenUp ||
+        context.pixelSize != m_keptPixelSize) {
+        for (const ViewerScene::Entry& entry : session.scene->Entries()) {
+            markersTurned = markersTurned || !entry.record->points.empty();
+        }
+    }
+    const bool lookChanged = context.background != setup.background || markersTurned;
+    context.background = setup.background;
     BeginFrame(setup);
     // On the GPU path, what the scene draws is kept in buffer objects until it changes, so
     // that turning the view only draws them again. Transparent faces are sorted along the
@@ -304,7 +328,7 @@ void WindowApp::DrawScene(FrameTimings* timings) {
                       !m_state.options.transparency &&
                       m_state.options.outline != CorvaneDrawIt::ModelOutlineTransparent;
     const int changes = session.scene->ChangeCount();
-    if (keep && m_keptValid && m_keptGeneration == m_state.sceneGeneration &&
+    if (keep && m_keptValid && !lookChanged && m_keptGeneration == m_state.sceneGeneration &&
         m_keptChanges == changes) {
         const auto start = std::chrono::steady_clock::now();
         m_kept->Replay(m_state.section);
@@ -322,6 +346,9 @@ void WindowApp::DrawScene(FrameTimings* timings) {
         m_keptValid = keep;
         m_keptGeneration = m_state.sceneGeneration;
         m_keptChanges = changes;
+        m_keptScreenRight = context.screenRight;
+        m_keptScreenUp = context.screenUp;
+        m_keptPixelSize = context.pixelSize;
     }
     ResetBatchState();
     glViewport(0, 0, m_width, m_height);

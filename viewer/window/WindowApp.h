@@ -102,6 +102,9 @@ private:
     bool m_keptValid = false;
     int m_keptGeneration = -1;
     int m_keptChanges = -1;
+    // The screen frame the kept point markers were built for: they face the camera.
+    glm::dvec3 m_keptScreenRight{0.0}, m_keptScreenUp{0.0};
+    double m_keptPixelSize = 0.0;
 };
 
 }  // namespace corvane_view

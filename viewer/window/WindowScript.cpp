@@ -105,7 +105,7 @@ void WindowApp::Execute(const ScriptCommand& command, const std::string& fileNam
                 fail("cannot animate: " + m_state.AnimationUnavailableReason());
             }
             m_state.SetAnimation(args[0] == "on");
-            if (m_state.animation.on) m_state.SetAnimationTime(session.rangeMin);
+            if (m_state.animation.on) m_state.SetAnimationTime(session.context.rangeMin);
             break;
         }
         case ScriptVerb::Time: {
@@ -117,7 +117,9 @@ void WindowApp::Execute(const ScriptCommand& command, const std::string& fileNam
             value.arguments = {text};
             const double t = ScriptNumber(value, 0, fileName);
             m_state.SetAnimationTime(
-                percent ? session.rangeMin + t / 100.0 * (session.rangeMax - session.rangeMin) : t);
+                percent ? session.context.rangeMin +
+                              t / 100.0 * (session.context.rangeMax - session.context.rangeMin)
+                        : t);
             break;
         }
         case ScriptVerb::Step: {
@@ -133,7 +135,7 @@ void WindowApp::Execute(const ScriptCommand& command, const std::string& fileNam
                 break;
             }
             m_state.SetAnimationTime(m_state.animation.time +
-                                     steps * (session.rangeMax - session.rangeMin) /
+                                     steps * (session.context.rangeMax - session.context.rangeMin) /
                                          m_state.animation.steps);
             break;
         }

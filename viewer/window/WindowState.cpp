@@ -11,8 +11,8 @@ namespace corvane_view {
 
 void WindowState::AfterSceneChange() {
     session.Refresh();
-    session.context.animating = animation.on && session.rangeFound;
-    if (animation.on && !session.rangeFound) SetAnimation(false);
+    session.context.animating = animation.on && session.context.rangeValid;
+    if (animation.on && !session.context.rangeValid) SetAnimation(false);
     if (animation.on) SetAnimationTime(animation.time);  // within the new range
     sectionDirty = true;
     colorMapDirty = true;
@@ -30,7 +30,7 @@ void WindowState::SetAnimation(bool on) {
 }
 
 void WindowState::SetAnimationTime(double time) {
-    animation.time = std::clamp(time, session.rangeMin, session.rangeMax);
+    animation.time = std::clamp(time, session.context.rangeMin, session.context.rangeMax);
     session.context.animationTime = animation.time;
     colorMapDirty = true;
     SceneChanged();

@@ -15,6 +15,12 @@
 //   no-groups.msh       a meshed block without physical groups
 //   unknown-group.msh   a block whose physical group is named "Banana"
 //   shell-quads.msh     a quadrangle shell surface, physical group "Plastic"
+//   beam-feed.msh       a 10 x 10 plate of triangles ("Plastic") fed by a vertical beam of
+//                       2-node lines ("ColdRunner") from the entrance point 10 above its centre
+//                       ("MeltEntrance"); beam-feed-corner.msh has the entrance at a plate corner
+//                       instead, beam-feed-two.msh at the beam's top and a plate corner, and
+//                       beam-feed-solid.msh is a 10 x 10 x 4 block of tetrahedra fed at a node
+//                       inside it
 //   sample-mould.msh    the sample mould (given as the second argument) meshed once, so that
 //                       the picture tests need not mesh it again for every run
 #include <gmsh.h>
@@ -117,6 +123,27 @@ int AddElementNodeView() {
     return view;
 }
 
+// The plate and beam of beam-feed.msh; the entrance is given by its physical point line.
+std::string BeamFedPlate(const std::string& entrance) {
+    return "Point(1)={0,0,0,1};Point(2)={10,0,0,1};Point(3)={10,10,0,1};Point(4)={0,10,0,1};\n"
+           "Line(1)={1,2};Line(2)={2,3};Line(3)={3,4};Line(4)={4,1};\n"
+           "Curve Loop(1)={1,2,3,4};Plane Surface(1)={1};\n"
+           "Point(5)={5,5,0,1};Point{5} In Surface{1};Point(6)={5,5,10,1};Line(5)={6,5};\n"
+           "Physical Surface(\"Plastic\")={1};Physical Curve(\"ColdRunner\")={5};\n" +
+           entrance + "\n";
+}
+
+// Meshes a model given in gmsh's own language and writes it.
+void WriteGeoModel(const std::string& dir, const std::string& name, const std::string& geo,
+                   int dimension) {
+    const std::string geoPath = dir + name + ".geo";
+    std::ofstream(geoPath) << geo;
+    gmsh::clear();
+    gmsh::open(geoPath);
+    gmsh::model::mesh::generate(dimension);
+    gmsh::write(dir + name + ".msh");
+}
+
 void AddNamedGroup(int dim, const std::vector<int>& tags, const char* name) {
     const int group = gmsh::model::addPhysicalGroup(dim, tags);
     gmsh::model::setPhysicalName(dim, group, name);
@@ -196,8 +223,22 @@ int main(int argc, char** argv) {
         gmsh::model::mesh::generate(2);
         gmsh::write(dir + "shell-quads.msh");
 
-        gmsh::clear();
         gmsh::option::setNumber("Mesh.RecombineAll", 0);
+        gmsh::option::setNumber("Mesh.MeshSizeMax", 1e22);
+        WriteGeoModel(dir, "beam-feed", BeamFedPlate("Physical Point(\"MeltEntrance\")={6};"), 2);
+        WriteGeoModel(dir, "beam-feed-corner",
+                      BeamFedPlate("Physical Point(\"MeltEntrance\")={1};"), 2);
+        WriteGeoModel(dir, "beam-feed-two",
+                      BeamFedPlate("Physical Point(\"MeltEntrance\")={6, 3};"), 2);
+        WriteGeoModel(dir, "beam-feed-solid",
+                      "SetFactory(\"OpenCASCADE\");\nBox(1)={0,0,0,10,10,4};\n"
+                      "Point(100)={5,5,2,1};Point{100} In Volume{1};\n"
+                      "Physical Volume(\"Plastic\")={1};\n"
+                      "Physical Point(\"MeltEntrance\")={100};\nMesh.MeshSizeMax=2;\n",
+                      3);
+        gmsh::option::setNumber("Mesh.MeshSizeMax", 4.0);  // as the sample was always meshed
+
+        gmsh::clear();
         gmsh::open(argv[2]);
         gmsh::model::mesh::generate(3);
         gmsh::write(dir + "sample-mould.msh");
