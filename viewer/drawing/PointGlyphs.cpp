@@ -94,10 +94,10 @@ std::vector<glm::dvec2> GlyphOutline(GlyphShape shape) {
     return Regular(4, 45.0);
 }
 
-void DrawGlyph(Image& image, GlyphShape shape, double x, double y, double radius,
-               const Rgb& fill) {
+void DrawGlyph(Image& image, GlyphShape shape, double x, double y, double radius, const Rgb& fill) {
     const std::vector<glm::dvec2> outline = GlyphOutline(shape);
-    FillPolygon(image, outline, x, y, GlyphRimRadius(outline, radius, kGlyphOutline * radius / kGlyphRadius),
+    FillPolygon(image, outline, x, y,
+                GlyphRimRadius(outline, radius, kGlyphOutline * radius / kGlyphRadius),
                 kGlyphOutlineColor);
     FillPolygon(image, outline, x, y, radius, fill);
 }

@@ -34,8 +34,7 @@ constexpr Rgb kGlyphFillOverResult{{255, 255, 255}};
 constexpr Rgb kGlyphOutlineColor{{20, 22, 28}};
 
 // Draws a glyph into a picture centred at (x, y), with the outline, for the key.
-void DrawGlyph(Image& image, GlyphShape shape, double x, double y, double radius,
-               const Rgb& fill);
+void DrawGlyph(Image& image, GlyphShape shape, double x, double y, double radius, const Rgb& fill);
 
 }  // namespace corvane_view
 

@@ -11,15 +11,14 @@ namespace corvane_view {
 void DrawPointKey(Image& image, const std::vector<PointKeyRow>& rows, TextRenderer& text,
                   const Rgb& textColor) {
     const int font = std::clamp(image.height / 40, 10, 20);
-    const int rowHeight = std::max(font, static_cast<int>(2.0 * (kGlyphRadius + kGlyphOutline))) +
-                          font / 2;
+    const int rowHeight =
+        std::max(font, static_cast<int>(2.0 * (kGlyphRadius + kGlyphOutline))) + font / 2;
     const int margin = font;
     int y = margin;
     for (const PointKeyRow& row : rows) {
         const double centreX = margin + kGlyphRadius + kGlyphOutline;
         const double centreY = y + rowHeight / 2.0;
-        DrawGlyph(image, GlyphShapeOf(row.itemTypeCode), centreX, centreY, kGlyphRadius,
-                  row.fill);
+        DrawGlyph(image, GlyphShapeOf(row.itemTypeCode), centreX, centreY, kGlyphRadius, row.fill);
         const char* name = ItemTypeNameOfCode(row.itemTypeCode);
         const std::string label =
             name != nullptr ? name : "item type " + std::to_string(row.itemTypeCode);
