@@ -466,8 +466,10 @@ private:
                 ResetHookLogs();
                 const bool on = m_in.Bool();
                 const unsigned char alpha = m_in.U8();
-                SCENE_CHECK(scene.UpdateColorMapping(on, alpha),
-                            "UpdateColorMapping returned false");
+                // Run whatever happens, checked once it returned: its host calls may run host
+                // actions, which the check's quietness must count.
+                const bool mapped = scene.UpdateColorMapping(on, alpha);
+                SCENE_CHECK(mapped, "UpdateColorMapping returned false");
                 CheckColorMapping(visits, true, on, alpha);
                 break;
             }
@@ -559,9 +561,11 @@ private:
                         SCENE_CHECK(meshset->GetShowTips() == show, "SetShowTips(%d)", code);
                     }
                 }
+                // Asked before the check, whose quietness must count a host action that the
+                // query's own GetMeshset runs.
+                const bool shown = scene.GetShowTips(code);
                 Basic* first = m_slots.At(code, 0);
-                SCENE_CHECK(scene.GetShowTips(code) == (first && first->GetShowTips()),
-                            "GetShowTips(%d)", code);
+                SCENE_CHECK(shown == (first && first->GetShowTips()), "GetShowTips(%d)", code);
                 break;
             }
             case 13: {
@@ -589,10 +593,11 @@ private:
             case 17: {
                 int code, index;
                 PickPlace(code, index);
+                const bool valid = scene.IsResultValid(code, index);  // may run a host action
                 Basic* meshset = m_slots.At(code, index);
-                SCENE_CHECK(scene.IsResultValid(code, index) ==
-                                (meshset && meshset->IsFunctionSupportable(FunctionResultValid)),
-                            "IsResultValid(%d, %d)", code, index);
+                SCENE_CHECK(
+                    valid == (meshset && meshset->IsFunctionSupportable(FunctionResultValid)),
+                    "IsResultValid(%d, %d)", code, index);
                 int a = -5, r = -6, q = -7;
                 scene.GetCurrentAnalysisResult(code, index, a, r, q);
                 int ea = -5, er = -6, eq = -7;
