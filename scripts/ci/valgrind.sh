@@ -26,7 +26,10 @@ cmake --build "$BUILD_DIR" -j "$JOBS"
 
 log="$BUILD_DIR/valgrind-ctest.log"
 status=0
-ctest --test-dir "$BUILD_DIR" -T memcheck -j "$JOBS" \
+# The docs and packaging checks are shell scripts (the excerpts' compilation, the export
+# parser): under memcheck they would check bash and awk, not the library, and the ordinary
+# suite runs them.
+ctest --test-dir "$BUILD_DIR" -T memcheck -j "$JOBS" -LE '^(docs|packaging)$' \
     --overwrite "MemoryCheckCommand=$(command -v valgrind)" \
     --overwrite "MemoryCheckCommandOptions=--error-exitcode=1 --leak-check=full --errors-for-leak-kinds=definite --show-leak-kinds=definite --num-callers=40" \
     2>&1 | tee "$log" || status=$?
