@@ -521,6 +521,30 @@ ViewerOptions ParseOptions(int argc, const char* const* argv) {
     return options;
 }
 
+namespace {
+
+const CLI::Option* FindDeclaredOption(const std::string& name) {
+    static ViewerOptions defaults;
+    static CLI::App app("", "corvane-view");
+    static const bool declared = (DeclareOptions(app, defaults), true);
+    (void)declared;
+    for (const CLI::Option* option : app.get_options()) {
+        for (const std::string& longName : option->get_lnames()) {
+            if ("--" + longName == name) return option;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool IsOption(const std::string& name) { return FindDeclaredOption(name) != nullptr; }
+
+bool IsSwitchOption(const std::string& name) {
+    const CLI::Option* option = FindDeclaredOption(name);
+    return option != nullptr && option->get_expected_max() == 0;
+}
+
 std::string HelpText() {
     ViewerOptions defaults;
     CLI::App app("", "corvane-view");

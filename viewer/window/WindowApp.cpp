@@ -7,6 +7,7 @@
 #include "output/PngFile.h"
 #include "window/Panels.h"
 #include "window/ScreenshotPath.h"
+#include "window/ScriptSetting.h"
 #include "window/WindowLoss.h"
 
 #include <GLFW/glfw3.h>
@@ -39,9 +40,10 @@ WindowApp::WindowApp(WindowState& state, GLFWwindow* window, std::ostream& out)
     glfwSetWindowUserPointer(m_window, this);
     m_panelsKeyCallback = glfwSetKeyCallback(m_window, &WindowApp::OnKey);
     GuardAgainstWindowLoss();
-    Size();
-    m_state.camera.SetView(*FindViewPreset(m_state.options.view), m_state.session.box,
-                           VisiblePoints(), Aspect());
+    if (m_state.options.camera.perspective) {
+        Warn(std::string("--perspective: ") + NotLiveReason("--perspective"));
+    }
+    FrameFromOptions();
     m_initialView = m_state.camera;
     if (!m_state.options.clip.empty()) {  // --clip: the window opens with the plane on
         m_state.SetSectionPlane(m_state.session.ClipOptionPlane(m_state.options.clip));
@@ -335,6 +337,7 @@ void WindowApp::DrawFrame(bool interactive, bool swap, FrameTimings* timings) {
     auto mark = Clock::now();
     GuardAgainstWindowLoss();
     Size();
+    LoadFont();
     ImGui_ImplOpenGL2_NewFrame();
     ImGui_ImplGlfw_NewFrame();
     ImGui::NewFrame();

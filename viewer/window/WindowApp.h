@@ -78,6 +78,17 @@ private:
     void Benchmark(const ScriptCommand& command, const std::string& fileName);
     // Reads the frame just drawn (before it is shown) and writes it as a PNG.
     void WriteScreenshot(const std::string& path);
+    // Applies every setting of edited that differs from the window's: through the scene, and
+    // the camera, the section plane, the window's size and the font here. Throws ViewerError
+    // for one that cannot apply (the window keeps the settings it had).
+    void ApplyOptions(const ViewerOptions& edited);
+    // Frames the model as the camera options say: the view turned by azimuth and elevation,
+    // fitted to the focused item type (or all) and zoomed.
+    void FrameFromOptions();
+    // Asks for a window of width x height (screen coordinates) and waits until it has it.
+    void ResizeTo(int width, int height);
+    // Builds the panels' font from the --font file again when it changed.
+    void LoadFont();
     // Runs one script command; a ViewerError(kExitScript) names its line when it cannot.
     void Execute(const ScriptCommand& command, const std::string& fileName);
 
@@ -99,6 +110,7 @@ private:
     std::deque<int> m_keys;  // GLFW key codes pressed and not handled yet
     void (*m_panelsKeyCallback)(GLFWwindow*, int, int, int, int) = nullptr;
     bool m_buildEveryFrame = false;  // the benchmark's frames built anew
+    std::string m_fontPath;          // the --font the panels' font was built from
     bool m_keptValid = false;
     int m_keptGeneration = -1;
     int m_keptChanges = -1;

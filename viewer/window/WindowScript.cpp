@@ -2,6 +2,7 @@
 #include "base/ViewerError.h"
 #include "drawing/GlHeaders.h"
 #include "window/LiveSettings.h"
+#include "window/ScriptSetting.h"
 #include "window/WindowApp.h"
 
 #include <GLFW/glfw3.h>
@@ -42,37 +43,25 @@ void WindowApp::Execute(const ScriptCommand& command, const std::string& fileNam
         case ScriptVerb::Fit:
             m_state.camera.Fit(session.box, VisiblePoints(), Aspect());
             break;
-        case ScriptVerb::Set: {
-            std::vector<std::string> values(args.begin() + 1, args.end());
-            ViewerOptions edited;
-            try {
-                edited = OptionsWith(m_state.commandLine, args[0], values);
-            } catch (const ViewerError& error) {
-                fail(error.what());
-            }
-            ApplyLiveSettings(session, m_state.options, edited);
-            // The next "set" starts from this one.
-            m_state.commandLine.push_back("--" + args[0]);
-            m_state.commandLine.insert(m_state.commandLine.end(), values.begin(), values.end());
-            m_state.options = edited;
-            m_state.AfterSceneChange();
-            break;
-        }
+        case ScriptVerb::Set:
         case ScriptVerb::Show:
         case ScriptVerb::Hide: {
-            std::vector<std::string> list = {args[0]};
-            ViewerOptions parsed;
+            // "show LIST" and "hide LIST" are "set show LIST" and "set hide LIST".
+            const std::string name = command.verb == ScriptVerb::Set    ? args[0]
+                                     : command.verb == ScriptVerb::Show ? "show"
+                                                                        : "hide";
+            const std::vector<std::string> values(
+                args.begin() + (command.verb == ScriptVerb::Set ? 1 : 0), args.end());
+            std::vector<std::string> line;
+            ViewerOptions edited;
             try {
-                parsed = OptionsWith({}, command.verb == ScriptVerb::Show ? "show" : "hide", list);
+                line = WithSetting(m_state.commandLine, "--" + name, values);
+                edited = ParseCommandLine(line);
             } catch (const ViewerError& error) {
                 fail(error.what());
             }
-            const std::set<int>& codes =
-                command.verb == ScriptVerb::Show ? parsed.shownCodes : parsed.hiddenCodes;
-            for (int code : codes) {
-                session.scene->SetTypeVisibility(code, command.verb == ScriptVerb::Show);
-            }
-            m_state.AfterSceneChange();
+            ApplyOptions(edited);
+            m_state.commandLine = line;  // the next "set" starts from this one
             break;
         }
         case ScriptVerb::Pick: {

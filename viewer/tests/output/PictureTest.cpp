@@ -170,18 +170,19 @@ TEST(SamplePicture, CameraOptionsTurnZoomAndFocusTheView) {
 }
 
 // The items without the result (the coolant channels and the melt entrance) are the pixels that
-// change when they keep their model colours; none of them may look like a colour of the map,
-// neither their faces nor, clipped, their cut faces.
+// change when they are hidden; none of them may look like a colour of the map, neither their
+// faces nor, clipped, their cut faces.
 TEST(SamplePicture, ItemsWithoutTheResultHaveNoColourOfTheMap) {
     for (const std::string clip : {"", "y:0"}) {
         SCOPED_TRACE("clip " + clip);
-        std::vector<std::string> options = {"--supersample", "1"};
+        // Framed on the part, so that hiding the items leaves the camera as it is.
+        std::vector<std::string> options = {"--supersample", "1", "--focus", "Plastic"};
         if (!clip.empty()) options.insert(options.end(), {"--clip", clip});
-        std::vector<std::string> kept = options;
-        kept.push_back("--model-colors");
+        std::vector<std::string> hidden = options;
+        hidden.insert(hidden.end(), {"--hide", "CoolantChannel,MeltEntrance"});
         const std::string name = clip.empty() ? "whole" : "clipped";
         const Image all = RenderSample("neutral-" + name + ".png", options);
-        const Image without = RenderSample("model-colors-" + name + ".png", kept);
+        const Image without = RenderSample("without-items-" + name + ".png", hidden);
         const corvane_view::ColorMap map(12);
         long itemPixels = 0;
         for (int y = 0; y < all.height; ++y) {
@@ -191,6 +192,10 @@ TEST(SamplePicture, ItemsWithoutTheResultHaveNoColourOfTheMap) {
                 ++itemPixels;
                 const double sum = double(p[0]) + p[1] + p[2];
                 if (sum == 0.0) continue;  // black has no hue
+                // The neutral colours are greys that keep a trace of the model colour.
+                double fromGrey = 0.0;
+                for (int k = 0; k < 3; ++k) fromGrey += std::pow(p[k] / sum - 1.0 / 3.0, 2);
+                ASSERT_LT(std::sqrt(fromGrey), 0.12) << "pixel " << x << "," << y << " is no grey";
                 for (int b = 0; b < map.Bands(); ++b) {
                     // Light scales a colour but keeps its chromaticity (r, g, b over their sum).
                     const corvane_view::Rgb& band = map.Band(b);
