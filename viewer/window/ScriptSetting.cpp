@@ -104,7 +104,8 @@ const char* NotLiveReason(const std::string& name) {
 
 std::string NotLiveOptionList() {
     std::string list;
-    for (const NotLive& row : kNotLive) list += (list.empty() ? "" : ", ") + std::string(row.option);
+    for (const NotLive& row : kNotLive)
+        list += (list.empty() ? "" : ", ") + std::string(row.option);
     return list;
 }
 

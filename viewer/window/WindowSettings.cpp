@@ -103,8 +103,8 @@ void WindowApp::LoadFont() {
     m_fontPath = m_state.options.fontPath;
     ImGuiIO& io = ImGui::GetIO();
     io.Fonts->Clear();
-    if (m_fontPath.empty() || io.Fonts->AddFontFromFileTTF(m_fontPath.c_str(), kPanelFontPixels) ==
-                                  nullptr) {
+    if (m_fontPath.empty() ||
+        io.Fonts->AddFontFromFileTTF(m_fontPath.c_str(), kPanelFontPixels) == nullptr) {
         io.Fonts->AddFontDefault();
     }
     ImGui_ImplOpenGL2_DestroyFontsTexture();
