@@ -9,6 +9,7 @@
 #include "window/FrameTimings.h"
 #include "window/KeptBatches.h"
 #include "window/OrbitCamera.h"
+#include "window/PanelLayout.h"
 #include "window/Picking.h"
 #include "window/ScriptCommands.h"
 #include "window/WindowState.h"
@@ -44,10 +45,10 @@ public:
 private:
     std::vector<const double*> VisiblePoints() const;
     double Aspect() const;
-    int ViewWidth() const;
-    // Takes the framebuffer's size, and the view's aspect for the camera.
+    // Takes the window's and the framebuffer's size, lays the panels out and gives the camera
+    // the view's aspect.
     void Size();
-    // A window pixel (from the top left) as a viewport point from -1 to 1, y up.
+    // A point of the window (its units, from the top left) as a view point from -1 to 1, y up.
     void ToView(double x, double y, double& sx, double& sy) const;
     // What lies under a window pixel.
     PickResult PickAt(double x, double y);
@@ -99,7 +100,9 @@ private:
     std::unique_ptr<ImmediateBackend> m_immediate;
     std::unique_ptr<VertexBufferBackend> m_buffers;
     OrbitCamera m_initialView;
-    int m_width = 1, m_height = 1;
+    int m_width = 1, m_height = 1;              // the framebuffer's pixels
+    int m_windowWidth = 1, m_windowHeight = 1;  // the window's units (the mouse's, the panels')
+    PanelLayout m_layout;
     int m_lastChanges = -1;
     bool m_dragging = false;
     double m_pressX = 0.0, m_pressY = 0.0;
