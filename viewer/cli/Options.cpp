@@ -411,6 +411,22 @@ void DeclareWindowOptions(CLI::App& app, ViewerOptions& o) {
         ->type_name("FILE")
         ->check(NonEmpty("the file name is empty"))
         ->trigger_on_parse();
+    app.add_option_function<std::string>(
+           "--session",
+           [&o](const std::string& path) {
+               o.sessionPath = path;
+               o.window = true;
+           },
+           "open the window as a saved session FILE left it (a script of set lines and the "
+           "camera); implies --window")
+        ->type_name("FILE")
+        ->check(NonEmpty("the file name is empty"))
+        ->trigger_on_parse();
+    app.add_option("--save-session", o.saveSessionPath,
+                   "when the window closes, save its camera, settings and section plane to FILE "
+                   "as a script that --session or --script replays")
+        ->type_name("FILE")
+        ->check(NonEmpty("the file name is empty"));
 }
 
 // What is printed, and --help.

@@ -428,6 +428,8 @@ void ViewPanel(WindowState& state, double aspect) {
         state.redraw = true;
     }
     if (ImGui::Button("screenshot (S)")) ++state.screenshotsAsked;
+    ImGui::SameLine();
+    if (ImGui::Button("save session")) state.sessionAsked = true;
     ImGui::TextDisabled("Left drag: orbit. Right or middle drag: pan.");
     ImGui::TextDisabled("Wheel: zoom about the cursor. Click: pick.");
     ImGui::TextDisabled("Keys: F fit, R reset, 1-9 views, Space play,");

@@ -8,6 +8,7 @@
 #include "window/Panels.h"
 #include "window/ScreenshotPath.h"
 #include "window/ScriptSetting.h"
+#include "window/SessionScript.h"
 #include "window/WindowLoss.h"
 
 #include <GLFW/glfw3.h>
@@ -379,6 +380,17 @@ void WindowApp::DrawFrame(bool interactive, bool swap, FrameTimings* timings) {
             m_out << "corvane-view: warning: " << error.what() << std::endl;
         }
     }
+    if (m_state.sessionAsked) {
+        m_state.sessionAsked = false;
+        try {
+            SaveSession(m_state.options.saveSessionPath.empty()
+                            ? SessionPathBeside(m_state.options.outputPath)
+                            : m_state.options.saveSessionPath);
+        } catch (const ViewerError& error) {
+            m_state.status = error.what();
+            m_out << "corvane-view: warning: " << error.what() << std::endl;
+        }
+    }
     if (!m_pendingScreenshot.empty()) {
         WriteScreenshot(m_pendingScreenshot);
         m_pendingScreenshot.clear();
@@ -394,6 +406,16 @@ void WindowApp::DrawFrame(bool interactive, bool swap, FrameTimings* timings) {
         timings->swap += seconds(mark);
         ++timings->frames;
     }
+}
+
+void WindowApp::SaveSession(const std::string& path) {
+    SaveSessionScript(path, SessionScript(m_state, m_windowWidth, m_windowHeight));
+    m_state.status = "saved the session to " + path;
+    m_out << "Saved the session to " << path << std::endl;
+}
+
+void WindowApp::SaveSessionOnClose() {
+    if (!m_state.options.saveSessionPath.empty()) SaveSession(m_state.options.saveSessionPath);
 }
 
 void WindowApp::WriteScreenshot(const std::string& path) {

@@ -41,6 +41,8 @@ public:
     // when the window is closed, Esc is pressed or the window is taken away; a command that
     // cannot run ends it with a ViewerError(kExitScript) that names its line.
     void RunScript(const std::vector<ScriptCommand>& commands, const std::string& fileName);
+    // Saves the session to --save-session's file, when one was given (on closing).
+    void SaveSessionOnClose();
 
 private:
     std::vector<const double*> VisiblePoints() const;
@@ -77,6 +79,8 @@ private:
     // Draws frames while the view turns a full circle and says where their time went; or
     // measures how long a change of visibility and of result takes to show.
     void Benchmark(const ScriptCommand& command, const std::string& fileName);
+    // Writes the session (--save-session, or beside the -o picture) as a script.
+    void SaveSession(const std::string& path);
     // Reads the frame just drawn (before it is shown) and writes it as a PNG.
     void WriteScreenshot(const std::string& path);
     // Applies every setting of edited that differs from the window's: through the scene, and

@@ -129,11 +129,31 @@ void WindowApp::Execute(const ScriptCommand& command, const std::string& fileNam
         case ScriptVerb::Benchmark:
             Benchmark(command, fileName);
             break;
-        case ScriptVerb::Screenshot:
-            // Read after the next frame is drawn, before it is shown.
+        case ScriptVerb::Screenshot: {
+            // Read after the next frame is drawn, before it is shown; at a given size the
+            // window takes it for the picture and goes back.
+            const int width = m_windowWidth, height = m_windowHeight;
+            if (args.size() == 2) {
+                ViewerOptions sized;
+                try {
+                    sized = ParseCommandLine({"--size", args[1]});
+                } catch (const ViewerError& error) {
+                    fail(error.what());
+                }
+                ResizeTo(sized.width, sized.height);
+                DrawFrame(false, true);  // the panels laid out for the size
+            }
             m_pendingScreenshot = args[0];
             for (int i = 0; i + 1 < kSettleFrames; ++i) DrawFrame(false, true);
+            if (args.size() == 2) ResizeTo(width, height);
             break;
+        }
+        case ScriptVerb::Camera: {
+            m_state.camera.Place({number(0), number(1), number(2)},
+                                 {number(3), number(4), number(5)},
+                                 {number(6), number(7), number(8)}, number(9));
+            break;
+        }
     }
     // Only what changes the scene's drawing rebuilds the kept batches; turning the view, picking
     // and screenshots draw them again, as the mouse does.
@@ -145,6 +165,7 @@ void WindowApp::Execute(const ScriptCommand& command, const std::string& fileNam
         case ScriptVerb::Fit:
         case ScriptVerb::Pick:
         case ScriptVerb::Screenshot:
+        case ScriptVerb::Camera:
         case ScriptVerb::Benchmark:
             m_state.redraw = true;
             break;
