@@ -43,6 +43,8 @@ const char* OutlineNameAt(int index) {
     return ModelOutlineName(static_cast<CorvaneDrawIt::eModelOutline>(index));
 }
 const char* TransparencyNameAt(int index) { return kTransparencyNames[index].name; }
+constexpr int kLightingCount = sizeof(kLightingNames) / sizeof(kLightingNames[0]);
+const char* LightingNameAt(int index) { return kLightingNames[index].name; }
 
 void ApplyEdit(WindowState& state, const ViewerOptions& edited) {
     try {
@@ -171,6 +173,14 @@ void DisplayPanel(WindowState& state) {
         ImGui::TreePop();
     }
     changed |= ImGui::SliderInt("bands", &edit.bands, ColorMap::kMinBands, ColorMap::kMaxBands);
+    int lighting = static_cast<int>(edit.lighting);
+    if (NameCombo<LightingNameAt>("lighting", &lighting, kLightingCount)) {
+        edit.lighting = kLightingNames[lighting].value;
+        changed = true;
+    }
+    changed |= ImGui::Checkbox("model colours", &edit.keepModelColors);
+    if (ImGui::IsItemHovered())
+        ImGui::SetTooltip("items without the result keep their model colours");
     float angle = static_cast<float>(edit.featureAngle);
     ImGui::SliderFloat("feature angle", &angle, 0.0f, 180.0f, "%.0f deg");
     if (ImGui::IsItemDeactivatedAfterEdit()) {  // the surfaces are rebuilt once, on release
