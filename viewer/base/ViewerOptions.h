@@ -83,10 +83,12 @@ struct ViewerOptions {
     std::string fontPath;  // empty: the default font (see FontChoice.h)
     bool legend = true;
 
-    bool window = false;      // the window mode instead of one picture
-    std::string scriptPath;   // commands that drive the window; empty: a person does
-    std::string clip;         // a section plane, as written (AXIS:POSITION or X,Y,Z:NX,NY,NZ)
-    std::string animatePath;  // the filling animation: a GIF, or PNG files numbered from a name
+    bool window = false;          // the window mode instead of one picture
+    std::string scriptPath;       // commands that drive the window; empty: a person does
+    std::string sessionPath;      // a saved session replayed when the window opens
+    std::string saveSessionPath;  // where the window saves its session when it closes
+    std::string clip;             // a section plane, as written (AXIS:POSITION or X,Y,Z:NX,NY,NZ)
+    std::string animatePath;      // the filling animation: a GIF, or PNG files numbered from a name
     int animateFrames = 24;
 
     bool quiet = false;  // no progress bars, no report

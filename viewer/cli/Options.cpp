@@ -411,6 +411,22 @@ void DeclareWindowOptions(CLI::App& app, ViewerOptions& o) {
         ->type_name("FILE")
         ->check(NonEmpty("the file name is empty"))
         ->trigger_on_parse();
+    app.add_option_function<std::string>(
+           "--session",
+           [&o](const std::string& path) {
+               o.sessionPath = path;
+               o.window = true;
+           },
+           "open the window as a saved session FILE left it (a script of set lines and the "
+           "camera); implies --window")
+        ->type_name("FILE")
+        ->check(NonEmpty("the file name is empty"))
+        ->trigger_on_parse();
+    app.add_option("--save-session", o.saveSessionPath,
+                   "when the window closes, save its camera, settings and section plane to FILE "
+                   "as a script that --session or --script replays")
+        ->type_name("FILE")
+        ->check(NonEmpty("the file name is empty"));
 }
 
 // What is printed, and --help.
@@ -519,6 +535,30 @@ ViewerOptions ParseOptions(int argc, const char* const* argv) {
                                           std::to_string(kMaxFrameSide) + " per side");
     }
     return options;
+}
+
+namespace {
+
+const CLI::Option* FindDeclaredOption(const std::string& name) {
+    static ViewerOptions defaults;
+    static CLI::App app("", "corvane-view");
+    static const bool declared = (DeclareOptions(app, defaults), true);
+    (void)declared;
+    for (const CLI::Option* option : app.get_options()) {
+        for (const std::string& longName : option->get_lnames()) {
+            if ("--" + longName == name) return option;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool IsOption(const std::string& name) { return FindDeclaredOption(name) != nullptr; }
+
+bool IsSwitchOption(const std::string& name) {
+    const CLI::Option* option = FindDeclaredOption(name);
+    return option != nullptr && option->get_expected_max() == 0;
 }
 
 std::string HelpText() {

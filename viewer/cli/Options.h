@@ -15,6 +15,10 @@ namespace corvane_view {
 // together go to warnings. --help sets help and ends parsing.
 ViewerOptions ParseOptions(int argc, const char* const* argv);
 
+// Whether --name is an option of the command line, and whether it is a switch (takes no value).
+bool IsOption(const std::string& name);
+bool IsSwitchOption(const std::string& name);
+
 // The usage text with every option.
 std::string HelpText();
 

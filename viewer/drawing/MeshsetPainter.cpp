@@ -164,8 +164,8 @@ void PaintLineElements(const std::vector<unsigned int>& lines, bool result,
     if (!pending.vertices.empty()) backend.Draw(pending);
 }
 
-// The colour of the meshset's faces and lines without a result: its model colour, or a neutral
-// one when a result is on the picture and this meshset does not show it.
+}  // namespace
+
 void ModelColor(const CCorvaneMeshsetBasic& meshset, const DrawContext& context, bool result,
                 unsigned char rgb[3]) {
     meshset.GetModelColor(rgb[0], rgb[1], rgb[2]);
@@ -173,8 +173,6 @@ void ModelColor(const CCorvaneMeshsetBasic& meshset, const DrawContext& context,
     const Rgb neutral = ColorMap::Neutral({rgb[0], rgb[1], rgb[2]});
     std::copy(neutral.begin(), neutral.end(), rgb);
 }
-
-}  // namespace
 
 void BuildDrawData(CCorvaneMeshsetBasic& meshset, const DrawContext& context,
                    MeshsetDrawData& data) {

@@ -58,6 +58,11 @@ void AppendPointGlyphs(const std::vector<unsigned int>& points, int itemTypeCode
 // the transparent model outline.
 unsigned char ShadingAlpha(const CorvaneDrawIt::CCorvaneMeshsetBasic& meshset,
                            const DrawContext& context);
+// The colour of the meshset's faces, cut faces and lines without a result: its model colour,
+// or a neutral one no band of the map has when a result is on the picture and this meshset
+// does not show it.
+void ModelColor(const CorvaneDrawIt::CCorvaneMeshsetBasic& meshset, const DrawContext& context,
+                bool result, unsigned char rgb[3]);
 // Whether a representation is one of those that draw the bound result (result, result-node,
 // result-wireframe).
 bool IsResultRepresentation(CorvaneDrawIt::eRepresentation representation);

@@ -187,7 +187,7 @@ void RunViewer(const ViewerOptions& options, std::ostream& out, std::FILE* progr
     const DrawContext& context = session.context;
     if (options.representationGiven && !IsResultRepresentation(options.representation)) {
         // A representation that draws no result: only a result asked for is left undone.
-        if (!options.resultOptions.empty()) {
+        if (!options.resultOptions.empty() && options.resultSource != ResultSource::None) {
             Warn(options.resultOptions.front() + " shows a result, but the " +
                  RepresentationName(options.representation) + " representation draws none");
         }

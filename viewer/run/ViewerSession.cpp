@@ -293,12 +293,9 @@ ViewerSession::ViewerSession(const ViewerOptions& options, std::FILE* progressSt
 
     release.Wait();
     steps.Begin("Selecting result");
-    if (result.active) {
-        scene->SetCurrentAnalysisResult(1, result.analysisCode, result.resultCode, 0,
-                                        &result.values, false);
-    }
-    if (options.representationGiven) scene->SetAllMeshsetRepresentation(options.representation);
-    DrawPointMeshsetsAsNodes(*scene);
+    // The same selection the window makes when a setting changes, so that what the scene allows
+    // (clipping without a result, say) is the same offscreen and in the window.
+    SelectResult(options);
     Refresh();
     steps.End();
 }
@@ -331,6 +328,12 @@ void ViewerSession::Refresh() {
         context.rangeMax = givenMax;
     }
     context.resultShown = ShowsResult();
+}
+
+void ViewerSession::SetGivenRange(bool given, double lo, double hi) {
+    rangeGiven = given;
+    givenMin = lo;
+    givenMax = hi;
 }
 
 bool ViewerSession::ShowsResult() const {

@@ -55,6 +55,8 @@ public:
     // The scene's bounding box and value range, again; the range the colours span (widened by
     // the line segments the viewer draws, or fixed by --range) goes to the drawing context.
     void Refresh();
+    // The range the colours span from the next Refresh: given (--range) or the values' own.
+    void SetGivenRange(bool given, double lo, double hi);
     // Whether a visible meshset shows the result, so that the legend has something to say.
     bool ShowsResult() const;
     ReportInput Report(bool gpu);

@@ -54,8 +54,9 @@ void DrawSectionCaps(ViewerScene& scene, const DrawContext& context, const Scene
         if (cap.TriangleCount() == 0) continue;
         CorvaneDrawIt::CCorvaneMeshsetBasic& meshset = *entries[i].meshset;
         const bool result = ShowsResult(meshset, context);
+        // Without the result, the cut takes the colour of the meshset's faces: never a band's.
         unsigned char model[3];
-        meshset.GetModelColor(model[0], model[1], model[2]);
+        ModelColor(meshset, context, result, model);
         // Unlit, so that the cut shows the result's colours as the legend does.
         DrawBatch faces, unvalued;
         faces.lit = false;

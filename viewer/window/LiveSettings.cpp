@@ -43,6 +43,14 @@ LiveChange ApplyLiveSettings(ViewerSession& session, const ViewerOptions& before
     } else if (after.representationGiven && before.representation != after.representation) {
         scene.SetAllMeshsetRepresentation(after.representation);
     }
+    // What a later --show or --hide names wins over what an earlier one did.
+    if (after.showAll && !before.showAll) ApplyVisibility(after, true, scene);
+    for (int code : after.shownCodes) {
+        if (before.shownCodes.count(code) == 0) scene.SetTypeVisibility(code, true);
+    }
+    for (int code : after.hiddenCodes) {
+        if (before.hiddenCodes.count(code) == 0) scene.SetTypeVisibility(code, false);
+    }
     if (before.outline != after.outline) scene.SetModelOutline(after.outline);
     if (before.transparency != after.transparency ||
         before.transparencyLevel != after.transparencyLevel ||
@@ -53,6 +61,15 @@ LiveChange ApplyLiveSettings(ViewerSession& session, const ViewerOptions& before
                 ? static_cast<unsigned char>(after.transparencyLevel)
                 : static_cast<unsigned char>(CorvaneDrawIt::CCorvaneDrawIt::TransparencyMedium);
     }
+    if (before.lighting != after.lighting || before.keepModelColors != after.keepModelColors) {
+        session.context.lighting = after.lighting;
+        session.context.keepModelColors = after.keepModelColors;
+        change.geometry = true;  // the faces' colours are built into their batches
+    }
+    if (before.rangeGiven != after.rangeGiven || before.rangeMin != after.rangeMin ||
+        before.rangeMax != after.rangeMax) {
+        session.SetGivenRange(after.rangeGiven, after.rangeMin, after.rangeMax);
+    }
     if (before.bands != after.bands) {
         session.context.colorMap = ColorMap(after.bands);
         change.colorMap = true;
@@ -62,14 +79,9 @@ LiveChange ApplyLiveSettings(ViewerSession& session, const ViewerOptions& before
     return change;
 }
 
-ViewerOptions OptionsWith(const std::vector<std::string>& commandLine, const std::string& name,
-                          const std::vector<std::string>& values) {
-    std::vector<std::string> words = {"corvane-view"};
-    words.insert(words.end(), commandLine.begin(), commandLine.end());
-    words.push_back("--" + name);
-    words.insert(words.end(), values.begin(), values.end());
-    std::vector<const char*> argv;
-    for (const std::string& word : words) argv.push_back(word.c_str());
+ViewerOptions ParseCommandLine(const std::vector<std::string>& commandLine) {
+    std::vector<const char*> argv = {"corvane-view"};
+    for (const std::string& word : commandLine) argv.push_back(word.c_str());
     return ParseOptions(static_cast<int>(argv.size()), argv.data());
 }
 

@@ -24,11 +24,9 @@ struct LiveChange {
 LiveChange ApplyLiveSettings(ViewerSession& session, const ViewerOptions& before,
                              const ViewerOptions& after);
 
-// The options as the command line (without the program name) gives them plus one more option
-// ("--representation", "result-wireframe"): how the script's "set" reads a setting. Throws
-// ViewerError(kExitUsage) for a bad option or value.
-ViewerOptions OptionsWith(const std::vector<std::string>& commandLine, const std::string& name,
-                          const std::vector<std::string>& values);
+// The options a command line (without the program name) gives. Throws ViewerError(kExitUsage)
+// for a bad option or value.
+ViewerOptions ParseCommandLine(const std::vector<std::string>& commandLine);
 
 }  // namespace corvane_view
 

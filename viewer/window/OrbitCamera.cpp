@@ -50,6 +50,18 @@ void OrbitCamera::Fit(const BoundingBox& box, const std::vector<const double*>& 
     m_centre = eye - m_back * glm::dot(eye - boxCentre, m_back);
 }
 
+void OrbitCamera::Place(const glm::dvec3& back, const glm::dvec3& up, const glm::dvec3& centre,
+                        double halfHeight) {
+    const glm::dvec3 right = glm::cross(up, back);
+    if (glm::length(back) > 0.0 && glm::length(right) > 0.0) {
+        m_back = glm::normalize(back);
+        m_right = glm::normalize(glm::cross(up, m_back));
+        m_up = glm::cross(m_back, m_right);
+    }
+    m_centre = centre;
+    if (halfHeight > 0.0 && std::isfinite(halfHeight)) m_halfHeight = halfHeight;
+}
+
 void OrbitCamera::Orbit(double degreesRight, double degreesUp) {
     // Turning the model right turns the camera left about the view's vertical axis.
     const glm::dmat4 yaw = glm::rotate(glm::dmat4(1.0), glm::radians(-degreesRight), m_up);

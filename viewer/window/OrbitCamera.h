@@ -36,6 +36,13 @@ public:
     void Ray(double sx, double sy, const BoundingBox& box, glm::dvec3& origin,
              glm::dvec3& direction) const;
 
+    // Puts the camera exactly where a saved session had it: looking along -back with up, at
+    // centre, half the view's height across. Directions that are not unit length or not
+    // perpendicular are made so; a half height that is not positive is left as it was.
+    void Place(const glm::dvec3& back, const glm::dvec3& up, const glm::dvec3& centre,
+               double halfHeight);
+    glm::dvec3 Centre() const { return m_centre; }
+
     glm::dvec3 Right() const { return m_right; }
     glm::dvec3 Up() const { return m_up; }
     glm::dvec3 Back() const { return m_back; }  // from the model towards the viewer

@@ -5,6 +5,7 @@
 #include "drawing/Legend.h"
 #include "host/ItemTypeNames.h"
 #include "window/LiveSettings.h"
+#include "window/PanelLayout.h"
 #include "window/WindowState.h"
 
 #include <imgui.h>
@@ -42,6 +43,8 @@ const char* OutlineNameAt(int index) {
     return ModelOutlineName(static_cast<CorvaneDrawIt::eModelOutline>(index));
 }
 const char* TransparencyNameAt(int index) { return kTransparencyNames[index].name; }
+constexpr int kLightingCount = sizeof(kLightingNames) / sizeof(kLightingNames[0]);
+const char* LightingNameAt(int index) { return kLightingNames[index].name; }
 
 void ApplyEdit(WindowState& state, const ViewerOptions& edited) {
     try {
@@ -170,6 +173,14 @@ void DisplayPanel(WindowState& state) {
         ImGui::TreePop();
     }
     changed |= ImGui::SliderInt("bands", &edit.bands, ColorMap::kMinBands, ColorMap::kMaxBands);
+    int lighting = static_cast<int>(edit.lighting);
+    if (NameCombo<LightingNameAt>("lighting", &lighting, kLightingCount)) {
+        edit.lighting = kLightingNames[lighting].value;
+        changed = true;
+    }
+    changed |= ImGui::Checkbox("model colours", &edit.keepModelColors);
+    if (ImGui::IsItemHovered())
+        ImGui::SetTooltip("items without the result keep their model colours");
     float angle = static_cast<float>(edit.featureAngle);
     ImGui::SliderFloat("feature angle", &angle, 0.0f, 180.0f, "%.0f deg");
     if (ImGui::IsItemDeactivatedAfterEdit()) {  // the surfaces are rebuilt once, on release
@@ -412,9 +423,11 @@ void ViewPanel(WindowState& state, double aspect) {
     if (!ImGui::CollapsingHeader("View")) return;
     ViewerSession& session = state.session;
     int column = 0;
+    const float spacing = ImGui::GetStyle().ItemSpacing.x;
+    const float buttonWidth = (ImGui::GetContentRegionAvail().x - 2.0f * spacing) / 3.0f;
     for (const ViewPreset* preset = ViewPresetsBegin(); preset != ViewPresetsEnd(); ++preset) {
         if (column++ % 3 != 0) ImGui::SameLine();
-        if (ImGui::Button(preset->name, ImVec2(90, 0))) {
+        if (ImGui::Button(preset->name, ImVec2(buttonWidth, 0))) {
             state.camera.SetView(*preset, session.box,
                                  session.scene->VisibleSurfacePoints(*session.database), aspect);
             state.redraw = true;
@@ -426,13 +439,15 @@ void ViewPanel(WindowState& state, double aspect) {
         state.redraw = true;
     }
     if (ImGui::Button("screenshot (S)")) ++state.screenshotsAsked;
+    ImGui::SameLine();
+    if (ImGui::Button("save session")) state.sessionAsked = true;
     ImGui::TextDisabled("Left drag: orbit. Right or middle drag: pan.");
     ImGui::TextDisabled("Wheel: zoom about the cursor. Click: pick.");
     ImGui::TextDisabled("Keys: F fit, R reset, 1-9 views, Space play,");
     ImGui::TextDisabled("S screenshot, Esc close.");
 }
 
-void Legend(WindowState& state, int windowWidth, int windowHeight) {
+void Legend(WindowState& state, const PanelLayout& layout, double windowWidth) {
     ViewerSession& session = state.session;
     if (!LegendShown(state)) return;
     const ColorMap& map = session.context.colorMap;
@@ -442,14 +457,17 @@ void Legend(WindowState& state, int windowWidth, int windowHeight) {
     ImDrawList* draw = ImGui::GetBackgroundDrawList();
     const Rgb text = TextColorFor(state.options.background);
     const ImU32 ink = IM_COL32(text[0], text[1], text[2], 255);
-    const float strip = static_cast<float>(windowWidth - kLegendStripWidth);
+    const float strip = static_cast<float>(windowWidth - layout.legendWidth);
     const float margin = 10.0f;
-    const float titleWidth = kLegendStripWidth - 2.0f * margin;
+    const float titleWidth = static_cast<float>(layout.legendWidth) - 2.0f * margin;
     const float titleHeight =
         ImGui::CalcTextSize(session.result.title.c_str(), nullptr, false, titleWidth).y;
-    const float x = strip + margin + 20.0f, y = margin + titleHeight + 16.0f;
+    // The bar moves left in a narrow strip, so that the tick labels keep their room.
+    const float x = strip + margin + std::min(20.0f, 0.1f * static_cast<float>(layout.legendWidth)),
+                y = margin + titleHeight + 16.0f;
     const float barWidth = 26.0f;
-    const float barHeight = std::max(40.0f, std::min(420.0f, windowHeight - y - 60.0f));
+    const float barHeight = std::max(
+        40.0f, std::min(420.0f, static_cast<float>(layout.view.height) - y - margin - 20.0f));
     draw->AddText(ImGui::GetFont(), ImGui::GetFontSize(), ImVec2(strip + margin, margin), ink,
                   session.result.title.c_str(), nullptr, titleWidth);
     const int bands = map.Bands();
@@ -482,27 +500,32 @@ void Legend(WindowState& state, int windowWidth, int windowHeight) {
 
 bool LegendShown(WindowState& state) { return state.options.legend && state.session.ShowsResult(); }
 
-void BuildPanels(WindowState& state, int windowWidth, int windowHeight, double framesPerSecond) {
+void BuildPanels(WindowState& state, const PanelLayout& layout, double windowWidth,
+                 double windowHeight, double framesPerSecond) {
+    const float panelWidth = static_cast<float>(layout.panelWidth);
+    const float statusHeight = static_cast<float>(layout.statusHeight);
     ImGui::SetNextWindowPos(ImVec2(0, 0));
-    ImGui::SetNextWindowSize(
-        ImVec2(static_cast<float>(kPanelWidth), static_cast<float>(windowHeight)));
+    ImGui::SetNextWindowSize(ImVec2(panelWidth, static_cast<float>(windowHeight)));
     ImGui::Begin("corvane-view", nullptr,
                  ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse);
     ImGui::TextWrapped("%s", state.session.model.sourceName.c_str());
-    ImGui::PushItemWidth(170);
+    // The fields take what the longest label leaves, so that no label is cut.
+    const float labels =
+        ImGui::CalcTextSize("representation").x + ImGui::GetStyle().ItemInnerSpacing.x;
+    ImGui::PushItemWidth(std::max(60.0f, ImGui::GetContentRegionAvail().x - labels));
     ResultPanel(state);
     DisplayPanel(state);
     SectionPanel(state);
     AnimationPanel(state);
     ItemsPanel(state);
-    ViewPanel(state, double(windowWidth - kPanelWidth) / std::max(1, windowHeight));
+    ViewPanel(state, layout.view.width / layout.view.height);
     ReportPanel(state);
     ImGui::PopItemWidth();
     ImGui::End();
 
     // The status line along the foot of the view.
-    ImGui::SetNextWindowPos(ImVec2(static_cast<float>(kPanelWidth), windowHeight - 28.0f));
-    ImGui::SetNextWindowSize(ImVec2(static_cast<float>(windowWidth - kPanelWidth), 28.0f));
+    ImGui::SetNextWindowPos(ImVec2(panelWidth, static_cast<float>(windowHeight) - statusHeight));
+    ImGui::SetNextWindowSize(ImVec2(static_cast<float>(windowWidth) - panelWidth, statusHeight));
     ImGui::SetNextWindowBgAlpha(0.6f);
     ImGui::Begin("status", nullptr,
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
@@ -513,8 +536,8 @@ void BuildPanels(WindowState& state, int windowWidth, int windowHeight, double f
     char fps[32];
     std::snprintf(fps, sizeof(fps), "%.0f fps", framesPerSecond);
     const ImGuiStyle& style = ImGui::GetStyle();
-    const float fpsX = std::max(
-        10.0f, windowWidth - kPanelWidth - ImGui::CalcTextSize(fps).x - style.WindowPadding.x);
+    const float fpsX = std::max(10.0f, static_cast<float>(windowWidth) - panelWidth -
+                                           ImGui::CalcTextSize(fps).x - style.WindowPadding.x);
     const ImVec2 start = ImGui::GetCursorScreenPos();
     const float clipRight = ImGui::GetWindowPos().x + fpsX - style.ItemSpacing.x;
     ImGui::PushClipRect(start, ImVec2(clipRight, start.y + ImGui::GetTextLineHeight()), true);
@@ -526,7 +549,7 @@ void BuildPanels(WindowState& state, int windowWidth, int windowHeight, double f
     ImGui::SameLine(fpsX);
     ImGui::TextUnformatted(fps);
     ImGui::End();
-    Legend(state, windowWidth, windowHeight);
+    Legend(state, layout, windowWidth);
 }
 
 }  // namespace corvane_view

@@ -5,11 +5,25 @@
 
 namespace corvane_view {
 
-std::string NextScreenshotPath(const std::string& outputPath) {
-    std::string stem = outputPath;
+namespace {
+
+// The path without its extension.
+std::string Stem(const std::string& path) {
+    std::string stem = path;
     const std::size_t slash = stem.find_last_of('/');
     const std::size_t dot = stem.rfind('.');
     if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) stem.resize(dot);
+    return stem;
+}
+
+}  // namespace
+
+std::string SessionPathBeside(const std::string& outputPath) {
+    return Stem(outputPath) + "-session.txt";
+}
+
+std::string NextScreenshotPath(const std::string& outputPath) {
+    const std::string stem = Stem(outputPath);
     for (int number = 1;; ++number) {
         char suffix[24];
         std::snprintf(suffix, sizeof(suffix), "-%03d.png", number);

@@ -10,6 +10,9 @@ namespace corvane_view {
 // "shot.png" gives the first of shot-001.png, shot-002.png, ... that does not exist yet (a name
 // without ".png" gets it added); after 999 the number grows wider.
 std::string NextScreenshotPath(const std::string& outputPath);
+// Where the panel's session button saves without --save-session: "shot.png" gives
+// shot-session.txt.
+std::string SessionPathBeside(const std::string& outputPath);
 
 }  // namespace corvane_view
 

@@ -26,7 +26,9 @@ constexpr ScriptVerbInfo kVerbs[] = {
     {ScriptVerb::Animate, "animate", 1, 1, "animate on|off"},
     {ScriptVerb::Time, "time", 1, 1, "time VALUE | time PERCENT%"},
     {ScriptVerb::Step, "step", 0, 1, "step [N]"},
-    {ScriptVerb::Screenshot, "screenshot", 1, 1, "screenshot FILE.png"},
+    {ScriptVerb::Screenshot, "screenshot", 1, 2, "screenshot FILE.png [WIDTHxHEIGHT]"},
+    {ScriptVerb::Camera, "camera", 10, 10,
+     "camera BACK_X BACK_Y BACK_Z UP_X UP_Y UP_Z CENTRE_X CENTRE_Y CENTRE_Z HALF_HEIGHT"},
     {ScriptVerb::Benchmark, "benchmark", 1, 2, "benchmark FRAMES [anew] | benchmark changes"},
 };
 
@@ -41,6 +43,8 @@ int NumericArguments(ScriptVerb verb) {
             return 3;
         case ScriptVerb::Step:
             return 1;
+        case ScriptVerb::Camera:
+            return 10;
         default:
             return 0;
     }

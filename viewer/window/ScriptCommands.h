@@ -23,7 +23,8 @@ enum class ScriptVerb {
     Animate,     // animate on|off
     Time,        // time VALUE | time P%: the filling time shown by the animation
     Step,        // step [N]: the melt front N of its steps on, or the view's time step N on
-    Screenshot,  // screenshot FILE.png: write the window's picture
+    Screenshot,  // screenshot FILE.png [WxH]: write the window's picture, at its size or WxH
+    Camera,      // camera BX BY BZ UX UY UZ CX CY CZ HALF_HEIGHT: the camera as a session saved it
     Benchmark,   // benchmark FRAMES [anew] | benchmark changes: print where the frame time goes
 };
 

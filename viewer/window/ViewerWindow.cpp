@@ -75,6 +75,8 @@ void RunWindow(const ViewerOptions& options, const std::vector<std::string>& com
     // The script is read first, so that a bad one stops before the model loads.
     std::vector<ScriptCommand> script;
     if (!options.scriptPath.empty()) script = ReadScript(options.scriptPath);
+    std::vector<ScriptCommand> saved;
+    if (!options.sessionPath.empty()) saved = ReadScript(options.sessionPath);
     WindowState state(options, commandLine, progress);
     if (!options.quiet && options.report) WriteSceneReport(out, state.session.Report(options.gpu));
     GlfwWindow window(options.width, options.height,
@@ -88,11 +90,14 @@ void RunWindow(const ViewerOptions& options, const std::vector<std::string>& com
     }
     ImGuiSession imgui(window.Get());
     WindowApp app(state, window.Get(), out);
+    // A saved session first puts the window as it was; then the script or the user go on.
+    if (!saved.empty()) app.RunScript(saved, options.sessionPath);
     if (options.scriptPath.empty()) {
         app.RunInteractive();
     } else {
         app.RunScript(script, options.scriptPath);
     }
+    app.SaveSessionOnClose();
 }
 
 }  // namespace corvane_view

@@ -7,6 +7,8 @@
 #include "output/PngFile.h"
 #include "window/Panels.h"
 #include "window/ScreenshotPath.h"
+#include "window/ScriptSetting.h"
+#include "window/SessionScript.h"
 #include "window/WindowLoss.h"
 
 #include <GLFW/glfw3.h>
@@ -39,9 +41,10 @@ WindowApp::WindowApp(WindowState& state, GLFWwindow* window, std::ostream& out)
     glfwSetWindowUserPointer(m_window, this);
     m_panelsKeyCallback = glfwSetKeyCallback(m_window, &WindowApp::OnKey);
     GuardAgainstWindowLoss();
-    Size();
-    m_state.camera.SetView(*FindViewPreset(m_state.options.view), m_state.session.box,
-                           VisiblePoints(), Aspect());
+    if (m_state.options.camera.perspective) {
+        Warn(std::string("--perspective: ") + NotLiveReason("--perspective"));
+    }
+    FrameFromOptions();
     m_initialView = m_state.camera;
     if (!m_state.options.clip.empty()) {  // --clip: the window opens with the plane on
         m_state.SetSectionPlane(m_state.session.ClipOptionPlane(m_state.options.clip));
@@ -127,21 +130,21 @@ std::vector<const double*> WindowApp::VisiblePoints() const {
     return m_state.session.scene->VisibleSurfacePoints(*m_state.session.database);
 }
 
-double WindowApp::Aspect() const { return double(ViewWidth()) / double(std::max(1, m_height)); }
-
-int WindowApp::ViewWidth() const {
-    const int legend = LegendShown(m_state) ? kLegendStripWidth : 0;
-    return std::max(1, m_width - kPanelWidth - legend);
-}
+double WindowApp::Aspect() const { return m_layout.view.width / m_layout.view.height; }
 
 void WindowApp::Size() {
     glfwGetFramebufferSize(m_window, &m_width, &m_height);
+    glfwGetWindowSize(m_window, &m_windowWidth, &m_windowHeight);
+    m_windowWidth = std::max(1, m_windowWidth);
+    m_windowHeight = std::max(1, m_windowHeight);
+    m_layout = LayoutPanels(m_windowWidth, m_windowHeight, LegendShown(m_state));
     m_state.camera.SetAspect(Aspect());
 }
 
 void WindowApp::ToView(double x, double y, double& sx, double& sy) const {
-    sx = 2.0 * (x - kPanelWidth + 0.5) / ViewWidth() - 1.0;
-    sy = 1.0 - 2.0 * (y + 0.5) / std::max(1, m_height);
+    const ViewArea& view = m_layout.view;
+    sx = 2.0 * (x - view.x + 0.5) / view.width - 1.0;
+    sy = 1.0 - 2.0 * (y - view.y + 0.5) / view.height;
 }
 
 PickResult WindowApp::PickAt(double x, double y) {
@@ -187,7 +190,9 @@ void WindowApp::MoveSectionBy(double distance) {
 void WindowApp::HandleInput() {
     ImGuiIO& io = ImGui::GetIO();
     const double x = io.MousePos.x, y = io.MousePos.y;
-    const bool inView = x >= kPanelWidth && x < m_width && y >= 0 && y < m_height;
+    const ViewArea& view = m_layout.view;
+    const bool inView =
+        x >= view.x && x < view.x + view.width && y >= view.y && y < view.y + view.height;
     if (io.WantCaptureKeyboard) {
         m_keys.clear();  // typed into a panel's field
     } else {
@@ -197,7 +202,7 @@ void WindowApp::HandleInput() {
         m_dragging = false;
         return;
     }
-    const double pixelsToView = 2.0 * m_state.camera.HalfHeight() / std::max(1, m_height);
+    const double pixelsToView = 2.0 * m_state.camera.HalfHeight() / view.height;
     if (ImGui::IsMouseClicked(ImGuiMouseButton_Left)) {
         m_pressX = x;
         m_pressY = y;
@@ -227,7 +232,7 @@ void WindowApp::HandleInput() {
     if ((ImGui::IsMouseDown(ImGuiMouseButton_Right) ||
          ImGui::IsMouseDown(ImGuiMouseButton_Middle)) &&
         (io.MouseDelta.x != 0.0f || io.MouseDelta.y != 0.0f)) {
-        m_state.camera.Pan(io.MouseDelta.x / ViewWidth(), -io.MouseDelta.y / m_height);
+        m_state.camera.Pan(io.MouseDelta.x / view.width, -io.MouseDelta.y / view.height);
         m_state.redraw = true;
     }
     if (io.MouseWheel != 0.0f) {
@@ -299,9 +304,14 @@ void WindowApp::DrawScene(FrameTimings* timings) {
     FrameSetup setup;
     setup.frameWidth = m_width;
     setup.frameHeight = m_height;
-    setup.viewportX = kPanelWidth;
-    setup.viewportWidth = ViewWidth();
-    setup.viewportHeight = m_height;
+    // The view in framebuffer pixels: on a HiDPI screen they are more than the window's units.
+    const PixelArea pixels =
+        ToFramebuffer(m_layout.view, m_windowHeight, double(m_width) / m_windowWidth,
+                      double(m_height) / m_windowHeight);
+    setup.viewportX = pixels.x;
+    setup.viewportY = pixels.y;
+    setup.viewportWidth = pixels.width;
+    setup.viewportHeight = pixels.height;
     setup.background = m_state.options.background;
     setup.camera = m_state.camera.Matrices(session.box);
     for (int k = 0; k < 3; ++k) context.viewDirection[k] = setup.camera.viewDirection[k];
@@ -362,6 +372,7 @@ void WindowApp::DrawFrame(bool interactive, bool swap, FrameTimings* timings) {
     auto mark = Clock::now();
     GuardAgainstWindowLoss();
     Size();
+    LoadFont();
     ImGui_ImplOpenGL2_NewFrame();
     ImGui_ImplGlfw_NewFrame();
     ImGui::NewFrame();
@@ -369,7 +380,7 @@ void WindowApp::DrawFrame(bool interactive, bool swap, FrameTimings* timings) {
     const double sinceLast = seconds(m_lastFrame);
     m_lastFrame = Clock::now();
     m_fps = 0.9 * m_fps + 0.1 * (sinceLast > 0.0 ? 1.0 / sinceLast : 0.0);
-    BuildPanels(m_state, m_width, m_height, m_fps);
+    BuildPanels(m_state, m_layout, m_windowWidth, m_windowHeight, m_fps);
     ImGui::Render();
     if (timings != nullptr) timings->panels += seconds(mark), mark = Clock::now();
     DrawScene(timings);
@@ -396,6 +407,17 @@ void WindowApp::DrawFrame(bool interactive, bool swap, FrameTimings* timings) {
             m_out << "corvane-view: warning: " << error.what() << std::endl;
         }
     }
+    if (m_state.sessionAsked) {
+        m_state.sessionAsked = false;
+        try {
+            SaveSession(m_state.options.saveSessionPath.empty()
+                            ? SessionPathBeside(m_state.options.outputPath)
+                            : m_state.options.saveSessionPath);
+        } catch (const ViewerError& error) {
+            m_state.status = error.what();
+            m_out << "corvane-view: warning: " << error.what() << std::endl;
+        }
+    }
     if (!m_pendingScreenshot.empty()) {
         WriteScreenshot(m_pendingScreenshot);
         m_pendingScreenshot.clear();
@@ -411,6 +433,16 @@ void WindowApp::DrawFrame(bool interactive, bool swap, FrameTimings* timings) {
         timings->swap += seconds(mark);
         ++timings->frames;
     }
+}
+
+void WindowApp::SaveSession(const std::string& path) {
+    SaveSessionScript(path, SessionScript(m_state, m_windowWidth, m_windowHeight));
+    m_state.status = "saved the session to " + path;
+    m_out << "Saved the session to " << path << std::endl;
+}
+
+void WindowApp::SaveSessionOnClose() {
+    if (!m_state.options.saveSessionPath.empty()) SaveSession(m_state.options.saveSessionPath);
 }
 
 void WindowApp::WriteScreenshot(const std::string& path) {

@@ -9,6 +9,7 @@
 #include "window/FrameTimings.h"
 #include "window/KeptBatches.h"
 #include "window/OrbitCamera.h"
+#include "window/PanelLayout.h"
 #include "window/Picking.h"
 #include "window/ScriptCommands.h"
 #include "window/WindowState.h"
@@ -40,14 +41,16 @@ public:
     // when the window is closed, Esc is pressed or the window is taken away; a command that
     // cannot run ends it with a ViewerError(kExitScript) that names its line.
     void RunScript(const std::vector<ScriptCommand>& commands, const std::string& fileName);
+    // Saves the session to --save-session's file, when one was given (on closing).
+    void SaveSessionOnClose();
 
 private:
     std::vector<const double*> VisiblePoints() const;
     double Aspect() const;
-    int ViewWidth() const;
-    // Takes the framebuffer's size, and the view's aspect for the camera.
+    // Takes the window's and the framebuffer's size, lays the panels out and gives the camera
+    // the view's aspect.
     void Size();
-    // A window pixel (from the top left) as a viewport point from -1 to 1, y up.
+    // A point of the window (its units, from the top left) as a view point from -1 to 1, y up.
     void ToView(double x, double y, double& sx, double& sy) const;
     // What lies under a window pixel.
     PickResult PickAt(double x, double y);
@@ -76,8 +79,21 @@ private:
     // Draws frames while the view turns a full circle and says where their time went; or
     // measures how long a change of visibility and of result takes to show.
     void Benchmark(const ScriptCommand& command, const std::string& fileName);
+    // Writes the session (--save-session, or beside the -o picture) as a script.
+    void SaveSession(const std::string& path);
     // Reads the frame just drawn (before it is shown) and writes it as a PNG.
     void WriteScreenshot(const std::string& path);
+    // Applies every setting of edited that differs from the window's: through the scene, and
+    // the camera, the section plane, the window's size and the font here. Throws ViewerError
+    // for one that cannot apply (the window keeps the settings it had).
+    void ApplyOptions(const ViewerOptions& edited);
+    // Frames the model as the camera options say: the view turned by azimuth and elevation,
+    // fitted to the focused item type (or all) and zoomed.
+    void FrameFromOptions();
+    // Asks for a window of width x height (screen coordinates) and waits until it has it.
+    void ResizeTo(int width, int height);
+    // Builds the panels' font from the --font file again when it changed.
+    void LoadFont();
     // Runs one script command; a ViewerError(kExitScript) names its line when it cannot.
     void Execute(const ScriptCommand& command, const std::string& fileName);
 
@@ -88,7 +104,9 @@ private:
     std::unique_ptr<ImmediateBackend> m_immediate;
     std::unique_ptr<VertexBufferBackend> m_buffers;
     OrbitCamera m_initialView;
-    int m_width = 1, m_height = 1;
+    int m_width = 1, m_height = 1;              // the framebuffer's pixels
+    int m_windowWidth = 1, m_windowHeight = 1;  // the window's units (the mouse's, the panels')
+    PanelLayout m_layout;
     int m_lastChanges = -1;
     bool m_dragging = false;
     double m_pressX = 0.0, m_pressY = 0.0;
@@ -99,6 +117,7 @@ private:
     std::deque<int> m_keys;  // GLFW key codes pressed and not handled yet
     void (*m_panelsKeyCallback)(GLFWwindow*, int, int, int, int) = nullptr;
     bool m_buildEveryFrame = false;  // the benchmark's frames built anew
+    std::string m_fontPath;          // the --font the panels' font was built from
     bool m_keptValid = false;
     int m_keptGeneration = -1;
     int m_keptChanges = -1;

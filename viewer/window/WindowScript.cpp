@@ -2,6 +2,7 @@
 #include "base/ViewerError.h"
 #include "drawing/GlHeaders.h"
 #include "window/LiveSettings.h"
+#include "window/ScriptSetting.h"
 #include "window/WindowApp.h"
 
 #include <GLFW/glfw3.h>
@@ -42,37 +43,25 @@ void WindowApp::Execute(const ScriptCommand& command, const std::string& fileNam
         case ScriptVerb::Fit:
             m_state.camera.Fit(session.box, VisiblePoints(), Aspect());
             break;
-        case ScriptVerb::Set: {
-            std::vector<std::string> values(args.begin() + 1, args.end());
-            ViewerOptions edited;
-            try {
-                edited = OptionsWith(m_state.commandLine, args[0], values);
-            } catch (const ViewerError& error) {
-                fail(error.what());
-            }
-            ApplyLiveSettings(session, m_state.options, edited);
-            // The next "set" starts from this one.
-            m_state.commandLine.push_back("--" + args[0]);
-            m_state.commandLine.insert(m_state.commandLine.end(), values.begin(), values.end());
-            m_state.options = edited;
-            m_state.AfterSceneChange();
-            break;
-        }
+        case ScriptVerb::Set:
         case ScriptVerb::Show:
         case ScriptVerb::Hide: {
-            std::vector<std::string> list = {args[0]};
-            ViewerOptions parsed;
+            // "show LIST" and "hide LIST" are "set show LIST" and "set hide LIST".
+            const std::string name = command.verb == ScriptVerb::Set    ? args[0]
+                                     : command.verb == ScriptVerb::Show ? "show"
+                                                                        : "hide";
+            const std::vector<std::string> values(
+                args.begin() + (command.verb == ScriptVerb::Set ? 1 : 0), args.end());
+            std::vector<std::string> line;
+            ViewerOptions edited;
             try {
-                parsed = OptionsWith({}, command.verb == ScriptVerb::Show ? "show" : "hide", list);
+                line = WithSetting(m_state.commandLine, "--" + name, values);
+                edited = ParseCommandLine(line);
             } catch (const ViewerError& error) {
                 fail(error.what());
             }
-            const std::set<int>& codes =
-                command.verb == ScriptVerb::Show ? parsed.shownCodes : parsed.hiddenCodes;
-            for (int code : codes) {
-                session.scene->SetTypeVisibility(code, command.verb == ScriptVerb::Show);
-            }
-            m_state.AfterSceneChange();
+            ApplyOptions(edited);
+            m_state.commandLine = line;  // the next "set" starts from this one
             break;
         }
         case ScriptVerb::Pick: {
@@ -142,11 +131,31 @@ void WindowApp::Execute(const ScriptCommand& command, const std::string& fileNam
         case ScriptVerb::Benchmark:
             Benchmark(command, fileName);
             break;
-        case ScriptVerb::Screenshot:
-            // Read after the next frame is drawn, before it is shown.
+        case ScriptVerb::Screenshot: {
+            // Read after the next frame is drawn, before it is shown; at a given size the
+            // window takes it for the picture and goes back.
+            const int width = m_windowWidth, height = m_windowHeight;
+            if (args.size() == 2) {
+                ViewerOptions sized;
+                try {
+                    sized = ParseCommandLine({"--size", args[1]});
+                } catch (const ViewerError& error) {
+                    fail(error.what());
+                }
+                ResizeTo(sized.width, sized.height);
+                DrawFrame(false, true);  // the panels laid out for the size
+            }
             m_pendingScreenshot = args[0];
             for (int i = 0; i + 1 < kSettleFrames; ++i) DrawFrame(false, true);
+            if (args.size() == 2) ResizeTo(width, height);
             break;
+        }
+        case ScriptVerb::Camera: {
+            m_state.camera.Place({number(0), number(1), number(2)},
+                                 {number(3), number(4), number(5)},
+                                 {number(6), number(7), number(8)}, number(9));
+            break;
+        }
     }
     // Only what changes the scene's drawing rebuilds the kept batches; turning the view, picking
     // and screenshots draw them again, as the mouse does.
@@ -158,6 +167,7 @@ void WindowApp::Execute(const ScriptCommand& command, const std::string& fileNam
         case ScriptVerb::Fit:
         case ScriptVerb::Pick:
         case ScriptVerb::Screenshot:
+        case ScriptVerb::Camera:
         case ScriptVerb::Benchmark:
             m_state.redraw = true;
             break;

@@ -170,32 +170,47 @@ TEST(SamplePicture, CameraOptionsTurnZoomAndFocusTheView) {
 }
 
 // The items without the result (the coolant channels and the melt entrance) are the pixels that
-// change when they keep their model colours; none of them may look like a colour of the map.
+// change when they are hidden; none of them may look like a colour of the map, neither their
+// faces nor, clipped, their cut faces.
 TEST(SamplePicture, ItemsWithoutTheResultHaveNoColourOfTheMap) {
-    const Image all = RenderSample("neutral.png", {"--supersample", "1"});
-    const Image without =
-        RenderSample("model-colors.png", {"--supersample", "1", "--model-colors"});
-    const corvane_view::ColorMap map(12);
-    long itemPixels = 0;
-    for (int y = 0; y < all.height; ++y) {
-        for (int x = 0; x < all.width; ++x) {
-            const unsigned char* p = all.At(x, y);
-            if (std::equal(p, p + 3, without.At(x, y))) continue;
-            ++itemPixels;
-            const double sum = double(p[0]) + p[1] + p[2];
-            if (sum == 0.0) continue;  // black has no hue
-            for (int b = 0; b < map.Bands(); ++b) {
-                // Light scales a colour but keeps its chromaticity (r, g, b over their sum).
-                const corvane_view::Rgb& band = map.Band(b);
-                const double bandSum = double(band[0]) + band[1] + band[2];
-                double distance = 0.0;
-                for (int k = 0; k < 3; ++k) distance += std::pow(p[k] / sum - band[k] / bandSum, 2);
-                ASSERT_GT(std::sqrt(distance), 0.2)
-                    << "pixel " << x << "," << y << " looks like band " << b;
+    for (const std::string clip : {"", "y:0"}) {
+        SCOPED_TRACE("clip " + clip);
+        // Framed on the part, so that hiding the items leaves the camera as it is.
+        std::vector<std::string> options = {"--supersample", "1", "--focus", "Plastic"};
+        if (!clip.empty()) options.insert(options.end(), {"--clip", clip});
+        std::vector<std::string> hidden = options;
+        hidden.insert(hidden.end(), {"--hide", "CoolantChannel,MeltEntrance"});
+        const std::string name = clip.empty() ? "whole" : "clipped";
+        const Image all = RenderSample("neutral-" + name + ".png", options);
+        const Image without = RenderSample("without-items-" + name + ".png", hidden);
+        const corvane_view::ColorMap map(12);
+        long itemPixels = 0;
+        for (int y = 0; y < all.height; ++y) {
+            for (int x = 0; x < all.width; ++x) {
+                const unsigned char* p = all.At(x, y);
+                if (std::equal(p, p + 3, without.At(x, y))) continue;
+                ++itemPixels;
+                const double sum = double(p[0]) + p[1] + p[2];
+                if (sum == 0.0) continue;  // black has no hue
+                // The neutral colours are greys that keep a trace of the model colour.
+                double fromGrey = 0.0;
+                for (int k = 0; k < 3; ++k) fromGrey += std::pow(p[k] / sum - 1.0 / 3.0, 2);
+                ASSERT_LT(std::sqrt(fromGrey), 0.12) << "pixel " << x << "," << y << " is no grey";
+                for (int b = 0; b < map.Bands(); ++b) {
+                    // Light scales a colour but keeps its chromaticity (r, g, b over their sum).
+                    const corvane_view::Rgb& band = map.Band(b);
+                    const double bandSum = double(band[0]) + band[1] + band[2];
+                    double distance = 0.0;
+                    for (int k = 0; k < 3; ++k) {
+                        distance += std::pow(p[k] / sum - band[k] / bandSum, 2);
+                    }
+                    ASSERT_GT(std::sqrt(distance), 0.2)
+                        << "pixel " << x << "," << y << " looks like band " << b;
+                }
             }
         }
+        EXPECT_GT(itemPixels, all.width * all.height / 50) << "the items were not found";
     }
-    EXPECT_GT(itemPixels, all.width * all.height / 50) << "the items were not found";
 }
 
 TEST(SamplePicture, UnlitResultFacesHaveExactlyTheLegendsColours) {

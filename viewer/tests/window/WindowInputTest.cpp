@@ -69,7 +69,7 @@ TEST(WindowInput, DragTurnsAndWheelZoomsTheModel) {
     const std::string directory = FreshDirectory("window-drag");
     const RunResult run = RunWindowWithInput(
         "key s;mousemove --window %W 560 300;mousedown 1;mousemove --window %W 620 320;"
-        "mousemove --window %W 680 340;mouseup 1;key s;click 4;click 4;click 4;key s;key Escape",
+        "mousemove --window %W 640 340;mouseup 1;key s;click 4;click 4;click 4;key s;key Escape",
         WindowArguments(directory));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const Image before = ReadPng(directory + "/shot-001.png");
@@ -77,6 +77,37 @@ TEST(WindowInput, DragTurnsAndWheelZoomsTheModel) {
     const Image zoomed = ReadPng(directory + "/shot-003.png");
     EXPECT_GT(DifferingPixels(before, turned), 2000);
     EXPECT_GT(DifferingPixels(turned, zoomed), 2000);
+}
+
+// Resized from outside down to 640 x 480, the window lays its panels out again: the model, still
+// fitted to the view with F, lies between the panel strip and the legend's, and a click there
+// picks it.
+TEST(WindowInput, ResizedWindowKeepsTheModelInTheViewBetweenThePanels) {
+    SKIP_WITHOUT_INPUT();
+    const std::string directory = FreshDirectory("window-resize");
+    const RunResult run = RunWindowWithInput(
+        "windowsize %W 640 480;key f;key s;mousemove --window %W 395 226;click 1;key Escape",
+        WindowArguments(directory));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const Image shot = ReadPng(directory + "/shot-001.png");
+    ASSERT_EQ(shot.width, 640);
+    ASSERT_EQ(shot.height, 480);
+    // The view: 250 to 540 across, above the 28-pixel status line. The block's top is red.
+    const unsigned char* background = shot.At(260, 10);
+    long model = 0, outside = 0;
+    for (int y = 0; y < 452; ++y) {
+        for (int x = 250; x < 540; ++x) {
+            const unsigned char* p = shot.At(x, y);
+            const bool drawn = std::abs(p[0] - background[0]) + std::abs(p[1] - background[1]) +
+                                   std::abs(p[2] - background[2]) >
+                               30;
+            const bool edge = x < 258 || x >= 532 || y < 8 || y >= 444;
+            (edge ? outside : model) += drawn ? 1 : 0;
+        }
+    }
+    EXPECT_GT(model, 290 * 452 / 5) << "the model does not fill the view";
+    EXPECT_EQ(outside, 0) << "the fitted model reaches the view's edge";
+    EXPECT_NE(run.output.find("pick 395 226: Plastic 0"), std::string::npos) << run.output;
 }
 
 TEST(WindowInput, WindowKilledFromOutsideEndsCleanly) {
