@@ -22,9 +22,10 @@ constexpr double kFrameMargin = 0.04;  // free space around the model, of the fi
 constexpr float kLineWidth = 1.0f;     // output pixels
 constexpr float kPointSize = 3.0f;
 
-// A focus on one item type frames it with the part around it, so that a melt entrance or a
-// sensor is seen where it lies: the corners of its points' extent widened on every side by a
-// tenth of the model's size.
+// A focus on one item type that spans little of the model (a melt entrance, a sensor) frames
+// it with the part around it, so that it is seen where it lies: the corners of its points'
+// extent widened on every side by a tenth of the model's size. An item type that spans more is
+// framed on its own points, whatever else is shown.
 constexpr double kFocusMargin = 0.1;  // of the box's diagonal
 
 std::vector<double> FocusNeighbourhood(const std::vector<const double*>& points,
@@ -36,6 +37,7 @@ std::vector<double> FocusNeighbourhood(const std::vector<const double*>& points,
         hi = glm::max(hi, glm::dvec3(p[0], p[1], p[2]));
     }
     const double pad = kFocusMargin * glm::length(box.max - box.min);
+    if (glm::length(hi - lo) >= pad) return {};
     std::vector<double> corners;
     for (int c = 0; c < 8; ++c) {
         corners.push_back((c & 1) ? hi.x + pad : lo.x - pad);

@@ -156,7 +156,7 @@ PickResult WindowApp::PickAt(double x, double y) {
     // centre, from a second ray beside the first.
     constexpr double kLinePickPixels = 4.0;
     glm::dvec3 besideOrigin, besideDirection;
-    m_state.camera.Ray(sx + 2.0 * kLinePickPixels / ViewWidth(), sy, m_state.session.box,
+    m_state.camera.Ray(sx + 2.0 * kLinePickPixels / m_layout.view.width, sy, m_state.session.box,
                        besideOrigin, besideDirection);
     const glm::dvec3 centre = 0.5 * (m_state.session.box.min + m_state.session.box.max);
     const glm::dvec3 here = origin + direction * glm::dot(centre - origin, direction);
