@@ -34,6 +34,15 @@ bool Intersect(const glm::dvec3& origin, const glm::dvec3& direction, const glm:
 
 glm::dvec3 Point(const double* p) { return {p[0], p[1], p[2]}; }
 
+// The value at barycentric weights (1 - wb - wc, wb, wc) of three corner values; NaN when a
+// corner has none, so that the no-value marker never mixes into a value.
+double InterpolateCorners(const double corner[3], double wb, double wc) {
+    for (int c = 0; c < 3; ++c) {
+        if (!IsShowableValue(corner[c])) return std::nan("");
+    }
+    return (1.0 - wb - wc) * corner[0] + wb * corner[1] + wc * corner[2];
+}
+
 }  // namespace
 
 PickResult PickScene(ViewerScene& scene, const DrawContext& context, const SceneSection& section,
@@ -72,9 +81,9 @@ PickResult PickScene(ViewerScene& scene, const DrawContext& context, const Scene
             const glm::dvec3 at = origin + direction * distance;
             const double where[3] = {at.x, at.y, at.z};
             if (section.active && section.plane.Distance(where) > 0.0) continue;
-            const double value = (1.0 - wb - wc) * NodeValue(values, n[0]) +
-                                 wb * NodeValue(values, n[1]) + wc * NodeValue(values, n[2]);
-            take(entry, distance, false, value);
+            const double corner[3] = {NodeValue(values, n[0]), NodeValue(values, n[1]),
+                                      NodeValue(values, n[2])};
+            take(entry, distance, false, InterpolateCorners(corner, wb, wc));
         }
         if (!section.active || i >= section.caps.size()) continue;
         const SectionCap& cap = section.caps[i];
@@ -87,7 +96,7 @@ PickResult PickScene(ViewerScene& scene, const DrawContext& context, const Scene
                 continue;
             }
             const double* v = &cap.values[3 * t];
-            take(entry, distance, true, (1.0 - wb - wc) * v[0] + wb * v[1] + wc * v[2]);
+            take(entry, distance, true, InterpolateCorners(v, wb, wc));
         }
     }
     return best;

@@ -114,7 +114,12 @@ protected:
                                      "set representation wireframe\n"
                                      "set no-legend\n"
                                      "screenshot " +
-                                     s_directory + "wire.png\n";
+                                     s_directory +
+                                     "wire.png\n"
+                                     "set representation result\n"
+                                     "set result-view 2\n"
+                                     "pick 600 400\npick 650 450\npick 700 500\n"
+                                     "pick 750 450\npick 800 400\npick 680 420\n";
         s_run = new RunResult(RunViewerOnVirtualDisplay(
             {ModelPath("block-views.msh"), "--script", script, "--size", "1280x960", "-q"}));
     }
@@ -169,6 +174,26 @@ TEST_F(ScriptedWindow, CutFaceIsCappedWithTheInteriorValue) {
     const long area = long(region.x1 - region.x0) * (region.y1 - region.y0);
     EXPECT_GT(CountPixels(Shot("window-clip.png"), region, isBand), area / 20);
     EXPECT_LT(CountPixels(Shot("window-base.png"), region, isBand), area / 200);
+}
+
+TEST_F(ScriptedWindow, PickOverCornersWithoutValueSaysNoValue) {
+    // The view "Partial" has a value (the height) at every third node only: a face with a corner
+    // without one reads "no value", never the no-value marker mixed into a number.
+    int noValue = 0, valued = 0;
+    for (int i = 2; i < 8; ++i) {
+        const Pick pick = FindPick(s_run->output, i);
+        if (pick.found) {
+            ++valued;
+            EXPECT_NEAR(pick.value, pick.z, 0.02) << pick.text;
+        }
+    }
+    const std::string marker = ": no value [point";
+    for (std::size_t at = s_run->output.find(marker); at != std::string::npos;
+         at = s_run->output.find(marker, at + 1)) {
+        ++noValue;
+    }
+    EXPECT_EQ(noValue + valued, 6) << s_run->output;
+    EXPECT_GT(noValue, 0) << s_run->output;
 }
 
 TEST_F(ScriptedWindow, HiddenItemTypeLeavesOnlyTheBackground) {
