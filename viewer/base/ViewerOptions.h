@@ -3,6 +3,7 @@
 #ifndef CORVANE_VIEW_VIEWER_OPTIONS_H
 #define CORVANE_VIEW_VIEWER_OPTIONS_H
 
+#include "base/ColorScale.h"
 #include "base/Rgb.h"
 
 #include <CorvaneDrawIt/Enumerations.h>
@@ -74,7 +75,7 @@ struct ViewerOptions {
     bool gpu = true;
     std::string outputPath = "corvane-view.png";
     Rgb background{{232, 236, 242}};
-    int bands = 12;
+    ColorScale colorScale;    // --color-map, --map-direction, --scale-style, --scale, --bands
     bool rangeGiven = false;  // --range: the colour map spans rangeMin to rangeMax
     double rangeMin = 0.0, rangeMax = 0.0;
     Lighting lighting = Lighting::Lit;

@@ -1,5 +1,6 @@
 #include "cli/Options.h"
 
+#include "base/ColorScaleNames.h"
 #include "base/ViewerError.h"
 #include "cli/HelpFormatter.h"
 #include "cli/OptionChecks.h"
@@ -69,6 +70,10 @@ void ParseSize(const std::string& text, ViewerOptions& options) {
 }
 
 void ParseRange(const std::string& text, ViewerOptions& options) {
+    if (text == "auto") {
+        options.rangeGiven = false;
+        return;
+    }
     const std::size_t colon = text.find(':', 1);  // a leading '-' is a sign
     double bound[2] = {0.0, 0.0};
     bool read = colon != std::string::npos;
@@ -81,7 +86,7 @@ void ParseRange(const std::string& text, ViewerOptions& options) {
     if (!read || !(bound[1] > bound[0])) {
         throw ViewerError(kExitUsage, "--range: '" + text +
                                           "' is not MIN:MAX with finite numbers and MIN below "
-                                          "MAX, e.g. 0:2.5");
+                                          "MAX, e.g. 0:2.5, nor auto");
     }
     options.rangeGiven = true;
     options.rangeMin = bound[0];
@@ -285,14 +290,36 @@ void DeclareDisplayOptions(CLI::App& app, ViewerOptions& o) {
         ->type_name("DEGREES")
         ->transform(FiniteNumber(0.0, 180.0))
         ->capture_default_str();
-    app.add_option("--bands", o.bands, "colour bands of the result map")
+    app.add_option("--bands", o.colorScale.bands, "colour bands of the result map")
         ->type_name("N")
         ->transform(WholeNumber(ColorMap::kMinBands, ColorMap::kMaxBands))
         ->capture_default_str();
+    app.add_option("--color-map", o.colorScale.map, "colours of the result map")
+        ->type_name("NAME")
+        ->transform(OneOf(kColorMapNames))
+        ->default_str(NameOf(o.colorScale.map, kColorMapNames));
+    app.add_option("--map-direction", o.colorScale.reversed,
+                   "normal: the map's first colour at the minimum; reversed: at the maximum")
+        ->type_name("DIRECTION")
+        ->transform(OneOf(kMapDirectionNames))
+        ->default_str(NameOf(o.colorScale.reversed, kMapDirectionNames));
+    app.add_option("--scale-style", o.colorScale.continuous,
+                   "banded: --bands bands of one colour each; continuous: a smooth map")
+        ->type_name("STYLE")
+        ->transform(OneOf(kScaleStyleNames))
+        ->default_str(NameOf(o.colorScale.continuous, kScaleStyleNames));
+    app.add_option("--scale", o.colorScale.logarithmic,
+                   "linear, or log: colours by the logarithm of the value (the range must be "
+                   "above 0; see --range)")
+        ->type_name("SPACING")
+        ->transform(OneOf(kScaleSpacingNames))
+        ->default_str(NameOf(o.colorScale.logarithmic, kScaleSpacingNames));
     app.add_option_function<std::string>(
            "--range", [&o](const std::string& range) { ParseRange(range, o); },
-           "fix the colour map's range, e.g. to compare steps; by default the shown values' own")
+           "fix the colour map's range, e.g. to compare steps: it stays across steps, and values "
+           "outside it take the under- and over-range colours; auto: the shown values' own")
         ->type_name("MIN:MAX")
+        ->default_str("auto")
         ->trigger_on_parse();
     app.add_option("--lighting", o.lighting,
                    "lit: every face lit softly; flat: result faces unlit, in exactly the legend's "

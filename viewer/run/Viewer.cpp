@@ -193,8 +193,10 @@ void RunViewer(const ViewerOptions& options, std::ostream& out, std::FILE* progr
     picture.content.subtitle = result.step;
     picture.content.min = context.rangeMin;
     picture.content.max = context.rangeMax;
+    picture.content.outOfRangeMarks = options.rangeGiven;
     if (picture.legend) {
-        picture.layout = LayoutLegend(options.width, options.height, picture.content, text);
+        picture.layout =
+            LayoutLegend(options.width, options.height, context.colorMap, picture.content, text);
     }
     picture.text = options.legend ? &text : nullptr;
 

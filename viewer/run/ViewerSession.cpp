@@ -212,9 +212,6 @@ ViewerSession::ViewerSession(const ViewerOptions& options, std::FILE* progressSt
       steps(progressStream != nullptr ? static_cast<ProgressSink&>(bar)
                                       : static_cast<ProgressSink&>(silent)) {
     sample = options.modelPath.empty();
-    rangeGiven = options.rangeGiven;
-    givenMin = options.rangeMin;
-    givenMax = options.rangeMax;
     LoadRequest request;
     request.path = sample ? SampleModelPath() : options.modelPath;
     request.merges = options.merges;
@@ -254,7 +251,7 @@ ViewerSession::ViewerSession(const ViewerOptions& options, std::FILE* progressSt
     steps.End();
 
     context.database = database.get();
-    context.colorMap = ColorMap(options.bands);
+    SetColorScale(options);
     context.featureAngle = options.featureAngle;
     context.lighting = options.lighting;
     context.keepModelColors = options.keepModelColors;
@@ -286,6 +283,24 @@ ViewerSession::ViewerSession(const ViewerOptions& options, std::FILE* progressSt
     DrawPointMeshsetsAsNodes(*scene);
     Refresh();
     steps.End();
+    const std::string problem = ColorScaleProblem();
+    if (!problem.empty()) throw ViewerError(kExitUsage, "--scale log: " + problem);
+}
+
+void ViewerSession::SetColorScale(const ViewerOptions& options) {
+    scale = options.colorScale;
+    context.colorMap = ColorMap(scale);
+    rangeGiven = options.rangeGiven;
+    givenMin = options.rangeMin;
+    givenMax = options.rangeMax;
+}
+
+std::string ViewerSession::ColorScaleProblem() const {
+    if (!scale.logarithmic || context.colorMap.Logarithmic()) return "";
+    return "a logarithmic scale needs a range above 0, and the colours span " +
+           FormatValue(context.rangeMin) + " .. " + FormatValue(context.rangeMax) +
+           "; give --range with a positive minimum (values below it take the under-range "
+           "colour)";
 }
 
 void ViewerSession::SelectResult(const ViewerOptions& options) {
@@ -316,6 +331,12 @@ void ViewerSession::Refresh() {
         context.rangeMax = givenMax;
     }
     context.resultShown = ShowsResult();
+    // A logarithmic scale spans only a range above 0; over another it is drawn linear, and
+    // ColorScaleProblem says why.
+    ColorScale drawn = scale;
+    drawn.logarithmic = scale.logarithmic &&
+                        (!context.rangeValid || (context.rangeMin > 0.0 && context.rangeMax > 0.0));
+    if (drawn.logarithmic != context.colorMap.Logarithmic()) context.colorMap = ColorMap(drawn);
 }
 
 bool ViewerSession::ShowsResult() const {

@@ -39,7 +39,7 @@ public:
     // Loads the model, builds the database and the scene, initialises it (progress bars on
     // progress, null for none) and selects the result. keepViews keeps gmsh's model, so that
     // other views and steps can be read later (the window); otherwise it is released. Throws
-    // ViewerError.
+    // ViewerError, kExitUsage for a colour scale that cannot span the range.
     ViewerSession(const ViewerOptions& options, std::FILE* progress, bool keepViews = false);
     ViewerSession(const ViewerSession&) = delete;
     ViewerSession& operator=(const ViewerSession&) = delete;
@@ -55,6 +55,12 @@ public:
     // The scene's bounding box and value range, again; the range the colours span (widened by
     // the line segments the viewer draws, or fixed by --range) goes to the drawing context.
     void Refresh();
+    // Takes the colour scale and the fixed range (--range) of the options: the map is made
+    // again; Refresh applies the range.
+    void SetColorScale(const ViewerOptions& options);
+    // Why the colour scale asked for is not drawn as asked: a logarithmic scale over a range
+    // that is not above 0, drawn linear; empty when it is drawn as asked.
+    std::string ColorScaleProblem() const;
     // Whether a visible meshset shows the result, so that the legend has something to say.
     bool ShowsResult() const;
     ReportInput Report(bool gpu);
@@ -93,6 +99,7 @@ public:
 
 private:
     std::unique_ptr<FillingTime> computed;  // the computed filling time, once asked for
+    ColorScale scale;                       // as the options ask for it
     bool rangeGiven = false;                // --range: the colours span it
     double givenMin = 0.0, givenMax = 0.0;
 };

@@ -1,5 +1,6 @@
 #include "window/Panels.h"
 
+#include "base/ColorScaleNames.h"
 #include "base/SettingNames.h"
 #include "base/ViewerError.h"
 #include "drawing/Legend.h"
@@ -46,11 +47,58 @@ void ApplyEdit(WindowState& state, const ViewerOptions& edited) {
     try {
         const LiveChange change = ApplyLiveSettings(state.session, state.options, edited);
         state.options = edited;
-        (void)change;
+        if (!change.problem.empty()) state.status = change.problem;
         state.AfterSceneChange();
     } catch (const ViewerError& error) {
         state.status = std::string("cannot apply: ") + error.what();
     }
+}
+
+// A combo over a table of names; true when the user chose another value.
+template <class Value, std::size_t N>
+bool NamedCombo(const char* label, Value& value, const NamedValue<Value> (&table)[N]) {
+    bool changed = false;
+    if (ImGui::BeginCombo(label, NameOf(value, table))) {
+        for (const NamedValue<Value>& row : table) {
+            if (ImGui::Selectable(row.name, row.value == value) && row.value != value) {
+                value = row.value;
+                changed = true;
+            }
+        }
+        ImGui::EndCombo();
+    }
+    return changed;
+}
+
+// The colour scale as the command line sets it: map, direction, style, bands, spacing and a
+// fixed range (taken from the current one when first ticked).
+bool ColorScaleControls(ViewerOptions& edit, const ViewerSession& session) {
+    ColorScale& scale = edit.colorScale;
+    bool changed = NamedCombo("color map", scale.map, kColorMapNames);
+    changed |= NamedCombo("direction", scale.reversed, kMapDirectionNames);
+    changed |= NamedCombo("style", scale.continuous, kScaleStyleNames);
+    if (!scale.continuous) {
+        changed |=
+            ImGui::SliderInt("bands", &scale.bands, ColorMap::kMinBands, ColorMap::kMaxBands);
+    }
+    changed |= NamedCombo("scale", scale.logarithmic, kScaleSpacingNames);
+    if (ImGui::Checkbox("fixed range", &edit.rangeGiven)) {
+        if (edit.rangeGiven) {
+            edit.rangeMin = session.context.rangeMin;
+            edit.rangeMax = session.context.rangeMax;
+        }
+        changed = true;
+    }
+    if (edit.rangeGiven) {
+        double bounds[2] = {edit.rangeMin, edit.rangeMax};
+        ImGui::InputScalarN("min, max", ImGuiDataType_Double, bounds, 2);
+        if (ImGui::IsItemDeactivatedAfterEdit() && bounds[1] > bounds[0]) {
+            edit.rangeMin = bounds[0];
+            edit.rangeMax = bounds[1];
+            changed = true;
+        }
+    }
+    return changed;
 }
 
 void ResultPanel(WindowState& state) {
@@ -168,7 +216,7 @@ void DisplayPanel(WindowState& state) {
         }
         ImGui::TreePop();
     }
-    changed |= ImGui::SliderInt("bands", &edit.bands, ColorMap::kMinBands, ColorMap::kMaxBands);
+    changed |= ColorScaleControls(edit, state.session);
     float angle = static_cast<float>(edit.featureAngle);
     ImGui::SliderFloat("feature angle", &angle, 0.0f, 180.0f, "%.0f deg");
     if (ImGui::IsItemDeactivatedAfterEdit()) {  // the surfaces are rebuilt once, on release
@@ -432,30 +480,49 @@ void Legend(WindowState& state, int windowWidth, int windowHeight) {
     const float x = windowWidth - 140.0f, y = 60.0f;
     draw->AddText(ImVec2(x - 40.0f, y - 40.0f), IM_COL32(24, 28, 36, 255),
                   session.result.title.c_str());
-    const int bands = map.Bands();
-    for (int b = 0; b < bands; ++b) {
-        const Rgb& c = map.Band(b);
-        const float top = y + barHeight * (bands - 1 - b) / bands;
-        draw->AddRectFilled(ImVec2(x, top), ImVec2(x + barWidth, top + barHeight / bands + 1.0f),
-                            IM_COL32(c[0], c[1], c[2], 255));
+    if (map.Continuous()) {
+        for (int row = 0; row < static_cast<int>(barHeight); ++row) {
+            const Rgb c = map.At((row + 0.5) / barHeight);
+            const float at = y + barHeight - 1.0f - row;
+            draw->AddRectFilled(ImVec2(x, at), ImVec2(x + barWidth, at + 1.0f),
+                                IM_COL32(c[0], c[1], c[2], 255));
+        }
+    } else {
+        const int bands = map.Bands();
+        for (int b = 0; b < bands; ++b) {
+            const Rgb& c = map.Band(b);
+            const float top = y + barHeight * (bands - 1 - b) / bands;
+            draw->AddRectFilled(ImVec2(x, top),
+                                ImVec2(x + barWidth, top + barHeight / bands + 1.0f),
+                                IM_COL32(c[0], c[1], c[2], 255));
+        }
     }
     draw->AddRect(ImVec2(x, y), ImVec2(x + barWidth, y + barHeight), IM_COL32(24, 28, 36, 255));
-    // The round ticks of the offscreen legend, over the range the colours span.
+    if (state.options.rangeGiven) {
+        // Values outside the fixed range: the over- and under-range colours as triangles.
+        const Rgb &over = map.Over(), &under = map.Under();
+        draw->AddTriangleFilled(ImVec2(x, y - 3.0f), ImVec2(x + barWidth, y - 3.0f),
+                                ImVec2(x + barWidth / 2, y - 3.0f - barWidth),
+                                IM_COL32(over[0], over[1], over[2], 255));
+        const float bottom = y + barHeight + 3.0f;
+        draw->AddTriangleFilled(ImVec2(x, bottom), ImVec2(x + barWidth / 2, bottom + barWidth),
+                                ImVec2(x + barWidth, bottom),
+                                IM_COL32(under[0], under[1], under[2], 255));
+    }
+    // The ticks of the offscreen legend, over the range the colours span.
     const double lo = session.context.rangeMin, hi = session.context.rangeMax;
-    const std::vector<double> ticks = NiceTicks(lo, hi, 7);
-    const double step = ticks.size() > 1 ? ticks[1] - ticks[0] : 0.0;
-    for (double tick : ticks) {
-        const float at = y + barHeight * static_cast<float>(1.0 - ColorMap::Position(tick, lo, hi));
+    for (const LegendTick& tick : LegendTicks(map, lo, hi, 8)) {
+        const float at = y + barHeight * static_cast<float>(1.0 - tick.position);
         draw->AddLine(ImVec2(x + barWidth, at), ImVec2(x + barWidth + 4.0f, at),
                       IM_COL32(24, 28, 36, 255));
         draw->AddText(ImVec2(x + barWidth + 7.0f, at - 7.0f), IM_COL32(24, 28, 36, 255),
-                      FormatTick(tick, step).c_str());
+                      tick.label.c_str());
     }
     if (state.animation.on) {
         const float at =
-            y + barHeight * static_cast<float>(1.0 - ColorMap::Position(state.animation.time,
-                                                                        session.rangeMin,
-                                                                        session.rangeMax));
+            y + barHeight * static_cast<float>(1.0 - map.Position(state.animation.time,
+                                                                  session.context.rangeMin,
+                                                                  session.context.rangeMax));
         draw->AddLine(ImVec2(x - 6.0f, at), ImVec2(x + barWidth + 4.0f, at),
                       IM_COL32(24, 28, 36, 255), 2.0f);
     }

@@ -51,7 +51,14 @@ void WindowApp::Execute(const ScriptCommand& command, const std::string& fileNam
             } catch (const ViewerError& error) {
                 fail(error.what());
             }
-            ApplyLiveSettings(session, m_state.options, edited);
+            LiveChange change;
+            try {
+                change = ApplyLiveSettings(session, m_state.options, edited);
+            } catch (const ViewerError& error) {
+                fail("set " + args[0] + ": " + error.what());
+            }
+            if (!change.problem.empty())
+                m_out << "set " << args[0] << ": " << change.problem << std::endl;
             // The next "set" starts from this one.
             m_state.commandLine.push_back("--" + args[0]);
             m_state.commandLine.insert(m_state.commandLine.end(), values.begin(), values.end());

@@ -205,5 +205,47 @@ TEST(SamplePicture, UnlitResultFacesHaveExactlyTheLegendsColours) {
     EXPECT_GT(exact, drawn * 8 / 10);
 }
 
+// Pixels of exactly the colour.
+long CountColor(const Image& image, const corvane_view::Rgb& color) {
+    long count = 0;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            count += std::equal(color.begin(), color.end(), image.At(x, y)) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+TEST(SamplePicture, ValuesOutsideAFixedRangeTakeTheUnderAndOverRangeColours) {
+    const std::vector<std::string> flat = {"--lighting", "flat",   "--supersample",
+                                           "1",          "--hide", "CoolantChannel,MeltEntrance"};
+    std::vector<std::string> fixed = flat;
+    fixed.insert(fixed.end(), {"--range", "0.3:0.6", "--color-map", "viridis"});
+    const Image inside = RenderSample("in-range.png", flat);
+    const Image outside = RenderSample("out-of-range.png", fixed);
+    corvane_view::ColorScale scale;
+    scale.map = corvane_view::ColorMapKind::Viridis;
+    const corvane_view::ColorMap map(scale), rainbow(12);
+    const long area = long(inside.width) * inside.height;
+    // The sprue fills first (under 0.3 s), the far end of the part last (over 0.6 s).
+    EXPECT_GT(CountColor(outside, map.Under()), area / 200);
+    EXPECT_GT(CountColor(outside, map.Over()), area / 200);
+    EXPECT_EQ(CountColor(inside, rainbow.Under()), 0) << "the shown values' own range";
+    EXPECT_EQ(CountColor(inside, rainbow.Over()), 0);
+}
+
+TEST(SamplePicture, LogarithmicScaleOverARangeFromZeroIsRefused) {
+    const RunResult refused = RunViewer({ModelPath("sample-mould.msh"), "--computed-result",
+                                         "--scale", "log", "-q", "-o", OutputPath("log.png")});
+    EXPECT_EQ(refused.exitCode, 1) << refused.output;
+    EXPECT_NE(refused.output.find("--scale log: a logarithmic scale needs a range above 0"),
+              std::string::npos)
+        << refused.output;
+    const RunResult fixed =
+        RunViewer({ModelPath("sample-mould.msh"), "--computed-result", "--scale", "log", "--range",
+                   "0.01:1", "-q", "-o", OutputPath("log-fixed.png")});
+    EXPECT_EQ(fixed.exitCode, 0) << fixed.output;
+}
+
 }  // namespace
 }  // namespace corvane_view_test

@@ -247,6 +247,39 @@ TEST(WindowScript, StepShowsTheNextTimeStepOfATransientView) {
     }
 }
 
+TEST(WindowScript, SetChangesTheColourScaleAndRefusesALogScaleFromZero) {
+    if (!HasVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed";
+    const std::string script = OutputPath("window-scale.txt");
+    const std::string shot = OutputPath("window-scale.png");
+    std::ofstream(script) << "set lighting flat\nset color-map grey\nset range 3:6\n"
+                             "screenshot "
+                          << shot << "\nset range auto\nset scale log\n";
+    const RunResult run =
+        RunViewerOnVirtualDisplay({ModelPath("block-views.msh"), "--script", script, "-q"});
+    EXPECT_NE(run.exitCode, 0) << run.output;  // xvfb-run may report its own code
+    EXPECT_NE(run.output.find(":6: set scale: a logarithmic scale needs a range above 0"),
+              std::string::npos)
+        << run.output;
+    // The block's height runs from 0 to 10: under 3 and over 6 in their own colours (the grey
+    // map's blue and red, shaded by the light), between in greys; the legend's triangles show
+    // both colours too.
+    const Image image = ReadPng(shot);
+    auto isUnder = [](const unsigned char* p) { return p[2] > p[0] + 100 && p[2] > p[1] + 80; };
+    auto isOver = [](const unsigned char* p) { return p[0] > p[1] + 100 && p[0] > p[2] + 100; };
+    auto isGrey = [](const unsigned char* p) {
+        return p[0] == p[1] && p[1] == p[2] && p[0] > 60 && p[0] < 200;
+    };
+    const Region region;
+    const long area = long(region.x1 - region.x0) * (region.y1 - region.y0);
+    EXPECT_GT(CountPixels(image, region, isUnder), area / 50);
+    EXPECT_GT(CountPixels(image, region, isOver), area / 50);
+    EXPECT_GT(CountPixels(image, region, isGrey), area / 50);
+    Region legend;
+    legend.x0 = 1100, legend.x1 = 1280;
+    EXPECT_GT(CountPixels(image, legend, isUnder), 50);
+    EXPECT_GT(CountPixels(image, legend, isOver), 50);
+}
+
 TEST(WindowScript, BadScriptStopsBeforeAnyWindowOpens) {
     const std::string script = OutputPath("window-bad.txt");
     std::ofstream(script) << "orbit 10 10\nfly away\n";
