@@ -9,6 +9,7 @@
 #include <CorvaneDrawIt/Enumerations.h>
 #include <CorvaneDrawIt/Scene.h>
 
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
@@ -89,6 +90,11 @@ struct ViewerOptions {
     std::string clip;         // a section plane, as written (AXIS:POSITION or X,Y,Z:NX,NY,NZ)
     std::string animatePath;  // the filling animation: a GIF, or PNG files numbered from a name
     int animateFrames = 24;
+
+    // Points whose values the report lists at every step, beside every sensor node (--probe),
+    // and the CSV file they go to (--probe-csv; empty for none).
+    std::vector<std::array<double, 3>> probes;
+    std::string probeCsvPath;
 
     bool quiet = false;  // no progress bars, no report
     bool report = true;

@@ -404,6 +404,46 @@ void DeclarePictureOptions(CLI::App& app, ViewerOptions& o) {
         ->capture_default_str();
 }
 
+// A point written X,Y,Z, as --probe takes it.
+std::array<double, 3> ParsePoint(const char* option, const std::string& text) {
+    std::array<double, 3> point{};
+    std::stringstream parts(text);
+    std::string part;
+    int count = 0;
+    bool read = true;
+    while (read && std::getline(parts, part, ',')) {
+        char* end = nullptr;
+        const double value = std::strtod(part.c_str(), &end);
+        read = count < 3 && !part.empty() && *end == '\0' && std::isfinite(value);
+        if (read) point[count++] = value;
+    }
+    if (!read || count != 3 || (!text.empty() && text.back() == ',')) {
+        throw ViewerError(kExitUsage, std::string(option) + ": '" + text +
+                                          "' is not a point X,Y,Z of three finite numbers, "
+                                          "e.g. 10,5,2.5");
+    }
+    return point;
+}
+
+// Reading values: probes.
+void DeclareProbeOptions(CLI::App& app, ViewerOptions& o) {
+    app.option_defaults()->group("Values");
+    app.add_option_function<std::string>(
+           "--probe",
+           [&o](const std::string& point) { o.probes.push_back(ParsePoint("--probe", point)); },
+           "report the result at the point at every step (interpolated in the element holding "
+           "it), beside every sensor node of the model; repeatable")
+        ->type_name("X,Y,Z")
+        ->allow_extra_args(false)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+        ->trigger_on_parse();
+    app.add_option("--probe-csv", o.probeCsvPath,
+                   "write the probes' and sensor nodes' values to FILE: a row per step, a column "
+                   "per probe")
+        ->type_name("FILE")
+        ->check(NonEmpty("the file name is empty"));
+}
+
 // The section plane and the filling animation.
 void DeclareSectionAndAnimationOptions(CLI::App& app, ViewerOptions& o) {
     app.option_defaults()->group("Section and animation");
@@ -468,6 +508,7 @@ void DeclareOptions(CLI::App& app, ViewerOptions& o) {
     DeclareDisplayOptions(app, o);
     DeclarePictureOptions(app, o);
     DeclareSectionAndAnimationOptions(app, o);
+    DeclareProbeOptions(app, o);
     DeclareWindowOptions(app, o);
     DeclareTerminalOptions(app, o);
 }

@@ -72,9 +72,6 @@ const MapColors& ColorsOf(ColorMapKind kind) {
     return kRainbow;
 }
 
-// The cap above which the library leaves result values out of its ranges.
-constexpr double kResultValueCap = 999999999999.99;
-
 // Texels of the body at least: the filling front and a continuous map step by 1/1024.
 constexpr int kMinBodyTexels = 1024;
 // How far outside the range a texture coordinate goes: far enough that a face from a value
@@ -185,7 +182,5 @@ Rgb ColorMap::Neutral(const Rgb& model) const {
     }
     return neutral;
 }
-
-bool IsShowableValue(double value) { return std::isfinite(value) && value < kResultValueCap; }
 
 }  // namespace corvane_view

@@ -8,6 +8,7 @@
 
 #include "base/ColorScale.h"
 #include "base/Rgb.h"
+#include "base/ShowableValue.h"
 
 #include <vector>
 
@@ -66,9 +67,6 @@ private:
     Rgb m_under{}, m_over{}, m_noValue{}, m_neutralTint{}, m_neutralMarker{};
     double m_neutralHue = 0.0, m_neutralPull = 0.0;
 };
-
-// The values the library leaves out of every range: at or above its cap, or not a number.
-bool IsShowableValue(double value);
 
 }  // namespace corvane_view
 

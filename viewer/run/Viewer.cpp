@@ -12,6 +12,7 @@
 #include "output/PngFile.h"
 #include "output/ProgressBar.h"
 #include "output/SceneReport.h"
+#include "run/ProbeRun.h"
 #include "run/ViewerSession.h"
 #include "scene/SceneSection.h"
 #include "scene/ViewerScene.h"
@@ -149,12 +150,34 @@ void WriteAnimation(ViewerSession& session, const ViewerOptions& options,
     }
 }
 
+// The probes and sensor nodes at every step: in the report, and in the CSV file asked for.
+void WriteProbes(ViewerSession& session, const ViewerOptions& options, std::ostream& out) {
+    const bool asked = !options.probes.empty() || !options.probeCsvPath.empty();
+    if (!session.result.active) {
+        if (asked) Warn("--probe and --probe-csv read a result, and none is shown");
+        return;
+    }
+    const ProbeTable table = SampleProbes(session, options);
+    if (!options.quiet && options.report) WriteProbeReport(out, table);
+    if (options.probeCsvPath.empty()) return;
+    if (table.columns.empty()) {
+        Warn("--probe-csv: the model has no sensor node and no --probe is given; nothing written");
+        return;
+    }
+    WriteProbeCsv(options.probeCsvPath, table);
+    if (!options.quiet) {
+        out << "Wrote " << options.probeCsvPath << " (" << table.rows.size() << " step(s), "
+            << table.columns.size() << " probe(s))\n";
+    }
+}
+
 }  // namespace
 
 void RunViewer(const ViewerOptions& options, std::ostream& out, std::FILE* progressStream) {
     ViewerSession session(options, progressStream);
     StepTimes& progress = session.steps;
     if (!options.quiet && options.report) WriteSceneReport(out, session.Report(options.gpu));
+    WriteProbes(session, options, out);
 
     const ResultChoice& result = session.result;
     const DrawContext& context = session.context;

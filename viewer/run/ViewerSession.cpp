@@ -84,6 +84,16 @@ void WidenRangeByLines(const ViewerScene& scene, const std::vector<double>& valu
     }
 }
 
+bool HasSensorNodes(const MeshModel& model) {
+    for (const MeshGroup& group : model.groups) {
+        if (group.itemTypeCode == CorvaneDrawIt::CCorvaneSensorNode::kItemTypeCode &&
+            !group.points.empty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // A task on a thread of its own, waited for at the latest when the object goes.
 class BackgroundTask {
 public:
@@ -175,6 +185,9 @@ ResultChoice ViewerSession::ChooseResult(const ViewerOptions& options,
                         std::to_string(options.resultStep) + ", " + read.how + ", " +
                         std::to_string(read.valuedNodes) + " of " +
                         std::to_string(model.NodeCount()) + " nodes with a value";
+        choice.stepIndex = options.resultStep;
+        choice.stepCount = std::max(1, view.stepCount);
+        choice.time = read.time;
         if (view.stepCount > 1 || read.time != 0.0) {
             choice.step = "step " + std::to_string(options.resultStep + 1) + " of " +
                           std::to_string(view.stepCount) + ", time " + FormatValue(read.time);
@@ -229,6 +242,10 @@ ViewerSession::ViewerSession(const ViewerOptions& options, std::FILE* progressSt
     // gmsh's own copy of the model is not needed any more, unless other views are to be read
     // later (the window): it is released on a thread of its own while the database and the
     // scene are built, and its memory handed back.
+    // Probes read every step of a transient result, so they keep the views too.
+    const bool series =
+        !options.probes.empty() || !options.probeCsvPath.empty() || HasSensorNodes(model);
+    if (series && result.stepCount > 1) keepViews = true;
     BackgroundTask release([released = keepViews ? nullptr : std::move(gmsh)]() mutable {
         if (!released) return;
         released.reset();
