@@ -95,6 +95,7 @@ struct ViewerOptions {
     // and the CSV file they go to (--probe-csv; empty for none).
     std::vector<std::array<double, 3>> probes;
     std::string probeCsvPath;
+    bool locateExtremes = false;  // mark and name the shown minimum and maximum
 
     bool quiet = false;  // no progress bars, no report
     bool report = true;

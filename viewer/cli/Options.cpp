@@ -442,6 +442,9 @@ void DeclareProbeOptions(CLI::App& app, ViewerOptions& o) {
                    "per probe")
         ->type_name("FILE")
         ->check(NonEmpty("the file name is empty"));
+    app.add_flag("--locate-extremes", o.locateExtremes,
+                 "mark the nodes of the shown minimum and maximum on the picture and name them "
+                 "(node, coordinates, value) in the report");
 }
 
 // The section plane and the filling animation.

@@ -5,6 +5,7 @@
 #include "drawing/FontChoice.h"
 #include "drawing/Legend.h"
 #include "drawing/MeshsetPainter.h"
+#include "drawing/PointMark.h"
 #include "drawing/TextRenderer.h"
 #include "host/ItemTypeNames.h"
 #include "output/FrameRenderer.h"
@@ -15,8 +16,10 @@
 #include "run/ProbeRun.h"
 #include "run/ViewerSession.h"
 #include "scene/SceneSection.h"
+#include "scene/ShownExtremes.h"
 #include "scene/ViewerScene.h"
 
+#include <array>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -45,6 +48,9 @@ struct PictureText {
     LegendContent content;
     LegendLayout layout;
     TextRenderer* text = nullptr;  // null: no legend and no caption
+    // Points marked on the picture with their labels (--locate-extremes).
+    std::vector<std::pair<std::array<double, 3>, std::string>> marks;
+    TextRenderer* markText = nullptr;
 };
 
 // Renders one picture of the session with its legend and caption; captionTail follows the
@@ -68,6 +74,12 @@ Image RenderPicture(ViewerSession& session, const ViewerOptions& options,
     settings.reservedRight = picture.layout.width;
     settings.section = section;
     RenderedFrame frame = RenderScene(*session.scene, session.context, session.box, settings);
+    for (const auto& mark : picture.marks) {
+        double x = 0.0, y = 0.0;
+        if (picture.markText != nullptr && ProjectToPicture(frame, mark.first.data(), x, y)) {
+            DrawPointMark(frame.image, x, y, mark.second, *picture.markText);
+        }
+    }
     if (picture.text != nullptr) {
         const Rgb textColor = TextColorFor(options.background);
         if (picture.legend) {
@@ -150,6 +162,38 @@ void WriteAnimation(ViewerSession& session, const ViewerOptions& options,
     }
 }
 
+// The shown minimum and maximum (--locate-extremes): named in the report, marked on the picture.
+void LocateExtremes(ViewerSession& session, const ViewerOptions& options, PictureText& picture,
+                    std::ostream& out) {
+    if (!options.locateExtremes) return;
+    if (!session.context.resultShown) {
+        Warn("--locate-extremes: no visible meshset shows a result");
+        return;
+    }
+    const ShownExtremes extremes =
+        FindShownExtremes(*session.scene, session.context, session.result.values);
+    const bool report = !options.quiet && options.report;
+    if (report) out << "\n";
+    for (const ShownExtreme* extreme : {&extremes.min, &extremes.max}) {
+        if (!extreme->found) continue;
+        const bool isMin = extreme == &extremes.min;
+        const std::size_t tag = extreme->node <= session.model.nodeTags.size()
+                                    ? session.model.nodeTags[extreme->node - 1]
+                                    : extreme->node;
+        const char* type = ItemTypeNameOfCode(extreme->meshset->itemTypeCode);
+        if (report) {
+            out << (isMin ? "Shown minimum " : "Shown maximum ") << FormatValue(extreme->value)
+                << " at node " << tag << " (" << FormatValue(extreme->point[0]) << ", "
+                << FormatValue(extreme->point[1]) << ", " << FormatValue(extreme->point[2]) << "), "
+                << (type != nullptr ? type : "item type") << ' ' << extreme->meshset->childId
+                << "\n";
+        }
+        picture.marks.push_back(
+            {{extreme->point[0], extreme->point[1], extreme->point[2]},
+             std::string(isMin ? "min " : "max ") + FormatValue(extreme->value)});
+    }
+}
+
 // The probes and sensor nodes at every step: in the report, and in the CSV file asked for.
 void WriteProbes(ViewerSession& session, const ViewerOptions& options, std::ostream& out) {
     const bool asked = !options.probes.empty() || !options.probeCsvPath.empty();
@@ -222,6 +266,8 @@ void RunViewer(const ViewerOptions& options, std::ostream& out, std::FILE* progr
             LayoutLegend(options.width, options.height, context.colorMap, picture.content, text);
     }
     picture.text = options.legend ? &text : nullptr;
+    picture.markText = &text;
+    LocateExtremes(session, options, picture, out);
 
     if (!options.animatePath.empty()) {
         WriteAnimation(session, options, &section, picture, progressStream, out);

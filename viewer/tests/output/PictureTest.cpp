@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -245,6 +246,32 @@ TEST(SamplePicture, LogarithmicScaleOverARangeFromZeroIsRefused) {
         RunViewer({ModelPath("sample-mould.msh"), "--computed-result", "--scale", "log", "--range",
                    "0.01:1", "-q", "-o", OutputPath("log-fixed.png")});
     EXPECT_EQ(fixed.exitCode, 0) << fixed.output;
+}
+
+TEST(SamplePicture, ExtremesAreNamedInTheReportAndMarkedOnThePicture) {
+    // The view "Height" is each node's z: the block's minimum 0 lies on its bottom, the
+    // maximum 10 on its top.
+    const std::string marked = OutputPath("extremes.png"), plain = OutputPath("plain.png");
+    const RunResult run = RunViewer(
+        {ModelPath("block-views.msh"), "--locate-extremes", "--size", "400x300", "-o", marked});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::regex line(
+        R"(Shown (minimum|maximum) (\S+) at node \d+ \((\S+), (\S+), (\S+)\), Plastic 0)");
+    int found = 0;
+    for (auto it = std::sregex_iterator(run.output.begin(), run.output.end(), line);
+         it != std::sregex_iterator(); ++it, ++found) {
+        const double expected = (*it)[1] == "minimum" ? 0.0 : 10.0;
+        EXPECT_DOUBLE_EQ(std::stod((*it)[2]), expected);
+        EXPECT_DOUBLE_EQ(std::stod((*it)[5]), expected) << "the value is the node's z";
+    }
+    EXPECT_EQ(found, 2) << run.output;
+    ASSERT_EQ(
+        RunViewer({ModelPath("block-views.msh"), "--size", "400x300", "-q", "-o", plain}).exitCode,
+        0);
+    // The marks' white rings and label boxes: a colour the plain picture does not have.
+    const corvane_view::Rgb white{255, 255, 255};
+    EXPECT_EQ(CountColor(ReadPng(plain), white), 0);
+    EXPECT_GT(CountColor(ReadPng(marked), white), 100);
 }
 
 }  // namespace
