@@ -96,6 +96,12 @@ struct ViewerOptions {
     std::vector<std::array<double, 3>> probes;
     std::string probeCsvPath;
     bool locateExtremes = false;  // mark and name the shown minimum and maximum
+    // Curves: the probes over the steps and the values along a line (--plot-line), drawn as
+    // charts into a PNG (--plot) and the line's samples as CSV (--plot-csv); empty for none.
+    bool plotLineGiven = false;
+    std::array<double, 3> plotFrom{}, plotTo{};
+    std::string plotPath;
+    std::string plotCsvPath;
 
     bool quiet = false;  // no progress bars, no report
     bool report = true;

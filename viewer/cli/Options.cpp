@@ -442,6 +442,36 @@ void DeclareProbeOptions(CLI::App& app, ViewerOptions& o) {
                    "per probe")
         ->type_name("FILE")
         ->check(NonEmpty("the file name is empty"));
+    app.add_option_function<std::string>(
+           "--plot-line",
+           [&o](const std::string& line) {
+               const std::size_t colon = line.find(':');
+               if (colon == std::string::npos) {
+                   throw ViewerError(
+                       kExitUsage,
+                       "--plot-line: '" + line + "' is not X1,Y1,Z1:X2,Y2,Z2, e.g. 0,0,0:40,20,10");
+               }
+               o.plotFrom = ParsePoint("--plot-line", line.substr(0, colon));
+               o.plotTo = ParsePoint("--plot-line", line.substr(colon + 1));
+               if (o.plotFrom == o.plotTo) {
+                   throw ViewerError(kExitUsage, "--plot-line: the two points are the same");
+               }
+               o.plotLineGiven = true;
+           },
+           "the values along the line between two points, sampled through the elements it "
+           "crosses, for --plot and --plot-csv")
+        ->type_name("X1,Y1,Z1:X2,Y2,Z2")
+        ->trigger_on_parse();
+    app.add_option(
+           "--plot", o.plotPath,
+           "draw charts into FILE.png: the probes' and sensor nodes' values over the steps, "
+           "and the values along --plot-line")
+        ->type_name("FILE")
+        ->check(NonEmpty("the file name is empty"));
+    app.add_option("--plot-csv", o.plotCsvPath,
+                   "write the samples along --plot-line to FILE: distance, x, y, z and value")
+        ->type_name("FILE")
+        ->check(NonEmpty("the file name is empty"));
     app.add_flag("--locate-extremes", o.locateExtremes,
                  "mark the nodes of the shown minimum and maximum on the picture and name them "
                  "(node, coordinates, value) in the report");

@@ -75,4 +75,16 @@ void WriteProbeCsv(const std::string& path, const ProbeTable& table) {
     if (!file) throw ViewerError(kExitFailure, "cannot write " + path);
 }
 
+void WriteLineCsv(const std::string& path, const LineTable& table) {
+    std::ofstream file(path);
+    file << "distance,x,y,z,value\n";
+    for (std::size_t i = 0; i < table.values.size(); ++i) {
+        file << FullPrecision(table.distances[i]);
+        for (double c : table.points[i]) file << ',' << FullPrecision(c);
+        file << ',' << CsvSample(table.values[i]) << '\n';
+    }
+    file.close();
+    if (!file) throw ViewerError(kExitFailure, "cannot write " + path);
+}
+
 }  // namespace corvane_view

@@ -13,6 +13,7 @@
 #include "output/PngFile.h"
 #include "output/ProgressBar.h"
 #include "output/SceneReport.h"
+#include "run/PlotRun.h"
 #include "run/ProbeRun.h"
 #include "run/ViewerSession.h"
 #include "scene/SceneSection.h"
@@ -195,24 +196,26 @@ void LocateExtremes(ViewerSession& session, const ViewerOptions& options, Pictur
 }
 
 // The probes and sensor nodes at every step: in the report, and in the CSV file asked for.
-void WriteProbes(ViewerSession& session, const ViewerOptions& options, std::ostream& out) {
-    const bool asked = !options.probes.empty() || !options.probeCsvPath.empty();
+ProbeTable WriteProbes(ViewerSession& session, const ViewerOptions& options, std::ostream& out) {
+    const bool asked = !options.probes.empty() || !options.probeCsvPath.empty() ||
+                       !options.plotPath.empty() || !options.plotCsvPath.empty();
     if (!session.result.active) {
-        if (asked) Warn("--probe and --probe-csv read a result, and none is shown");
-        return;
+        if (asked) Warn("--probe, --probe-csv and --plot read a result, and none is shown");
+        return {};
     }
     const ProbeTable table = SampleProbes(session, options);
     if (!options.quiet && options.report) WriteProbeReport(out, table);
-    if (options.probeCsvPath.empty()) return;
+    if (options.probeCsvPath.empty()) return table;
     if (table.columns.empty()) {
         Warn("--probe-csv: the model has no sensor node and no --probe is given; nothing written");
-        return;
+        return table;
     }
     WriteProbeCsv(options.probeCsvPath, table);
     if (!options.quiet) {
         out << "Wrote " << options.probeCsvPath << " (" << table.rows.size() << " step(s), "
             << table.columns.size() << " probe(s))\n";
     }
+    return table;
 }
 
 }  // namespace
@@ -221,7 +224,8 @@ void RunViewer(const ViewerOptions& options, std::ostream& out, std::FILE* progr
     ViewerSession session(options, progressStream);
     StepTimes& progress = session.steps;
     if (!options.quiet && options.report) WriteSceneReport(out, session.Report(options.gpu));
-    WriteProbes(session, options, out);
+    const ProbeTable probes = WriteProbes(session, options, out);
+    if (session.result.active) WritePlots(session, options, probes, out);
 
     const ResultChoice& result = session.result;
     const DrawContext& context = session.context;

@@ -243,8 +243,8 @@ ViewerSession::ViewerSession(const ViewerOptions& options, std::FILE* progressSt
     // later (the window): it is released on a thread of its own while the database and the
     // scene are built, and its memory handed back.
     // Probes read every step of a transient result, so they keep the views too.
-    const bool series =
-        !options.probes.empty() || !options.probeCsvPath.empty() || HasSensorNodes(model);
+    const bool series = !options.probes.empty() || !options.probeCsvPath.empty() ||
+                        !options.plotPath.empty() || HasSensorNodes(model);
     if (series && result.stepCount > 1) keepViews = true;
     BackgroundTask release([released = keepViews ? nullptr : std::move(gmsh)]() mutable {
         if (!released) return;

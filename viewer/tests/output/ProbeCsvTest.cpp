@@ -92,7 +92,8 @@ TEST(Probes, BadPointIsRefusedAndNoResultIsWarnedOf) {
     const RunResult none = RunViewer({ModelPath("block-sensor.msh"), "--no-result", "--probe",
                                       "1,2,3", "-q", "-o", OutputPath("none.png")});
     EXPECT_EQ(none.exitCode, 0) << none.output;
-    EXPECT_NE(none.output.find("warning: --probe and --probe-csv read a result"), std::string::npos)
+    EXPECT_NE(none.output.find("warning: --probe, --probe-csv and --plot read a result"),
+              std::string::npos)
         << none.output;
 }
 
