@@ -6,6 +6,7 @@
 #include "drawing/Legend.h"
 #include "host/ItemTypeNames.h"
 #include "window/LiveSettings.h"
+#include "window/ProbePanel.h"
 #include "window/WindowState.h"
 
 #include <imgui.h>
@@ -468,6 +469,7 @@ void ViewPanel(WindowState& state, double aspect) {
     }
     ImGui::TextDisabled("Left drag: orbit. Right or middle drag: pan.");
     ImGui::TextDisabled("Wheel: zoom about the cursor. Click: pick.");
+    ImGui::TextDisabled("Shift+click: pin a probe.");
     ImGui::TextDisabled("Keys: F fit, R reset, 1-9 views, Space play.");
 }
 
@@ -563,6 +565,7 @@ void BuildPanels(WindowState& state, int windowWidth, int windowHeight, double f
     ImGui::Text("%.0f fps", framesPerSecond);
     ImGui::End();
     Legend(state, windowWidth, windowHeight);
+    ProbePanel(state, windowWidth, windowHeight);
 }
 
 }  // namespace corvane_view

@@ -1,6 +1,7 @@
 // The window mode as a script drives it on a virtual display, and the offscreen section and
 // animation: the block of the test models carries the view "Height", whose value is each node's
 // z, so every value the viewer shows or picks can be checked against the point it belongs to.
+#include "drawing/Chart.h"
 #include "drawing/ColorMap.h"
 #include "output/PngFile.h"
 #include "support/PictureChecks.h"
@@ -278,6 +279,34 @@ TEST(WindowScript, SetChangesTheColourScaleAndRefusesALogScaleFromZero) {
     legend.x0 = 1100, legend.x1 = 1280;
     EXPECT_GT(CountPixels(image, legend, isUnder), 50);
     EXPECT_GT(CountPixels(image, legend, isOver), 50);
+}
+
+TEST(WindowScript, PinnedProbeFollowsTheStepsAndIsChartedOverThem) {
+    if (!HasVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed";
+    const std::string script = OutputPath("window-probes.txt");
+    const std::string shot = OutputPath("window-probes.png");
+    std::ofstream(script) << "probe 720 480\nstep\nprobe list\nscreenshot " << shot << "\n";
+    const RunResult run =
+        RunViewerOnVirtualDisplay({ModelPath("block-steps.msh"), "--script", script, "-q"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // At step s the value is (s + 1) z.
+    const std::regex line(R"(probe 1 at \(\S+, \S+, (\S+)\): Growing = (\S+))");
+    std::vector<std::pair<double, double>> seen;
+    for (auto it = std::sregex_iterator(run.output.begin(), run.output.end(), line);
+         it != std::sregex_iterator(); ++it) {
+        seen.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
+    }
+    ASSERT_EQ(seen.size(), 2u) << run.output;
+    EXPECT_NEAR(seen[0].second, seen[0].first, 1e-6);
+    EXPECT_NEAR(seen[1].second, 2.0 * seen[1].first, 1e-6);
+    // The chart panel at the foot of the view draws the probe's curve in the first series
+    // colour.
+    static Rgb curve;
+    curve = corvane_view::SeriesColor(0);
+    auto isCurve = [](const unsigned char* p) { return NearColor(p, curve, 2); };
+    Region panel;
+    panel.x0 = 600, panel.x1 = 1100, panel.y0 = 600, panel.y1 = 925;
+    EXPECT_GT(CountPixels(ReadPng(shot), panel, isCurve), 200);
 }
 
 TEST(WindowScript, BadScriptStopsBeforeAnyWindowOpens) {
