@@ -63,6 +63,10 @@ ChartFrame DrawChart(Image& image, int x, int y, int width, int height, const Ch
         }
     }
     if (!(xHi >= xLo)) xLo = 0.0, xHi = 1.0;
+    if (content.xTo > content.xFrom) {
+        xLo = std::min(xLo, content.xFrom);
+        xHi = std::max(xHi, content.xTo);
+    }
     if (!(yHi >= yLo)) yLo = 0.0, yHi = 1.0;
     ChartFrame frame;
     AxisRange(xLo, xHi, frame.xMin, frame.xMax, frame.xTicks);
@@ -74,7 +78,7 @@ ChartFrame DrawChart(Image& image, int x, int y, int width, int height, const Ch
         yLabels = std::max(yLabels, text.Measure(FormatTick(tick, yStep), label));
 
     frame.left = x + font * 2 + yLabels + font / 2;
-    frame.top = y + font * 5 / 2;
+    frame.top = y + font * 13 / 4;  // the title, then the y axis title above the plot
     frame.width = std::max(10, x + width - font * 3 / 2 - frame.left);
     frame.height = std::max(10, y + height - font * 4 - frame.top);
     auto px = [&](double v) {
@@ -138,7 +142,24 @@ ChartFrame DrawChart(Image& image, int x, int y, int width, int height, const Ch
         const int row = label * 3 / 2;
         const int boxWidth = keyWidth + font * 3;
         const int boxHeight = row * static_cast<int>(content.series.size()) + label / 2;
-        const int bx = frame.left + frame.width - boxWidth - font / 2, by = frame.top + font / 2;
+        // The corner whose box covers the fewest samples.
+        int bx = 0, by = 0;
+        long fewest = -1;
+        for (int corner = 0; corner < 4; ++corner) {
+            const int cx = corner % 2 == 0 ? frame.left + frame.width - boxWidth - font / 2
+                                           : frame.left + font / 2;
+            const int cy =
+                corner < 2 ? frame.top + font / 2 : frame.top + frame.height - boxHeight - font / 2;
+            long covered = 0;
+            for (const ChartSeries& series : content.series) {
+                for (std::size_t i = 0; i < series.x.size(); ++i) {
+                    const double sx = px(series.x[i]), sy = py(series.y[i]);
+                    covered += sx >= cx - 4 && sx <= cx + boxWidth + 4 && sy >= cy - 4 &&
+                               sy <= cy + boxHeight + 4;
+                }
+            }
+            if (fewest < 0 || covered < fewest) fewest = covered, bx = cx, by = cy;
+        }
         image.Fill(bx - 1, by - 1, boxWidth + 2, boxHeight + 2, kInk.data());
         image.Fill(bx, by, boxWidth, boxHeight, kPaper.data());
         for (std::size_t s = 0; s < content.series.size(); ++s) {

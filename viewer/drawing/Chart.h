@@ -1,6 +1,7 @@
 // A line chart drawn into a picture: axes with round ticks and their labels, the axes' titles
 // (with their units), one curve per series in a colour of its own (points marked, gaps where a
-// sample has no value) and a key naming the series.
+// sample has no value) and a key naming the series, in the plot's corner with the fewest
+// samples.
 #ifndef CORVANE_VIEW_CHART_H
 #define CORVANE_VIEW_CHART_H
 
@@ -24,6 +25,8 @@ struct ChartContent {
     std::string xTitle;       // "time", "distance along the line"
     std::string yTitle;       // the result with its unit: "Filling time [s]"
     bool markPoints = false;  // a square at every sample (few samples: steps)
+    // The x axis spans at least this (a line's whole length, gaps included) when to > from.
+    double xFrom = 0.0, xTo = 0.0;
     std::vector<ChartSeries> series;
 };
 

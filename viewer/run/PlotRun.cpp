@@ -75,6 +75,8 @@ ChartContent LineChart(const LineTable& line) {
     ChartSeries series;
     series.name = line.title;
     series.x = line.distances;
+    chart.xFrom = 0.0;
+    chart.xTo = line.distances.empty() ? 0.0 : line.distances.back();
     for (const SampledValue& sample : line.values) {
         series.y.push_back(sample.value);
         series.valid.push_back(sample.state == SampleState::Value);
@@ -103,10 +105,13 @@ void WritePlots(ViewerSession& session, const ViewerOptions& options, const Prob
     }
     if (options.plotPath.empty()) return;
     std::vector<ChartContent> charts;
-    if (!probes.columns.empty()) charts.push_back(StepsChart(probes));
+    // Over a single step a curve says nothing the report does not.
+    if (!probes.columns.empty() && probes.rows.size() > 1) charts.push_back(StepsChart(probes));
     if (options.plotLineGiven) charts.push_back(LineChart(line));
     if (charts.empty()) {
-        Warn("--plot: no probe, no sensor node and no --plot-line to draw; nothing written");
+        Warn(
+            "--plot: nothing to draw (the probes over more than one step, or --plot-line); "
+            "nothing written");
         return;
     }
     TextRenderer text(ChooseFontFile(options.fontPath));

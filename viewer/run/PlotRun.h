@@ -23,7 +23,8 @@ ChartContent StepsChart(const ProbeTable& probes);
 // The chart of the values along the line.
 ChartContent LineChart(const LineTable& line);
 
-// Writes what --plot and --plot-csv ask for and says so on out (unless quiet). Throws
+// Writes what --plot and --plot-csv ask for and says so on out (unless quiet): the probes'
+// chart when the result has more than one step, the line's when --plot-line is given. Throws
 // ViewerError when a file cannot be written.
 void WritePlots(ViewerSession& session, const ViewerOptions& options, const ProbeTable& probes,
                 std::ostream& out);

@@ -164,12 +164,14 @@ void WriteAnimation(ViewerSession& session, const ViewerOptions& options,
 }
 
 // The shown minimum and maximum (--locate-extremes): named in the report, marked on the picture.
-void LocateExtremes(ViewerSession& session, const ViewerOptions& options, PictureText& picture,
-                    std::ostream& out) {
-    if (!options.locateExtremes) return;
+using PointMarks = std::vector<std::pair<std::array<double, 3>, std::string>>;
+
+PointMarks LocateExtremes(ViewerSession& session, const ViewerOptions& options, std::ostream& out) {
+    PointMarks marks;
+    if (!options.locateExtremes) return marks;
     if (!session.context.resultShown) {
         Warn("--locate-extremes: no visible meshset shows a result");
-        return;
+        return marks;
     }
     const ShownExtremes extremes =
         FindShownExtremes(*session.scene, session.context, session.result.values);
@@ -189,10 +191,10 @@ void LocateExtremes(ViewerSession& session, const ViewerOptions& options, Pictur
                 << (type != nullptr ? type : "item type") << ' ' << extreme->meshset->childId
                 << "\n";
         }
-        picture.marks.push_back(
-            {{extreme->point[0], extreme->point[1], extreme->point[2]},
-             std::string(isMin ? "min " : "max ") + FormatValue(extreme->value)});
+        marks.push_back({{extreme->point[0], extreme->point[1], extreme->point[2]},
+                         std::string(isMin ? "min " : "max ") + FormatValue(extreme->value)});
     }
+    return marks;
 }
 
 // The probes and sensor nodes at every step: in the report, and in the CSV file asked for.
@@ -224,6 +226,7 @@ void RunViewer(const ViewerOptions& options, std::ostream& out, std::FILE* progr
     ViewerSession session(options, progressStream);
     StepTimes& progress = session.steps;
     if (!options.quiet && options.report) WriteSceneReport(out, session.Report(options.gpu));
+    const PointMarks marks = LocateExtremes(session, options, out);
     const ProbeTable probes = WriteProbes(session, options, out);
     if (session.result.active) WritePlots(session, options, probes, out);
 
@@ -271,7 +274,7 @@ void RunViewer(const ViewerOptions& options, std::ostream& out, std::FILE* progr
     }
     picture.text = options.legend ? &text : nullptr;
     picture.markText = &text;
-    LocateExtremes(session, options, picture, out);
+    picture.marks = marks;
 
     if (!options.animatePath.empty()) {
         WriteAnimation(session, options, &section, picture, progressStream, out);
