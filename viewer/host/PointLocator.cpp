@@ -3,7 +3,9 @@
 #include "base/ShowableValue.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace corvane_view {
@@ -12,6 +14,8 @@ namespace {
 // Distance from a face or a segment, relative to the model's diagonal, that still counts as on
 // it: coordinates typed to a few digits find the face they name.
 constexpr double kRelativeTolerance = 1e-4;
+// The finest the search grid gets along an axis.
+constexpr int kMaxCellsPerAxis = 256;
 // Barycentric weights this far below 0 still count as inside a volume element.
 constexpr double kWeightSlack = 1e-9;
 
@@ -105,90 +109,168 @@ void AddPieces(const HostMeshDatabase& database, const double* p, int meshset, i
 }  // namespace
 
 PointLocator::PointLocator(const HostMeshDatabase& database) : m_database(database) {
-    double lo[3], hi[3];
-    std::fill(lo, lo + 3, std::numeric_limits<double>::infinity());
+    std::fill(m_lo, m_lo + 3, std::numeric_limits<double>::infinity());
+    double hi[3];
     std::fill(hi, hi + 3, -std::numeric_limits<double>::infinity());
     for (unsigned int node = 1; node <= database.NodeCount(); ++node) {
         const double* p = database.NodeCoordinates(node);
         for (int k = 0; k < 3; ++k) {
-            lo[k] = std::min(lo[k], p[k]);
+            m_lo[k] = std::min(m_lo[k], p[k]);
             hi[k] = std::max(hi[k], p[k]);
         }
     }
+    if (database.NodeCount() == 0) return;
     double diagonal = 0.0;
-    for (int k = 0; k < 3; ++k) diagonal += hi[k] > lo[k] ? (hi[k] - lo[k]) * (hi[k] - lo[k]) : 0.0;
-    m_tolerance = kRelativeTolerance * std::sqrt(diagonal);
-}
+    for (int k = 0; k < 3; ++k) diagonal += (hi[k] - m_lo[k]) * (hi[k] - m_lo[k]);
+    diagonal = std::sqrt(diagonal);
+    m_tolerance = kRelativeTolerance * diagonal;
 
-std::vector<PointHolder> PointLocator::Locate(const double point[3]) const {
-    std::vector<PointHolder> volumes, faces, lines;
-    const std::vector<HostMeshDatabase::Meshset>& meshsets = m_database.Meshsets();
+    // Every element and segment with its box, widened by the tolerance.
+    std::vector<std::array<double, 6>> boxes;
+    auto add = [&](int meshset, int shape, unsigned int id, const unsigned int* nodes, int count) {
+        std::array<double, 6> box;
+        for (int k = 0; k < 3; ++k) {
+            box[k] = std::numeric_limits<double>::infinity();
+            box[3 + k] = -box[k];
+        }
+        for (int c = 0; c < count; ++c) {
+            const double* p = database.NodeCoordinates(nodes[c]);
+            if (p == nullptr) return;  // an element the database cannot place
+            for (int k = 0; k < 3; ++k) {
+                box[k] = std::min(box[k], p[k] - m_tolerance);
+                box[3 + k] = std::max(box[3 + k], p[k] + m_tolerance);
+            }
+        }
+        m_elements.push_back({meshset, shape, id});
+        boxes.push_back(box);
+    };
+    const std::vector<HostMeshDatabase::Meshset>& meshsets = database.Meshsets();
     for (std::size_t m = 0; m < meshsets.size(); ++m) {
         const HostMeshDatabase::Meshset& record = meshsets[m];
-        const int index = static_cast<int>(m);
         for (int shape = 0; shape < kShapeCount; ++shape) {
-            const int corners = kShapes[shape].cornerCount;
             for (unsigned int i = 0; i < record.count[shape]; ++i) {
                 const unsigned int id = record.firstId[shape] + i;
-                const unsigned int* nodes = m_database.ElementCorners(shape, id);
-                if (nodes == nullptr) continue;
-                // A box test first: most elements are far from the point.
-                bool near = true;
-                for (int k = 0; k < 3 && near; ++k) {
-                    double lo = std::numeric_limits<double>::infinity(), hi = -lo;
-                    for (int c = 0; c < corners; ++c) {
-                        const double* p = m_database.NodeCoordinates(nodes[c]);
-                        if (p == nullptr) continue;
-                        lo = std::min(lo, p[k]);
-                        hi = std::max(hi, p[k]);
-                    }
-                    near = point[k] >= lo - m_tolerance && point[k] <= hi + m_tolerance;
-                }
-                if (!near) continue;
-                switch (shape) {
-                    case kShapeTri:
-                        AddPieces(m_database, point, index, shape, id, nodes, kTriFaces,
-                                  m_tolerance, faces);
-                        break;
-                    case kShapeQuad:
-                        AddPieces(m_database, point, index, shape, id, nodes, kQuadFaces,
-                                  m_tolerance, faces);
-                        break;
-                    case kShapeTet:
-                        AddPieces(m_database, point, index, shape, id, nodes, kTetTets, m_tolerance,
-                                  volumes);
-                        break;
-                    case kShapePyramid:
-                        AddPieces(m_database, point, index, shape, id, nodes, kPyramidTets,
-                                  m_tolerance, volumes);
-                        break;
-                    case kShapePrism:
-                        AddPieces(m_database, point, index, shape, id, nodes, kPrismTets,
-                                  m_tolerance, volumes);
-                        break;
-                    case kShapeHex:
-                        AddPieces(m_database, point, index, shape, id, nodes, kHexTets, m_tolerance,
-                                  volumes);
-                        break;
-                    default:
-                        break;
+                const unsigned int* nodes = database.ElementCorners(shape, id);
+                if (nodes != nullptr) {
+                    add(static_cast<int>(m), shape, id, nodes, kShapes[shape].cornerCount);
                 }
             }
         }
         for (std::size_t s = 0; s + 1 < record.lines.size(); s += 2) {
-            const double* a = m_database.NodeCoordinates(record.lines[s]);
-            const double* b = m_database.NodeCoordinates(record.lines[s + 1]);
+            add(static_cast<int>(m), -1, static_cast<unsigned int>(s / 2 + 1), &record.lines[s], 2);
+        }
+    }
+
+    // A uniform grid of about one cell per element, at most kMaxCellsPerAxis a side; each
+    // cell lists the elements whose boxes reach into it, in the order above.
+    const double count = std::max<double>(1.0, double(m_elements.size()));
+    double extent[3], volume = 1.0;
+    for (int k = 0; k < 3; ++k) {
+        extent[k] = std::max(hi[k] - m_lo[k], diagonal * 1e-3 + 1e-300);
+        volume *= extent[k];
+    }
+    const double side = std::cbrt(volume / count);
+    for (int k = 0; k < 3; ++k) {
+        m_cells[k] = static_cast<int>(
+            std::clamp(std::ceil(extent[k] / side), 1.0, double(kMaxCellsPerAxis)));
+        m_cellSize[k] = extent[k] / m_cells[k];
+    }
+    const std::size_t cells = std::size_t(m_cells[0]) * m_cells[1] * m_cells[2];
+    m_cellStart.assign(cells + 1, 0);
+    for (int pass = 0; pass < 2; ++pass) {
+        std::vector<std::uint32_t> fill;
+        if (pass == 1) {
+            for (std::size_t c = 0; c < cells; ++c) m_cellStart[c + 1] += m_cellStart[c];
+            m_cellElements.resize(m_cellStart[cells]);
+            fill.assign(m_cellStart.begin(), m_cellStart.end() - 1);
+        }
+        for (std::size_t e = 0; e < boxes.size(); ++e) {
+            int from[3], to[3];
+            for (int k = 0; k < 3; ++k) {
+                from[k] = CellOf(boxes[e][k], k);
+                to[k] = CellOf(boxes[e][3 + k], k);
+            }
+            for (int z = from[2]; z <= to[2]; ++z) {
+                for (int y = from[1]; y <= to[1]; ++y) {
+                    for (int x = from[0]; x <= to[0]; ++x) {
+                        const std::size_t c = (std::size_t(z) * m_cells[1] + y) * m_cells[0] + x;
+                        if (pass == 0) {
+                            ++m_cellStart[c + 1];
+                        } else {
+                            m_cellElements[fill[c]++] = static_cast<std::uint32_t>(e);
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+int PointLocator::CellOf(double coordinate, int axis) const {
+    const double at = std::floor((coordinate - m_lo[axis]) / m_cellSize[axis]);
+    return static_cast<int>(std::clamp(at, 0.0, double(m_cells[axis] - 1)));
+}
+
+std::vector<PointHolder> PointLocator::Locate(const double point[3]) const {
+    std::vector<PointHolder> volumes, faces, lines;
+    if (m_elements.empty()) return volumes;
+    for (int k = 0; k < 3; ++k) {
+        const double hi = m_lo[k] + m_cellSize[k] * m_cells[k];
+        if (!(point[k] >= m_lo[k] - m_tolerance && point[k] <= hi + m_tolerance)) return volumes;
+    }
+    const std::size_t cell =
+        (std::size_t(CellOf(point[2], 2)) * m_cells[1] + CellOf(point[1], 1)) * m_cells[0] +
+        CellOf(point[0], 0);
+    const std::vector<HostMeshDatabase::Meshset>& meshsets = m_database.Meshsets();
+    for (std::uint32_t i = m_cellStart[cell]; i < m_cellStart[cell + 1]; ++i) {
+        const ElementRef& ref = m_elements[m_cellElements[i]];
+        if (ref.shape < 0) {
+            const std::vector<unsigned int>& segments = meshsets[ref.meshset].lines;
+            const unsigned int* ends = &segments[2 * (ref.id - 1)];
+            const double* a = m_database.NodeCoordinates(ends[0]);
+            const double* b = m_database.NodeCoordinates(ends[1]);
             double t = 0.0;
             if (a == nullptr || b == nullptr || !OnSegment(point, a, b, m_tolerance, t)) continue;
             PointHolder holder;
-            holder.meshset = index;
-            holder.element = static_cast<unsigned int>(s / 2 + 1);
+            holder.meshset = ref.meshset;
+            holder.element = ref.id;
             holder.count = 2;
-            holder.nodes[0] = record.lines[s];
-            holder.nodes[1] = record.lines[s + 1];
+            holder.nodes[0] = ends[0];
+            holder.nodes[1] = ends[1];
             holder.weights[0] = 1.0 - t;
             holder.weights[1] = t;
             lines.push_back(holder);
+            continue;
+        }
+        const unsigned int* nodes = m_database.ElementCorners(ref.shape, ref.id);
+        if (nodes == nullptr) continue;
+        switch (ref.shape) {
+            case kShapeTri:
+                AddPieces(m_database, point, ref.meshset, ref.shape, ref.id, nodes, kTriFaces,
+                          m_tolerance, faces);
+                break;
+            case kShapeQuad:
+                AddPieces(m_database, point, ref.meshset, ref.shape, ref.id, nodes, kQuadFaces,
+                          m_tolerance, faces);
+                break;
+            case kShapeTet:
+                AddPieces(m_database, point, ref.meshset, ref.shape, ref.id, nodes, kTetTets,
+                          m_tolerance, volumes);
+                break;
+            case kShapePyramid:
+                AddPieces(m_database, point, ref.meshset, ref.shape, ref.id, nodes, kPyramidTets,
+                          m_tolerance, volumes);
+                break;
+            case kShapePrism:
+                AddPieces(m_database, point, ref.meshset, ref.shape, ref.id, nodes, kPrismTets,
+                          m_tolerance, volumes);
+                break;
+            case kShapeHex:
+                AddPieces(m_database, point, ref.meshset, ref.shape, ref.id, nodes, kHexTets,
+                          m_tolerance, volumes);
+                break;
+            default:
+                break;
         }
     }
     volumes.insert(volumes.end(), faces.begin(), faces.end());

@@ -7,6 +7,7 @@
 
 #include "host/HostMeshDatabase.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace corvane_view {
@@ -33,6 +34,8 @@ struct SampledValue {
 
 class PointLocator {
 public:
+    // Bins every element of the database into a grid over the model's box, once; the locator
+    // reads the database's nodes and elements as they are then, and must not outlive it.
     explicit PointLocator(const HostMeshDatabase& database);
 
     // Every element holding the point, volume elements first, then faces, then line segments;
@@ -40,8 +43,21 @@ public:
     std::vector<PointHolder> Locate(const double point[3]) const;
 
 private:
+    struct ElementRef {
+        int meshset;
+        int shape;        // ShapeIndex, -1 for a line segment
+        unsigned int id;  // element number of its shape; segment number for lines (from 1)
+    };
+    // The grid cell along an axis that holds a coordinate, clamped to the grid.
+    int CellOf(double coordinate, int axis) const;
+
     const HostMeshDatabase& m_database;
     double m_tolerance = 0.0;  // distance from a face or a segment that still lies on it
+    std::vector<ElementRef> m_elements;
+    double m_lo[3] = {0.0, 0.0, 0.0}, m_cellSize[3] = {1.0, 1.0, 1.0};
+    int m_cells[3] = {1, 1, 1};
+    std::vector<std::uint32_t> m_cellStart;     // cell c lists m_cellElements[start[c], start[c+1])
+    std::vector<std::uint32_t> m_cellElements;  // indices into m_elements
 };
 
 // The value of the first holder whose corners all have one (values: node handle h at h - 1);
