@@ -5,6 +5,7 @@
 #include "base/ViewerError.h"
 #include "drawing/Legend.h"
 #include "host/ItemTypeNames.h"
+#include "window/ExtremeMarks.h"
 #include "window/LiveSettings.h"
 #include "window/ProbePanel.h"
 #include "window/WindowState.h"
@@ -236,6 +237,7 @@ void DisplayPanel(WindowState& state) {
         state.redraw = true;
     }
     state.redraw |= ImGui::Checkbox("legend", &state.options.legend);
+    state.redraw |= ImGui::Checkbox("mark the minimum and maximum", &state.options.locateExtremes);
     bool gpu = state.options.gpu;
     if (ImGui::Checkbox("vertex buffers (GPU path)", &gpu)) {
         state.options.gpu = gpu;
@@ -566,6 +568,10 @@ void BuildPanels(WindowState& state, int windowWidth, int windowHeight, double f
     ImGui::End();
     Legend(state, windowWidth, windowHeight);
     ProbePanel(state, windowWidth, windowHeight);
+    DrawExtremeMarks(
+        state,
+        std::max(1, windowWidth - kPanelWidth - (LegendShown(state) ? kLegendStripWidth : 0)),
+        windowHeight);
 }
 
 }  // namespace corvane_view

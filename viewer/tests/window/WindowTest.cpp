@@ -309,6 +309,21 @@ TEST(WindowScript, PinnedProbeFollowsTheStepsAndIsChartedOverThem) {
     EXPECT_GT(CountPixels(ReadPng(shot), panel, isCurve), 200);
 }
 
+TEST(WindowScript, ExtremesAreMarkedOverTheViewOnRequest) {
+    if (!HasVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed";
+    const std::string script = OutputPath("window-extremes.txt");
+    const std::string plain = OutputPath("plain.png"), marked = OutputPath("marked.png");
+    std::ofstream(script) << "screenshot " << plain << "\nset locate-extremes\nscreenshot "
+                          << marked << "\n";
+    const RunResult run =
+        RunViewerOnVirtualDisplay({ModelPath("block-views.msh"), "--script", script, "-q"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // The marks' label boxes are white, which neither the model nor the background is.
+    auto isWhite = [](const unsigned char* p) { return p[0] == 255 && p[1] == 255 && p[2] == 255; };
+    EXPECT_EQ(CountPixels(ReadPng(plain), Region{}, isWhite), 0);
+    EXPECT_GT(CountPixels(ReadPng(marked), Region{}, isWhite), 200);
+}
+
 TEST(WindowScript, BadScriptStopsBeforeAnyWindowOpens) {
     const std::string script = OutputPath("window-bad.txt");
     std::ofstream(script) << "orbit 10 10\nfly away\n";
