@@ -10,9 +10,6 @@
 namespace corvane_view {
 namespace {
 
-// Samples along --plot-line: enough that the curve follows every element of a fine mesh.
-constexpr int kLineSamples = 401;
-
 std::string PointName(const double* p) {
     return "(" + FormatValue(p[0]) + ", " + FormatValue(p[1]) + ", " + FormatValue(p[2]) + ")";
 }

@@ -13,6 +13,9 @@
 
 namespace corvane_view {
 
+// Samples along --plot-line: enough that the curve follows every element of a fine mesh.
+constexpr int kLineSamples = 401;
+
 // Samples evenly spaced along the line from one point to another (count at least 2), each
 // interpolated in the element holding it, in the session's result.
 LineTable SampleLine(const ViewerSession& session, const std::array<double, 3>& from,

@@ -20,13 +20,13 @@ constexpr int kChartWidth = 460, kChartHeight = 250;  // pixels of the chart's p
 struct ChartTexture {
     unsigned int name = 0;
     int generation = -1;
+    std::string key;  // what the line chart was sampled for
     std::unique_ptr<TextRenderer> text;
 };
 
-void UploadChart(ChartTexture& chart, const ProbeTable& series, const std::string& fontPath) {
+void UploadChart(ChartTexture& chart, const ChartContent& content, const std::string& fontPath) {
     if (!chart.text) chart.text = std::make_unique<TextRenderer>(ChooseFontFile(fontPath));
     Image image(kChartWidth, kChartHeight);
-    ChartContent content = StepsChart(series);
     DrawChart(image, 0, 0, kChartWidth, kChartHeight, content, *chart.text);
     if (chart.name == 0) glGenTextures(1, &chart.name);
     glBindTexture(GL_TEXTURE_2D, chart.name);
@@ -42,13 +42,14 @@ void UploadChart(ChartTexture& chart, const ProbeTable& series, const std::strin
 
 void ProbePanel(WindowState& state, int windowWidth, int windowHeight) {
     PinnedProbes& probes = state.probes;
-    if (probes.Probes().empty()) return;
-    static ChartTexture chart;  // one window, one OpenGL context
+    const bool line = state.options.plotLineGiven && state.session.result.active;
+    if (probes.Probes().empty() && !line) return;
+    static ChartTexture stepsChart, lineChart;  // one window, one OpenGL context
     const ProbeTable& series = probes.Series(state.session, state.options);
-    const bool steps = series.rows.size() > 1;
+    const bool steps = !probes.Probes().empty() && series.rows.size() > 1;
     const float width = kChartWidth + 16.0f;
-    const float height =
-        28.0f + 18.0f * probes.Probes().size() + (steps ? kChartHeight + 8.0f : 0.0f);
+    const float height = 28.0f + 18.0f * probes.Probes().size() +
+                         (steps ? kChartHeight + 8.0f : 0.0f) + (line ? kChartHeight + 8.0f : 0.0f);
     ImGui::SetNextWindowPos(
         ImVec2(windowWidth - kLegendStripWidth - width, windowHeight - 32.0f - height));
     ImGui::SetNextWindowSize(ImVec2(width, height));
@@ -60,16 +61,32 @@ void ProbePanel(WindowState& state, int windowWidth, int windowHeight) {
     for (std::size_t i = 0; i < probes.Probes().size(); ++i) {
         ImGui::TextUnformatted(probes.Describe(i, state.session.result.title).c_str());
     }
-    if (ImGui::SmallButton("clear the probes")) {
+    if (!probes.Probes().empty() && ImGui::SmallButton("clear the probes")) {
         probes.Clear();
         state.redraw = true;
     }
-    if (steps && !probes.Probes().empty()) {
-        if (chart.generation != probes.SeriesGeneration()) {
-            UploadChart(chart, series, state.options.fontPath);
-            chart.generation = probes.SeriesGeneration();
+    if (steps) {
+        if (stepsChart.generation != probes.SeriesGeneration()) {
+            UploadChart(stepsChart, StepsChart(series), state.options.fontPath);
+            stepsChart.generation = probes.SeriesGeneration();
         }
-        ImGui::Image(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(chart.name)),
+        ImGui::Image(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(stepsChart.name)),
+                     ImVec2(kChartWidth, kChartHeight));
+    }
+    if (line) {
+        // Sampled again when the result, its step or the line changed.
+        const ResultChoice& result = state.session.result;
+        std::string key = result.title + "|" + std::to_string(result.viewIndex) + "|" +
+                          std::to_string(result.stepIndex);
+        for (double c : state.options.plotFrom) key += "|" + std::to_string(c);
+        for (double c : state.options.plotTo) key += "|" + std::to_string(c);
+        if (lineChart.key != key) {
+            const LineTable samples = SampleLine(state.session, state.options.plotFrom,
+                                                 state.options.plotTo, kLineSamples);
+            UploadChart(lineChart, LineChart(samples), state.options.fontPath);
+            lineChart.key = key;
+        }
+        ImGui::Image(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(lineChart.name)),
                      ImVec2(kChartWidth, kChartHeight));
     }
     ImGui::End();

@@ -1,5 +1,6 @@
-// The window's probe panel: the pinned probes with their values in the step shown, and a chart
-// of them over every step, drawn by the offscreen charts' code into a texture.
+// The window's probe panel: the pinned probes with their values in the step shown, a chart of
+// them over every step, and a chart of the values along --plot-line (or "set plot-line"), both
+// drawn by the offscreen charts' code into textures.
 #ifndef CORVANE_VIEW_PROBE_PANEL_H
 #define CORVANE_VIEW_PROBE_PANEL_H
 
@@ -7,7 +8,8 @@
 
 namespace corvane_view {
 
-// Builds the panel at the foot of the view, left of the legend, when a probe is pinned.
+// Builds the panel at the foot of the view, left of the legend, when a probe is pinned or a
+// line is given.
 void ProbePanel(WindowState& state, int windowWidth, int windowHeight);
 
 }  // namespace corvane_view

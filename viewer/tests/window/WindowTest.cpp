@@ -285,7 +285,9 @@ TEST(WindowScript, PinnedProbeFollowsTheStepsAndIsChartedOverThem) {
     if (!HasVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed";
     const std::string script = OutputPath("window-probes.txt");
     const std::string shot = OutputPath("window-probes.png");
-    std::ofstream(script) << "probe 720 480\nstep\nprobe list\nscreenshot " << shot << "\n";
+    std::ofstream(script) << "probe 720 480\nstep\nprobe list\nset plot-line 20,10,0:20,10,10\n"
+                             "screenshot "
+                          << shot << "\n";
     const RunResult run =
         RunViewerOnVirtualDisplay({ModelPath("block-steps.msh"), "--script", script, "-q"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -299,14 +301,17 @@ TEST(WindowScript, PinnedProbeFollowsTheStepsAndIsChartedOverThem) {
     ASSERT_EQ(seen.size(), 2u) << run.output;
     EXPECT_NEAR(seen[0].second, seen[0].first, 1e-6);
     EXPECT_NEAR(seen[1].second, 2.0 * seen[1].first, 1e-6);
-    // The chart panel at the foot of the view draws the probe's curve in the first series
-    // colour.
+    // The chart panel at the foot of the view draws the probe's curve over the steps and the
+    // curve along the line, each in the first series colour, one chart above the other.
     static Rgb curve;
     curve = corvane_view::SeriesColor(0);
     auto isCurve = [](const unsigned char* p) { return NearColor(p, curve, 2); };
-    Region panel;
-    panel.x0 = 600, panel.x1 = 1100, panel.y0 = 600, panel.y1 = 925;
-    EXPECT_GT(CountPixels(ReadPng(shot), panel, isCurve), 200);
+    const Image image = ReadPng(shot);
+    Region lower, upper;
+    lower.x0 = upper.x0 = 600, lower.x1 = upper.x1 = 1100;
+    upper.y0 = 350, upper.y1 = lower.y0 = 650, lower.y1 = 925;
+    EXPECT_GT(CountPixels(image, upper, isCurve), 200);
+    EXPECT_GT(CountPixels(image, lower, isCurve), 200);
 }
 
 TEST(WindowScript, ExtremesAreMarkedOverTheViewOnRequest) {
