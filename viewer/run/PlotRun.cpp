@@ -90,9 +90,7 @@ void WritePlots(ViewerSession& session, const ViewerOptions& options, const Prob
         line = SampleLine(session, options.plotFrom, options.plotTo, kLineSamples);
     }
     if (!options.plotCsvPath.empty()) {
-        if (!options.plotLineGiven) {
-            Warn("--plot-csv writes the samples along --plot-line, and none is given");
-        } else {
+        if (options.plotLineGiven) {  // else the options warned already
             WriteLineCsv(options.plotCsvPath, line);
             if (!options.quiet) {
                 out << "Wrote " << options.plotCsvPath << " (" << line.values.size()
