@@ -3,11 +3,13 @@
 #ifndef CORVANE_VIEW_VIEWER_OPTIONS_H
 #define CORVANE_VIEW_VIEWER_OPTIONS_H
 
+#include "base/ColorScale.h"
 #include "base/Rgb.h"
 
 #include <CorvaneDrawIt/Enumerations.h>
 #include <CorvaneDrawIt/Scene.h>
 
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
@@ -74,7 +76,7 @@ struct ViewerOptions {
     bool gpu = true;
     std::string outputPath = "corvane-view.png";
     Rgb background{{232, 236, 242}};
-    int bands = 12;
+    ColorScale colorScale;    // --color-map, --map-direction, --scale-style, --scale, --bands
     bool rangeGiven = false;  // --range: the colour map spans rangeMin to rangeMax
     double rangeMin = 0.0, rangeMax = 0.0;
     Lighting lighting = Lighting::Lit;
@@ -90,6 +92,18 @@ struct ViewerOptions {
     std::string clip;             // a section plane, as written (AXIS:POSITION or X,Y,Z:NX,NY,NZ)
     std::string animatePath;      // the filling animation: a GIF, or PNG files numbered from a name
     int animateFrames = 24;
+
+    // Points whose values the report lists at every step, beside every sensor node (--probe),
+    // and the CSV file they go to (--probe-csv; empty for none).
+    std::vector<std::array<double, 3>> probes;
+    std::string probeCsvPath;
+    bool locateExtremes = false;  // mark and name the shown minimum and maximum
+    // Curves: the probes over the steps and the values along a line (--plot-line), drawn as
+    // charts into a PNG (--plot) and the line's samples as CSV (--plot-csv); empty for none.
+    bool plotLineGiven = false;
+    std::array<double, 3> plotFrom{}, plotTo{};
+    std::string plotPath;
+    std::string plotCsvPath;
 
     bool quiet = false;  // no progress bars, no report
     bool report = true;

@@ -1,5 +1,6 @@
 #include "cli/Options.h"
 
+#include "base/ColorScaleNames.h"
 #include "base/ViewerError.h"
 #include "cli/HelpFormatter.h"
 #include "cli/OptionChecks.h"
@@ -69,6 +70,10 @@ void ParseSize(const std::string& text, ViewerOptions& options) {
 }
 
 void ParseRange(const std::string& text, ViewerOptions& options) {
+    if (text == "auto") {
+        options.rangeGiven = false;
+        return;
+    }
     const std::size_t colon = text.find(':', 1);  // a leading '-' is a sign
     double bound[2] = {0.0, 0.0};
     bool read = colon != std::string::npos;
@@ -81,7 +86,7 @@ void ParseRange(const std::string& text, ViewerOptions& options) {
     if (!read || !(bound[1] > bound[0])) {
         throw ViewerError(kExitUsage, "--range: '" + text +
                                           "' is not MIN:MAX with finite numbers and MIN below "
-                                          "MAX, e.g. 0:2.5");
+                                          "MAX, e.g. 0:2.5, nor auto");
     }
     options.rangeGiven = true;
     options.rangeMin = bound[0];
@@ -285,14 +290,36 @@ void DeclareDisplayOptions(CLI::App& app, ViewerOptions& o) {
         ->type_name("DEGREES")
         ->transform(FiniteNumber(0.0, 180.0))
         ->capture_default_str();
-    app.add_option("--bands", o.bands, "colour bands of the result map")
+    app.add_option("--bands", o.colorScale.bands, "colour bands of the result map")
         ->type_name("N")
         ->transform(WholeNumber(ColorMap::kMinBands, ColorMap::kMaxBands))
         ->capture_default_str();
+    app.add_option("--color-map", o.colorScale.map, "colours of the result map")
+        ->type_name("NAME")
+        ->transform(OneOf(kColorMapNames))
+        ->default_str(NameOf(o.colorScale.map, kColorMapNames));
+    app.add_option("--map-direction", o.colorScale.reversed,
+                   "normal: the map's first colour at the minimum; reversed: at the maximum")
+        ->type_name("DIRECTION")
+        ->transform(OneOf(kMapDirectionNames))
+        ->default_str(NameOf(o.colorScale.reversed, kMapDirectionNames));
+    app.add_option("--scale-style", o.colorScale.continuous,
+                   "banded: --bands bands of one colour each; continuous: a smooth map")
+        ->type_name("STYLE")
+        ->transform(OneOf(kScaleStyleNames))
+        ->default_str(NameOf(o.colorScale.continuous, kScaleStyleNames));
+    app.add_option("--scale", o.colorScale.logarithmic,
+                   "linear, or log: colours by the logarithm of the value (the range must be "
+                   "above 0; see --range)")
+        ->type_name("SPACING")
+        ->transform(OneOf(kScaleSpacingNames))
+        ->default_str(NameOf(o.colorScale.logarithmic, kScaleSpacingNames));
     app.add_option_function<std::string>(
            "--range", [&o](const std::string& range) { ParseRange(range, o); },
-           "fix the colour map's range, e.g. to compare steps; by default the shown values' own")
+           "fix the colour map's range, e.g. to compare steps: it stays across steps, and values "
+           "outside it take the under- and over-range colours; auto: the shown values' own")
         ->type_name("MIN:MAX")
+        ->default_str("auto")
         ->trigger_on_parse();
     app.add_option("--lighting", o.lighting,
                    "lit: every face lit softly; flat: result faces unlit, in exactly the legend's "
@@ -377,6 +404,79 @@ void DeclarePictureOptions(CLI::App& app, ViewerOptions& o) {
         ->capture_default_str();
 }
 
+// A point written X,Y,Z, as --probe takes it.
+std::array<double, 3> ParsePoint(const char* option, const std::string& text) {
+    std::array<double, 3> point{};
+    std::stringstream parts(text);
+    std::string part;
+    int count = 0;
+    bool read = true;
+    while (read && std::getline(parts, part, ',')) {
+        char* end = nullptr;
+        const double value = std::strtod(part.c_str(), &end);
+        read = count < 3 && !part.empty() && *end == '\0' && std::isfinite(value);
+        if (read) point[count++] = value;
+    }
+    if (!read || count != 3 || (!text.empty() && text.back() == ',')) {
+        throw ViewerError(kExitUsage, std::string(option) + ": '" + text +
+                                          "' is not a point X,Y,Z of three finite numbers, "
+                                          "e.g. 10,5,2.5");
+    }
+    return point;
+}
+
+// Reading values: probes.
+void DeclareProbeOptions(CLI::App& app, ViewerOptions& o) {
+    app.option_defaults()->group("Values");
+    app.add_option_function<std::string>(
+           "--probe",
+           [&o](const std::string& point) { o.probes.push_back(ParsePoint("--probe", point)); },
+           "report the result at the point at every step (interpolated in the element holding "
+           "it), beside every sensor node of the model; repeatable")
+        ->type_name("X,Y,Z")
+        ->allow_extra_args(false)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+        ->trigger_on_parse();
+    app.add_option("--probe-csv", o.probeCsvPath,
+                   "write the probes' and sensor nodes' values to FILE: a row per step, a column "
+                   "per probe")
+        ->type_name("FILE")
+        ->check(NonEmpty("the file name is empty"));
+    app.add_option_function<std::string>(
+           "--plot-line",
+           [&o](const std::string& line) {
+               const std::size_t colon = line.find(':');
+               if (colon == std::string::npos) {
+                   throw ViewerError(
+                       kExitUsage,
+                       "--plot-line: '" + line + "' is not X1,Y1,Z1:X2,Y2,Z2, e.g. 0,0,0:40,20,10");
+               }
+               o.plotFrom = ParsePoint("--plot-line", line.substr(0, colon));
+               o.plotTo = ParsePoint("--plot-line", line.substr(colon + 1));
+               if (o.plotFrom == o.plotTo) {
+                   throw ViewerError(kExitUsage, "--plot-line: the two points are the same");
+               }
+               o.plotLineGiven = true;
+           },
+           "the values along the line between two points, sampled through the elements it "
+           "crosses, for --plot and --plot-csv")
+        ->type_name("X1,Y1,Z1:X2,Y2,Z2")
+        ->trigger_on_parse();
+    app.add_option(
+           "--plot", o.plotPath,
+           "draw charts into FILE.png: the probes' and sensor nodes' values over the steps, "
+           "and the values along --plot-line")
+        ->type_name("FILE")
+        ->check(NonEmpty("the file name is empty"));
+    app.add_option("--plot-csv", o.plotCsvPath,
+                   "write the samples along --plot-line to FILE: distance, x, y, z and value")
+        ->type_name("FILE")
+        ->check(NonEmpty("the file name is empty"));
+    app.add_flag("--locate-extremes", o.locateExtremes,
+                 "mark the nodes of the shown minimum and maximum on the picture and name them "
+                 "(node, coordinates, value) in the report");
+}
+
 // The section plane and the filling animation.
 void DeclareSectionAndAnimationOptions(CLI::App& app, ViewerOptions& o) {
     app.option_defaults()->group("Section and animation");
@@ -457,6 +557,7 @@ void DeclareOptions(CLI::App& app, ViewerOptions& o) {
     DeclareDisplayOptions(app, o);
     DeclarePictureOptions(app, o);
     DeclareSectionAndAnimationOptions(app, o);
+    DeclareProbeOptions(app, o);
     DeclareWindowOptions(app, o);
     DeclareTerminalOptions(app, o);
 }

@@ -5,31 +5,22 @@
 #include <vector>
 
 namespace corvane_view {
-namespace {
-
-constexpr int kFrontResolution = 1024;  // texels of the cut map: the front's step is 1/1024
-
-}  // namespace
-
 unsigned int UploadFrameColorMap(unsigned int texture, const DrawContext& context) {
     const ColorMap& map = context.colorMap;
+    // Under the animation a texel shows only where the melt has reached: the under-range texel
+    // always, the body up to the front, the over-range texel once the time passes the range.
+    const double cut = map.Position(context.animationTime, context.rangeMin, context.rangeMax);
+    const bool all = !context.animating || context.animationTime >= context.rangeMax;
     std::vector<unsigned char> texels;
-    if (context.animating) {
-        const double cut =
-            ColorMap::Position(context.animationTime, context.rangeMin, context.rangeMax);
-        for (int i = 0; i < kFrontResolution; ++i) {
-            const double position = (i + 0.5) / kFrontResolution;
-            const Rgb& c = map.At(position);
-            const bool reached = context.animationTime >= context.rangeMax || position <= cut;
-            texels.insert(texels.end(),
-                          {c[0], c[1], c[2], static_cast<unsigned char>(reached ? 255 : 0)});
-        }
-    } else {
-        for (int b = 0; b < map.Bands(); ++b) {
-            const Rgb& c = map.Band(b);
-            texels.insert(texels.end(), {c[0], c[1], c[2], 255});
-        }
+    auto add = [&texels](const Rgb& c, bool reached) {
+        texels.insert(texels.end(),
+                      {c[0], c[1], c[2], static_cast<unsigned char>(reached ? 255 : 0)});
+    };
+    add(map.Under(), true);
+    for (int i = 0; i < map.BodyTexels(); ++i) {
+        add(map.BodyTexel(i), all || (i + 0.5) / map.BodyTexels() <= cut);
     }
+    add(map.Over(), all);
     GLuint name = texture;
     if (name == 0) glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_1D, name);

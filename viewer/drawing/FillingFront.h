@@ -1,6 +1,7 @@
-// The colour-map texture of a frame. Outside the filling animation it holds one texel per
-// band; during it, a fine copy whose texels above the melt front's position have alpha 0, so
-// that with the alpha test on, every face shows the result exactly up to the front.
+// The colour-map texture of a frame (nearest filtering, so that the bands stay sharp): the
+// under-range texel, the map's body and the over-range texel. During the filling animation the
+// texels above the melt front's position have alpha 0, so that with the alpha test on, every
+// face shows the result exactly up to the front.
 #ifndef CORVANE_VIEW_FILLING_FRONT_H
 #define CORVANE_VIEW_FILLING_FRONT_H
 

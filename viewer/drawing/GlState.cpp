@@ -57,26 +57,6 @@ void BeginFrame(const FrameSetup& setup) {
     glLoadMatrixd(glm::value_ptr(setup.camera.modelView));
 }
 
-unsigned int CreateColorMapTexture(const ColorMap& map) {
-    std::vector<unsigned char> texels;
-    for (int b = 0; b < map.Bands(); ++b) {
-        const Rgb& c = map.Band(b);
-        texels.insert(texels.end(), {c[0], c[1], c[2], 255});
-    }
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_1D, texture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexParameteri(GL_TEXTURE_1D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_1D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_1D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexImage1D(GL_TEXTURE_1D, 0, GL_RGBA, map.Bands(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texels.data());
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    glBindTexture(GL_TEXTURE_1D, 0);
-    return texture;
-}
-
 void ApplyBatchState(const DrawBatch& batch, unsigned int colorMapTexture) {
     if (batch.lit) {
         glEnable(GL_LIGHTING);

@@ -20,10 +20,6 @@ struct FrameSetup {
 // Clears the whole frame to the background and sets viewport, depth test, light and matrices.
 void BeginFrame(const FrameSetup& setup);
 
-// The colour map as a one-dimensional texture with one texel per band (nearest filtering, so
-// the contour bands stay sharp). Returns its name; the context owns it.
-unsigned int CreateColorMapTexture(const ColorMap& map);
-
 // Switches lighting, texturing, blending, offset and sizes for a batch, and back.
 void ApplyBatchState(const DrawBatch& batch, unsigned int colorMapTexture);
 void ResetBatchState();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace corvane_view {
 namespace {
@@ -15,21 +16,59 @@ int LabelFont(int font) { return std::max(kMinFont - 1, font * 4 / 5); }
 // The vertical layout of the legend for a font: title, subtitle, then the bar.
 struct Column {
     int titleBaseline, subtitleBaseline, barTop, barHeight, barWidth;
+    int mark;  // height of the under- and over-range triangles, 0 for none
 };
 
-Column ColumnFor(int imageHeight, int font, bool subtitle) {
+Column ColumnFor(int imageHeight, int font, const LegendContent& content) {
     Column c;
     c.titleBaseline = font * 2;
     c.subtitleBaseline = c.titleBaseline + font * 3 / 2;
-    c.barTop = (subtitle ? c.subtitleBaseline : c.titleBaseline) + font;
+    c.barTop = (!content.subtitle.empty() ? c.subtitleBaseline : c.titleBaseline) + font;
     // Down to above the caption line at the bottom.
     c.barHeight = std::max(font * 2, imageHeight - c.barTop - font * 3);
     c.barWidth = std::max(6, font * 3 / 2);
+    c.mark = content.outOfRangeMarks ? c.barWidth : 0;
+    if (c.mark > 0 && c.barHeight > 4 * c.mark) {
+        c.barTop += c.mark + 2;
+        c.barHeight -= 2 * (c.mark + 2);
+    } else {
+        c.mark = 0;
+    }
     return c;
 }
 
-double TickStep(const std::vector<double>& ticks) {
-    return ticks.size() > 1 ? ticks[1] - ticks[0] : 0.0;
+// Labels of values a step apart, with the decimals that tell each from its neighbours and
+// keep it within a twentieth of the step.
+std::vector<std::string> StepLabels(const std::vector<double>& values, double step) {
+    std::vector<std::string> labels;
+    for (double precision = step; labels.empty(); precision /= 10.0) {
+        for (double value : values) labels.push_back(FormatTick(value, precision));
+        for (std::size_t i = 0; i < values.size() && precision > step * 1e-3; ++i) {
+            if (std::fabs(std::strtod(labels[i].c_str(), nullptr) - values[i]) > step / 20.0) {
+                labels.clear();
+                break;
+            }
+        }
+    }
+    return labels;
+}
+
+// Round values of [min, max] on a logarithmic scale: 1, 2 and 5 of each decade, or only the
+// 1 when those are too many; the ends when fewer than two fall inside.
+std::vector<double> LogTicks(double min, double max, int maxCount) {
+    for (const std::vector<double>& factors :
+         {std::vector<double>{1.0, 2.0, 5.0}, std::vector<double>{1.0}}) {
+        std::vector<double> ticks;
+        for (double decade = std::pow(10.0, std::floor(std::log10(min)));
+             decade <= max && ticks.size() <= 64; decade *= 10.0) {
+            for (double f : factors) {
+                const double tick = f * decade;
+                if (tick >= min * (1.0 - 1e-9) && tick <= max * (1.0 + 1e-9)) ticks.push_back(tick);
+            }
+        }
+        if (ticks.size() >= 2 && ticks.size() <= static_cast<std::size_t>(maxCount)) return ticks;
+    }
+    return {min, max};
 }
 
 int MaxTicks(const Column& column, int font) {
@@ -37,12 +76,13 @@ int MaxTicks(const Column& column, int font) {
 }
 
 // The width the legend needs at a font.
-int NeededWidth(int imageHeight, const LegendContent& content, int font, TextRenderer& text) {
-    const Column column = ColumnFor(imageHeight, font, !content.subtitle.empty());
-    const std::vector<double> ticks = NiceTicks(content.min, content.max, MaxTicks(column, font));
+int NeededWidth(int imageHeight, const ColorMap& map, const LegendContent& content, int font,
+                TextRenderer& text) {
+    const Column column = ColumnFor(imageHeight, font, content);
     int labels = 0;
-    for (double tick : ticks) {
-        labels = std::max(labels, text.Measure(FormatTick(tick, TickStep(ticks)), LabelFont(font)));
+    for (const LegendTick& tick :
+         LegendTicks(map, content.min, content.max, MaxTicks(column, font))) {
+        labels = std::max(labels, text.Measure(tick.label, LabelFont(font)));
     }
     const int bar = column.barWidth + font / 2 + labels;
     const int texts = std::max(text.Measure(content.title, font),
@@ -82,6 +122,46 @@ std::vector<double> NiceTicks(double min, double max, int maxCount) {
     return {min, max};
 }
 
+std::vector<LegendTick> LegendTicks(const ColorMap& map, double min, double max, int maxCount) {
+    std::vector<LegendTick> ticks;
+    if (!(max > min) || !map.Spans(min, max)) {
+        ticks.push_back({min, 0.5, FormatTick(min, 0.0)});
+        return ticks;
+    }
+    std::vector<double> values;
+    if (!map.Continuous()) {
+        // Every k-th band edge, so that at most maxCount labels fit; the top edge replaces the
+        // last k-th one when the two would crowd.
+        const int bands = map.Bands();
+        const int k =
+            std::max(1, (bands + std::max(1, maxCount - 1) - 1) / std::max(1, maxCount - 1));
+        std::vector<int> edges;
+        for (int e = 0; e <= bands; e += k) edges.push_back(e);
+        if (edges.back() != bands) {
+            if (bands - edges.back() < (k + 1) / 2 && edges.size() > 1) edges.pop_back();
+            edges.push_back(bands);
+        }
+        for (int e : edges) values.push_back(map.ValueAt(double(e) / bands, min, max));
+    } else if (map.Logarithmic()) {
+        values = LogTicks(min, max, std::max(2, maxCount));
+    } else {
+        values = NiceTicks(min, max, maxCount);
+    }
+    std::vector<std::string> labels;
+    if (map.Logarithmic()) {
+        // Three significant digits, whatever the decade.
+        for (double value : values) labels.push_back(FormatTick(value, value / 100.0));
+    } else {
+        const double step = map.Continuous() ? (values.size() > 1 ? values[1] - values[0] : 0.0)
+                                             : (max - min) / map.Bands();
+        labels = StepLabels(values, step);
+    }
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        ticks.push_back({values[i], map.Position(values[i], min, max), labels[i]});
+    }
+    return ticks;
+}
+
 std::string FormatTick(double value, double step) {
     char text[48];
     if (step <= 0.0) {
@@ -113,13 +193,13 @@ std::string FormatValue(double value) {
     return text;
 }
 
-LegendLayout LayoutLegend(int imageWidth, int imageHeight, const LegendContent& content,
-                          TextRenderer& text) {
+LegendLayout LayoutLegend(int imageWidth, int imageHeight, const ColorMap& map,
+                          const LegendContent& content, TextRenderer& text) {
     LegendLayout layout;
     const int limit = imageWidth / 2;
     for (int font = PreferredFont(imageHeight); font >= kMinFont; --font) {
         layout.font = font;
-        layout.width = NeededWidth(imageHeight, content, font, text);
+        layout.width = NeededWidth(imageHeight, map, content, font, text);
         if (layout.width <= limit) return layout;
     }
     // Even the smallest font does not fit: the strip takes what it needs, up to the picture.
@@ -131,7 +211,7 @@ void DrawLegend(Image& image, const ColorMap& map, const LegendContent& content,
                 const LegendLayout& layout, TextRenderer& text, const Rgb& textColor) {
     const int font = layout.font;
     const int left = image.width - layout.width + font;
-    const Column column = ColumnFor(image.height, font, !content.subtitle.empty());
+    const Column column = ColumnFor(image.height, font, content);
     const int top = column.barTop;
     const int barHeight = column.barHeight;
     const int barWidth = column.barWidth;
@@ -142,7 +222,6 @@ void DrawLegend(Image& image, const ColorMap& map, const LegendContent& content,
         text.Draw(image, content.subtitle, left, column.subtitleBaseline, LabelFont(font),
                   textColor.data());
     }
-    const std::vector<double> ticks = NiceTicks(content.min, content.max, MaxTicks(column, font));
     const bool constant = !(content.max > content.min);
     if (constant) {
         // One value: one swatch of the colour the faces have, and its label.
@@ -153,22 +232,36 @@ void DrawLegend(Image& image, const ColorMap& map, const LegendContent& content,
                   y0 + swatch / 2 + LabelFont(font) * 2 / 5, LabelFont(font), textColor.data());
         return;
     }
-    for (int b = 0; b < map.Bands(); ++b) {
-        // Band 0 (the minimum) at the bottom.
-        const int y0 = top + barHeight - (b + 1) * barHeight / map.Bands();
-        const int y1 = top + barHeight - b * barHeight / map.Bands();
-        image.Fill(left, y0, barWidth, y1 - y0, map.Band(b).data());
+    if (map.Continuous()) {
+        for (int row = 0; row < barHeight; ++row) {
+            image.Fill(left, top + barHeight - 1 - row, barWidth, 1,
+                       map.At((row + 0.5) / barHeight).data());
+        }
+    } else {
+        for (int b = 0; b < map.Bands(); ++b) {
+            // Band 0 (the minimum) at the bottom.
+            const int y0 = top + barHeight - (b + 1) * barHeight / map.Bands();
+            const int y1 = top + barHeight - b * barHeight / map.Bands();
+            image.Fill(left, y0, barWidth, y1 - y0, map.Band(b).data());
+        }
     }
     image.Fill(left - 1, top - 1, barWidth + 2, 1, frame.data());
     image.Fill(left - 1, top + barHeight, barWidth + 2, 1, frame.data());
     image.Fill(left - 1, top - 1, 1, barHeight + 2, frame.data());
     image.Fill(left + barWidth, top - 1, 1, barHeight + 2, frame.data());
-    for (double tick : ticks) {
-        const double t = ColorMap::Position(tick, content.min, content.max);
-        const int y = top + barHeight - static_cast<int>(std::lround(t * barHeight));
+    for (int r = 0; r < column.mark; ++r) {
+        // Row r from the apex: the over-range triangle points up, the under-range one down.
+        const int w = std::max(1, barWidth * (r + 1) / column.mark);
+        const int x = left + (barWidth - w) / 2;
+        image.Fill(x, top - 2 - column.mark + r, w, 1, map.Over().data());
+        image.Fill(x, top + barHeight + 1 + column.mark - r, w, 1, map.Under().data());
+    }
+    for (const LegendTick& tick :
+         LegendTicks(map, content.min, content.max, MaxTicks(column, font))) {
+        const int y = top + barHeight - static_cast<int>(std::lround(tick.position * barHeight));
         image.Fill(left + barWidth, y, std::max(2, font / 3), 1, frame.data());
-        text.Draw(image, FormatTick(tick, TickStep(ticks)), left + barWidth + font / 2,
-                  y + LabelFont(font) * 2 / 5, LabelFont(font), textColor.data());
+        text.Draw(image, tick.label, left + barWidth + font / 2, y + LabelFont(font) * 2 / 5,
+                  LabelFont(font), textColor.data());
     }
 }
 

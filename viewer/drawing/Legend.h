@@ -18,7 +18,23 @@ struct LegendContent {
     std::string subtitle;  // the step and time, or empty
     double min = 0.0;
     double max = 0.0;  // equal to min for a constant field: one label
+    // The range is fixed: values may lie outside it, so the legend shows the under- and
+    // over-range colours as triangles below and above the bar.
+    bool outOfRangeMarks = false;
 };
+
+// One labelled tick of the legend bar: its value, its place on the bar (0 at the bottom, 1 at
+// the top) and its text.
+struct LegendTick {
+    double value = 0.0;
+    double position = 0.0;
+    std::string label;
+};
+
+// The ticks of the bar, at most maxCount: on band edges for a banded map (every k-th edge,
+// the ends always), on round values (1, 2 or 5 times a power of ten; on a logarithmic scale,
+// those within each decade) for a continuous one.
+std::vector<LegendTick> LegendTicks(const ColorMap& map, double min, double max, int maxCount);
 
 // Where the legend goes: the font size and the strip at the right of the picture that holds it.
 struct LegendLayout {
@@ -28,8 +44,8 @@ struct LegendLayout {
 
 // Chooses the largest font, up to one that suits the picture's height, at which the title, the
 // subtitle and the labels fit a strip of at most half the picture's width.
-LegendLayout LayoutLegend(int imageWidth, int imageHeight, const LegendContent& content,
-                          TextRenderer& text);
+LegendLayout LayoutLegend(int imageWidth, int imageHeight, const ColorMap& map,
+                          const LegendContent& content, TextRenderer& text);
 
 // Draws the legend into the strip at the right of the image.
 void DrawLegend(Image& image, const ColorMap& map, const LegendContent& content,

@@ -92,12 +92,11 @@ void AppendShaded(const unsigned int* nodes, int count, const float* normals, in
         for (int c = 0; c < count; ++c) {
             const double value = NodeValue(values, nodes[c]);
             showable = showable && IsShowableValue(value);
-            texCoord[c] =
-                static_cast<float>(ColorMap::Position(value, context.rangeMin, context.rangeMax));
+            texCoord[c] = context.colorMap.TexCoord(value, context.rangeMin, context.rangeMax);
         }
     }
     static const unsigned char kWhite[3] = {255, 255, 255};
-    const Rgb noValue = ColorMap::NoValueColor();
+    const Rgb noValue = context.colorMap.NoValueColor();
     DrawBatch& target = showable ? valued : unvalued;
     const unsigned char* rgb = !result ? model : showable ? kWhite : noValue.data();
     for (int c = 0; c < count; ++c) {
@@ -170,7 +169,7 @@ void ModelColor(const CCorvaneMeshsetBasic& meshset, const DrawContext& context,
                 unsigned char rgb[3]) {
     meshset.GetModelColor(rgb[0], rgb[1], rgb[2]);
     if (result || !context.resultShown || context.keepModelColors) return;
-    const Rgb neutral = ColorMap::Neutral({rgb[0], rgb[1], rgb[2]});
+    const Rgb neutral = context.colorMap.Neutral({rgb[0], rgb[1], rgb[2]});
     std::copy(neutral.begin(), neutral.end(), rgb);
 }
 
@@ -304,7 +303,7 @@ void PaintNodes(CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,
     unsigned char rgb[3];
     meshset.GetNodeColor(rgb[0], rgb[1], rgb[2]);
     if (context.resultShown && !context.keepModelColors) {
-        const Rgb marker = ColorMap::NeutralMarker();
+        const Rgb marker = context.colorMap.NeutralMarker();
         std::copy(marker.begin(), marker.end(), rgb);
     }
     auto draw = [&](const std::vector<unsigned int>& nodes, float size) {

@@ -21,6 +21,9 @@ struct ResultChoice {
     std::string title;   // for the legend: "Filling time [s]"
     std::string source;  // for the report: "computed from MeltEntrance", "view 0 ..."
     std::string step;    // for the caption: "step 2 of 5, time 0.4"; empty for a single step
+    int stepIndex = 0;   // the view's step shown, from 0
+    int stepCount = 1;   // steps of the view; 1 for a computed result
+    double time = 0.0;   // the step's time as the file gives it
 };
 
 }  // namespace corvane_view

@@ -100,7 +100,19 @@ RenderedFrame RenderScene(ViewerScene& scene, DrawContext& context, const Boundi
     RenderedFrame frame;
     frame.renderer = offscreen.RendererName();
     frame.image = Downsample(offscreen.Read(), factor);
+    frame.camera = setup.camera;
+    frame.viewportWidth = settings.width - settings.reservedRight;
+    frame.viewportHeight = settings.height;
     return frame;
+}
+
+bool ProjectToPicture(const RenderedFrame& frame, const double point[3], double& x, double& y) {
+    const glm::dvec4 clip = frame.camera.projection * frame.camera.modelView *
+                            glm::dvec4(point[0], point[1], point[2], 1.0);
+    if (!(clip.w > 0.0)) return false;
+    x = (clip.x / clip.w * 0.5 + 0.5) * frame.viewportWidth;
+    y = (0.5 - clip.y / clip.w * 0.5) * frame.viewportHeight;
+    return true;
 }
 
 }  // namespace corvane_view

@@ -33,7 +33,15 @@ struct RenderSettings {
 struct RenderedFrame {
     Image image;
     std::string renderer;  // the OpenGL renderer's name
+    // How the model was projected: the camera, and the viewport at the picture's top left in
+    // output pixels, so that points of the model can be marked on the picture.
+    CameraMatrices camera;
+    int viewportWidth = 0, viewportHeight = 0;
 };
+
+// Where a point of the model lies on the frame's picture, in output pixels from the top left;
+// false when it is behind the camera.
+bool ProjectToPicture(const RenderedFrame& frame, const double point[3], double& x, double& y);
 
 // Throws ViewerError(kExitRender) when no context can be made or OpenGL reports an error.
 RenderedFrame RenderScene(ViewerScene& scene, DrawContext& context, const BoundingBox& box,

@@ -7,6 +7,7 @@
 #include "drawing/MeshsetPainter.h"
 #include "drawing/PointGlyphs.h"
 #include "drawing/PointKey.h"
+#include "drawing/PointMark.h"
 #include "drawing/TextRenderer.h"
 #include "host/ItemTypeNames.h"
 #include "output/FrameRenderer.h"
@@ -14,11 +15,15 @@
 #include "output/PngFile.h"
 #include "output/ProgressBar.h"
 #include "output/SceneReport.h"
+#include "run/PlotRun.h"
+#include "run/ProbeRun.h"
 #include "run/ViewerSession.h"
 #include "scene/SceneSection.h"
+#include "scene/ShownExtremes.h"
 #include "scene/ViewerScene.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -69,6 +74,9 @@ struct PictureText {
     LegendContent content;
     LegendLayout layout;
     TextRenderer* text = nullptr;  // null: no legend and no caption
+    // Points marked on the picture with their labels (--locate-extremes).
+    std::vector<std::pair<std::array<double, 3>, std::string>> marks;
+    TextRenderer* markText = nullptr;
 };
 
 // Renders one picture of the session with its legend and caption; captionTail follows the
@@ -92,6 +100,12 @@ Image RenderPicture(ViewerSession& session, const ViewerOptions& options,
     settings.reservedRight = picture.layout.width;
     settings.section = section;
     RenderedFrame frame = RenderScene(*session.scene, session.context, session.box, settings);
+    for (const auto& mark : picture.marks) {
+        double x = 0.0, y = 0.0;
+        if (picture.markText != nullptr && ProjectToPicture(frame, mark.first.data(), x, y)) {
+            DrawPointMark(frame.image, x, y, mark.second, *picture.markText);
+        }
+    }
     if (picture.text != nullptr) {
         const Rgb textColor = TextColorFor(options.background);
         if (picture.legend) {
@@ -176,12 +190,72 @@ void WriteAnimation(ViewerSession& session, const ViewerOptions& options,
     }
 }
 
+// The shown minimum and maximum (--locate-extremes): named in the report, marked on the picture.
+using PointMarks = std::vector<std::pair<std::array<double, 3>, std::string>>;
+
+PointMarks LocateExtremes(ViewerSession& session, const ViewerOptions& options, std::ostream& out) {
+    PointMarks marks;
+    if (!options.locateExtremes) return marks;
+    if (!session.context.resultShown) {
+        Warn("--locate-extremes: no visible meshset shows a result");
+        return marks;
+    }
+    const ShownExtremes extremes =
+        FindShownExtremes(*session.scene, session.context, session.result.values);
+    const bool report = !options.quiet && options.report;
+    if (report) out << "\n";
+    for (const ShownExtreme* extreme : {&extremes.min, &extremes.max}) {
+        if (!extreme->found) continue;
+        const bool isMin = extreme == &extremes.min;
+        const std::size_t tag = extreme->node <= session.model.nodeTags.size()
+                                    ? session.model.nodeTags[extreme->node - 1]
+                                    : extreme->node;
+        const char* type = ItemTypeNameOfCode(extreme->meshset->itemTypeCode);
+        if (report) {
+            out << (isMin ? "Shown minimum " : "Shown maximum ") << FormatValue(extreme->value)
+                << " at node " << tag << " (" << FormatValue(extreme->point[0]) << ", "
+                << FormatValue(extreme->point[1]) << ", " << FormatValue(extreme->point[2]) << "), "
+                << (type != nullptr ? type : "item type") << ' ' << extreme->meshset->childId
+                << "\n";
+        }
+        marks.push_back({{extreme->point[0], extreme->point[1], extreme->point[2]},
+                         std::string(isMin ? "min " : "max ") + FormatValue(extreme->value)});
+    }
+    return marks;
+}
+
+// The probes and sensor nodes at every step: in the report, and in the CSV file asked for.
+ProbeTable WriteProbes(ViewerSession& session, const ViewerOptions& options, std::ostream& out) {
+    const bool asked = !options.probes.empty() || !options.probeCsvPath.empty() ||
+                       !options.plotPath.empty() || !options.plotCsvPath.empty();
+    if (!session.result.active) {
+        if (asked) Warn("--probe, --probe-csv and --plot read a result, and none is shown");
+        return {};
+    }
+    const ProbeTable table = SampleProbes(session, options);
+    if (!options.quiet && options.report) WriteProbeReport(out, table);
+    if (options.probeCsvPath.empty()) return table;
+    if (table.columns.empty()) {
+        Warn("--probe-csv: the model has no sensor node and no --probe is given; nothing written");
+        return table;
+    }
+    WriteProbeCsv(options.probeCsvPath, table);
+    if (!options.quiet) {
+        out << "Wrote " << options.probeCsvPath << " (" << table.rows.size() << " step(s), "
+            << table.columns.size() << " probe(s))\n";
+    }
+    return table;
+}
+
 }  // namespace
 
 void RunViewer(const ViewerOptions& options, std::ostream& out, std::FILE* progressStream) {
     ViewerSession session(options, progressStream);
     StepTimes& progress = session.steps;
     if (!options.quiet && options.report) WriteSceneReport(out, session.Report(options.gpu));
+    const PointMarks marks = LocateExtremes(session, options, out);
+    const ProbeTable probes = WriteProbes(session, options, out);
+    if (session.result.active) WritePlots(session, options, probes, out);
 
     const ResultChoice& result = session.result;
     const DrawContext& context = session.context;
@@ -220,10 +294,14 @@ void RunViewer(const ViewerOptions& options, std::ostream& out, std::FILE* progr
     picture.content.subtitle = result.step;
     picture.content.min = context.rangeMin;
     picture.content.max = context.rangeMax;
+    picture.content.outOfRangeMarks = options.rangeGiven;
     if (picture.legend) {
-        picture.layout = LayoutLegend(options.width, options.height, picture.content, text);
+        picture.layout =
+            LayoutLegend(options.width, options.height, context.colorMap, picture.content, text);
     }
     picture.text = options.legend ? &text : nullptr;
+    picture.markText = &text;
+    picture.marks = marks;
 
     if (!options.animatePath.empty()) {
         WriteAnimation(session, options, &section, picture, progressStream, out);

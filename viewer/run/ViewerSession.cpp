@@ -84,6 +84,16 @@ void WidenRangeByLines(const ViewerScene& scene, const std::vector<double>& valu
     }
 }
 
+bool HasSensorNodes(const MeshModel& model) {
+    for (const MeshGroup& group : model.groups) {
+        if (group.itemTypeCode == CorvaneDrawIt::CCorvaneSensorNode::kItemTypeCode &&
+            !group.points.empty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // A task on a thread of its own, waited for at the latest when the object goes.
 class BackgroundTask {
 public:
@@ -175,6 +185,9 @@ ResultChoice ViewerSession::ChooseResult(const ViewerOptions& options,
                         std::to_string(options.resultStep) + ", " + read.how + ", " +
                         std::to_string(read.valuedNodes) + " of " +
                         std::to_string(model.NodeCount()) + " nodes with a value";
+        choice.stepIndex = options.resultStep;
+        choice.stepCount = std::max(1, view.stepCount);
+        choice.time = read.time;
         if (view.stepCount > 1 || read.time != 0.0) {
             choice.step = "step " + std::to_string(options.resultStep + 1) + " of " +
                           std::to_string(view.stepCount) + ", time " + FormatValue(read.time);
@@ -219,9 +232,6 @@ ViewerSession::ViewerSession(const ViewerOptions& options, std::FILE* progressSt
       steps(progressStream != nullptr ? static_cast<ProgressSink&>(bar)
                                       : static_cast<ProgressSink&>(silent)) {
     sample = options.modelPath.empty();
-    rangeGiven = options.rangeGiven;
-    givenMin = options.rangeMin;
-    givenMax = options.rangeMax;
     LoadRequest request;
     request.path = sample ? SampleModelPath() : options.modelPath;
     request.merges = options.merges;
@@ -239,6 +249,10 @@ ViewerSession::ViewerSession(const ViewerOptions& options, std::FILE* progressSt
     // gmsh's own copy of the model is not needed any more, unless other views are to be read
     // later (the window): it is released on a thread of its own while the database and the
     // scene are built, and its memory handed back.
+    // Probes read every step of a transient result, so they keep the views too.
+    const bool series = !options.probes.empty() || !options.probeCsvPath.empty() ||
+                        !options.plotPath.empty() || HasSensorNodes(model);
+    if (series && result.stepCount > 1) keepViews = true;
     BackgroundTask release([released = keepViews ? nullptr : std::move(gmsh)]() mutable {
         if (!released) return;
         released.reset();
@@ -269,7 +283,7 @@ ViewerSession::ViewerSession(const ViewerOptions& options, std::FILE* progressSt
     steps.End();
 
     context.database = database.get();
-    context.colorMap = ColorMap(options.bands);
+    SetColorScale(options);
     context.featureAngle = options.featureAngle;
     context.lighting = options.lighting;
     context.keepModelColors = options.keepModelColors;
@@ -298,6 +312,24 @@ ViewerSession::ViewerSession(const ViewerOptions& options, std::FILE* progressSt
     SelectResult(options);
     Refresh();
     steps.End();
+    const std::string problem = ColorScaleProblem();
+    if (!problem.empty()) throw ViewerError(kExitUsage, "--scale log: " + problem);
+}
+
+void ViewerSession::SetColorScale(const ViewerOptions& options) {
+    scale = options.colorScale;
+    context.colorMap = ColorMap(scale);
+    rangeGiven = options.rangeGiven;
+    givenMin = options.rangeMin;
+    givenMax = options.rangeMax;
+}
+
+std::string ViewerSession::ColorScaleProblem() const {
+    if (!scale.logarithmic || context.colorMap.Logarithmic()) return "";
+    return "a logarithmic scale needs a range above 0, and the colours span " +
+           FormatValue(context.rangeMin) + " .. " + FormatValue(context.rangeMax) +
+           "; give --range with a positive minimum (values below it take the under-range "
+           "colour)";
 }
 
 void ViewerSession::SelectResult(const ViewerOptions& options) {
@@ -328,6 +360,12 @@ void ViewerSession::Refresh() {
         context.rangeMax = givenMax;
     }
     context.resultShown = ShowsResult();
+    // A logarithmic scale spans only a range above 0; over another it is drawn linear, and
+    // ColorScaleProblem says why.
+    ColorScale drawn = scale;
+    drawn.logarithmic = scale.logarithmic &&
+                        (!context.rangeValid || (context.rangeMin > 0.0 && context.rangeMax > 0.0));
+    if (drawn.logarithmic != context.colorMap.Logarithmic()) context.colorMap = ColorMap(drawn);
 }
 
 void ViewerSession::SetGivenRange(bool given, double lo, double hi) {

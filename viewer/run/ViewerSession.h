@@ -39,7 +39,7 @@ public:
     // Loads the model, builds the database and the scene, initialises it (progress bars on
     // progress, null for none) and selects the result. keepViews keeps gmsh's model, so that
     // other views and steps can be read later (the window); otherwise it is released. Throws
-    // ViewerError.
+    // ViewerError, kExitUsage for a colour scale that cannot span the range.
     ViewerSession(const ViewerOptions& options, std::FILE* progress, bool keepViews = false);
     ViewerSession(const ViewerSession&) = delete;
     ViewerSession& operator=(const ViewerSession&) = delete;
@@ -57,6 +57,12 @@ public:
     void Refresh();
     // The range the colours span from the next Refresh: given (--range) or the values' own.
     void SetGivenRange(bool given, double lo, double hi);
+    // Takes the colour scale and the fixed range (--range) of the options: the map is made
+    // again; Refresh applies the range.
+    void SetColorScale(const ViewerOptions& options);
+    // Why the colour scale asked for is not drawn as asked: a logarithmic scale over a range
+    // that is not above 0, drawn linear; empty when it is drawn as asked.
+    std::string ColorScaleProblem() const;
     // Whether a visible meshset shows the result, so that the legend has something to say.
     bool ShowsResult() const;
     ReportInput Report(bool gpu);
@@ -95,6 +101,7 @@ public:
 
 private:
     std::unique_ptr<FillingTime> computed;  // the computed filling time, once asked for
+    ColorScale scale;                       // as the options ask for it
     bool rangeGiven = false;                // --range: the colours span it
     double givenMin = 0.0, givenMax = 0.0;
 };

@@ -47,7 +47,7 @@ void DrawSectionCaps(ViewerScene& scene, const DrawContext& context, const Scene
     const std::vector<ViewerScene::Entry> entries = scene.Entries();
     float normal[3];
     for (int k = 0; k < 3; ++k) normal[k] = static_cast<float>(section.plane.normal[k]);
-    const Rgb noValue = ColorMap::NoValueColor();
+    const Rgb noValue = context.colorMap.NoValueColor();
     const unsigned char white[3] = {255, 255, 255};  // modulated by the colour-map texture
     for (std::size_t i = 0; i < entries.size() && i < section.caps.size(); ++i) {
         const SectionCap& cap = section.caps[i];
@@ -76,10 +76,9 @@ void DrawSectionCaps(ViewerScene& scene, const DrawContext& context, const Scene
                     v.color[k] = rgb[k];
                 }
                 v.color[3] = 255;
-                v.texCoord = result
-                                 ? static_cast<float>(ColorMap::Position(
-                                       cap.values[3 * t + c], context.rangeMin, context.rangeMax))
-                                 : 0.0f;
+                v.texCoord = result ? context.colorMap.TexCoord(cap.values[3 * t + c],
+                                                                context.rangeMin, context.rangeMax)
+                                    : 0.0f;
                 target.vertices.push_back(v);
             }
         }

@@ -1,5 +1,6 @@
 #include "window/LiveSettings.h"
 
+#include "base/ViewerError.h"
 #include "cli/Options.h"
 #include "run/ViewerSession.h"
 
@@ -10,6 +11,13 @@ bool ResultDiffers(const ViewerOptions& a, const ViewerOptions& b) {
     return a.resultSource != b.resultSource || a.resultView != b.resultView ||
            a.resultStep != b.resultStep || a.analysisCode != b.analysisCode ||
            a.resultCode != b.resultCode;
+}
+
+bool ScaleDiffers(const ViewerOptions& a, const ViewerOptions& b) {
+    const ColorScale &x = a.colorScale, &y = b.colorScale;
+    return x.map != y.map || x.reversed != y.reversed || x.continuous != y.continuous ||
+           x.logarithmic != y.logarithmic || x.bands != y.bands || a.rangeGiven != b.rangeGiven ||
+           a.rangeMin != b.rangeMin || a.rangeMax != b.rangeMax;
 }
 
 }  // namespace
@@ -66,16 +74,18 @@ LiveChange ApplyLiveSettings(ViewerSession& session, const ViewerOptions& before
         session.context.keepModelColors = after.keepModelColors;
         change.geometry = true;  // the faces' colours are built into their batches
     }
-    if (before.rangeGiven != after.rangeGiven || before.rangeMin != after.rangeMin ||
-        before.rangeMax != after.rangeMax) {
-        session.SetGivenRange(after.rangeGiven, after.rangeMin, after.rangeMax);
-    }
-    if (before.bands != after.bands) {
-        session.context.colorMap = ColorMap(after.bands);
-        change.colorMap = true;
-    }
+    // The colour map and the fixed range (--range) together.
+    session.SetColorScale(after);
     session.Refresh();
     change.colorMap = true;  // the range may have moved
+    change.problem = session.ColorScaleProblem();
+    if (!change.problem.empty() && ScaleDiffers(before, after)) {
+        // A scale asked for that cannot span the range is refused: the one before stays.
+        session.SetColorScale(before);
+        session.Refresh();
+        throw ViewerError(kExitUsage, "--scale log: " + change.problem);
+    }
+    if (!change.problem.empty()) change.problem = "drawn on a linear scale: " + change.problem;
     return change;
 }
 

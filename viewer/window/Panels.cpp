@@ -1,11 +1,14 @@
 #include "window/Panels.h"
 
+#include "base/ColorScaleNames.h"
 #include "base/SettingNames.h"
 #include "base/ViewerError.h"
 #include "drawing/Legend.h"
 #include "host/ItemTypeNames.h"
+#include "window/ExtremeMarks.h"
 #include "window/LiveSettings.h"
 #include "window/PanelLayout.h"
+#include "window/ProbePanel.h"
 #include "window/WindowState.h"
 
 #include <imgui.h>
@@ -50,11 +53,58 @@ void ApplyEdit(WindowState& state, const ViewerOptions& edited) {
     try {
         const LiveChange change = ApplyLiveSettings(state.session, state.options, edited);
         state.options = edited;
-        (void)change;
+        if (!change.problem.empty()) state.status = change.problem;
         state.AfterSceneChange();
     } catch (const ViewerError& error) {
         state.status = std::string("cannot apply: ") + error.what();
     }
+}
+
+// A combo over a table of names; true when the user chose another value.
+template <class Value, std::size_t N>
+bool NamedCombo(const char* label, Value& value, const NamedValue<Value> (&table)[N]) {
+    bool changed = false;
+    if (ImGui::BeginCombo(label, NameOf(value, table))) {
+        for (const NamedValue<Value>& row : table) {
+            if (ImGui::Selectable(row.name, row.value == value) && row.value != value) {
+                value = row.value;
+                changed = true;
+            }
+        }
+        ImGui::EndCombo();
+    }
+    return changed;
+}
+
+// The colour scale as the command line sets it: map, direction, style, bands, spacing and a
+// fixed range (taken from the current one when first ticked).
+bool ColorScaleControls(ViewerOptions& edit, const ViewerSession& session) {
+    ColorScale& scale = edit.colorScale;
+    bool changed = NamedCombo("color map", scale.map, kColorMapNames);
+    changed |= NamedCombo("direction", scale.reversed, kMapDirectionNames);
+    changed |= NamedCombo("style", scale.continuous, kScaleStyleNames);
+    if (!scale.continuous) {
+        changed |=
+            ImGui::SliderInt("bands", &scale.bands, ColorMap::kMinBands, ColorMap::kMaxBands);
+    }
+    changed |= NamedCombo("scale", scale.logarithmic, kScaleSpacingNames);
+    if (ImGui::Checkbox("fixed range", &edit.rangeGiven)) {
+        if (edit.rangeGiven) {
+            edit.rangeMin = session.context.rangeMin;
+            edit.rangeMax = session.context.rangeMax;
+        }
+        changed = true;
+    }
+    if (edit.rangeGiven) {
+        double bounds[2] = {edit.rangeMin, edit.rangeMax};
+        ImGui::InputScalarN("min, max", ImGuiDataType_Double, bounds, 2);
+        if (ImGui::IsItemDeactivatedAfterEdit() && bounds[1] > bounds[0]) {
+            edit.rangeMin = bounds[0];
+            edit.rangeMax = bounds[1];
+            changed = true;
+        }
+    }
+    return changed;
 }
 
 void ResultPanel(WindowState& state) {
@@ -172,7 +222,7 @@ void DisplayPanel(WindowState& state) {
         }
         ImGui::TreePop();
     }
-    changed |= ImGui::SliderInt("bands", &edit.bands, ColorMap::kMinBands, ColorMap::kMaxBands);
+    changed |= ColorScaleControls(edit, state.session);
     int lighting = static_cast<int>(edit.lighting);
     if (NameCombo<LightingNameAt>("lighting", &lighting, kLightingCount)) {
         edit.lighting = kLightingNames[lighting].value;
@@ -199,6 +249,7 @@ void DisplayPanel(WindowState& state) {
         state.redraw = true;
     }
     state.redraw |= ImGui::Checkbox("legend", &state.options.legend);
+    state.redraw |= ImGui::Checkbox("mark the minimum and maximum", &state.options.locateExtremes);
     bool gpu = state.options.gpu;
     if (ImGui::Checkbox("vertex buffers (GPU path)", &gpu)) {
         state.options.gpu = gpu;
@@ -443,6 +494,7 @@ void ViewPanel(WindowState& state, double aspect) {
     if (ImGui::Button("save session")) state.sessionAsked = true;
     ImGui::TextDisabled("Left drag: orbit. Right or middle drag: pan.");
     ImGui::TextDisabled("Wheel: zoom about the cursor. Click: pick.");
+    ImGui::TextDisabled("Shift+click: pin a probe.");
     ImGui::TextDisabled("Keys: F fit, R reset, 1-9 views, Space play,");
     ImGui::TextDisabled("S screenshot, Esc close.");
 }
@@ -462,36 +514,57 @@ void Legend(WindowState& state, const PanelLayout& layout, double windowWidth) {
     const float titleWidth = static_cast<float>(layout.legendWidth) - 2.0f * margin;
     const float titleHeight =
         ImGui::CalcTextSize(session.result.title.c_str(), nullptr, false, titleWidth).y;
-    // The bar moves left in a narrow strip, so that the tick labels keep their room.
-    const float x = strip + margin + std::min(20.0f, 0.1f * static_cast<float>(layout.legendWidth)),
-                y = margin + titleHeight + 16.0f;
     const float barWidth = 26.0f;
+    // The bar moves left in a narrow strip, so that the tick labels keep their room; the room of
+    // an over-range triangle is kept above it.
+    const float x = strip + margin + std::min(20.0f, 0.1f * static_cast<float>(layout.legendWidth)),
+                y = margin + titleHeight + 16.0f + barWidth;
     const float barHeight = std::max(
-        40.0f, std::min(420.0f, static_cast<float>(layout.view.height) - y - margin - 20.0f));
+        40.0f,
+        std::min(420.0f, static_cast<float>(layout.view.height) - y - margin - 20.0f - barWidth));
     draw->AddText(ImGui::GetFont(), ImGui::GetFontSize(), ImVec2(strip + margin, margin), ink,
                   session.result.title.c_str(), nullptr, titleWidth);
-    const int bands = map.Bands();
-    for (int b = 0; b < bands; ++b) {
-        const Rgb& c = map.Band(b);
-        const float top = y + barHeight * (bands - 1 - b) / bands;
-        draw->AddRectFilled(ImVec2(x, top), ImVec2(x + barWidth, top + barHeight / bands + 1.0f),
-                            IM_COL32(c[0], c[1], c[2], 255));
+    if (map.Continuous()) {
+        for (int row = 0; row < static_cast<int>(barHeight); ++row) {
+            const Rgb c = map.At((row + 0.5) / barHeight);
+            const float at = y + barHeight - 1.0f - row;
+            draw->AddRectFilled(ImVec2(x, at), ImVec2(x + barWidth, at + 1.0f),
+                                IM_COL32(c[0], c[1], c[2], 255));
+        }
+    } else {
+        const int bands = map.Bands();
+        for (int b = 0; b < bands; ++b) {
+            const Rgb& c = map.Band(b);
+            const float top = y + barHeight * (bands - 1 - b) / bands;
+            draw->AddRectFilled(ImVec2(x, top),
+                                ImVec2(x + barWidth, top + barHeight / bands + 1.0f),
+                                IM_COL32(c[0], c[1], c[2], 255));
+        }
     }
     draw->AddRect(ImVec2(x, y), ImVec2(x + barWidth, y + barHeight), ink);
-    // The round ticks of the offscreen legend, over the range the colours span.
+    if (state.options.rangeGiven) {
+        // Values outside the fixed range: the over- and under-range colours as triangles.
+        const Rgb &over = map.Over(), &under = map.Under();
+        draw->AddTriangleFilled(ImVec2(x, y - 3.0f), ImVec2(x + barWidth, y - 3.0f),
+                                ImVec2(x + barWidth / 2, y - 3.0f - barWidth),
+                                IM_COL32(over[0], over[1], over[2], 255));
+        const float bottom = y + barHeight + 3.0f;
+        draw->AddTriangleFilled(ImVec2(x, bottom), ImVec2(x + barWidth / 2, bottom + barWidth),
+                                ImVec2(x + barWidth, bottom),
+                                IM_COL32(under[0], under[1], under[2], 255));
+    }
+    // The ticks of the offscreen legend, over the range the colours span.
     const double lo = session.context.rangeMin, hi = session.context.rangeMax;
-    const std::vector<double> ticks = NiceTicks(lo, hi, 7);
-    const double step = ticks.size() > 1 ? ticks[1] - ticks[0] : 0.0;
-    for (double tick : ticks) {
-        const float at = y + barHeight * static_cast<float>(1.0 - ColorMap::Position(tick, lo, hi));
+    for (const LegendTick& tick : LegendTicks(map, lo, hi, 8)) {
+        const float at = y + barHeight * static_cast<float>(1.0 - tick.position);
         draw->AddLine(ImVec2(x + barWidth, at), ImVec2(x + barWidth + 4.0f, at), ink);
-        draw->AddText(ImVec2(x + barWidth + 7.0f, at - 7.0f), ink, FormatTick(tick, step).c_str());
+        draw->AddText(ImVec2(x + barWidth + 7.0f, at - 7.0f), ink, tick.label.c_str());
     }
     if (state.animation.on) {
         const float at =
-            y + barHeight * static_cast<float>(1.0 - ColorMap::Position(state.animation.time,
-                                                                        session.context.rangeMin,
-                                                                        session.context.rangeMax));
+            y + barHeight * static_cast<float>(1.0 - map.Position(state.animation.time,
+                                                                  session.context.rangeMin,
+                                                                  session.context.rangeMax));
         draw->AddLine(ImVec2(x - 6.0f, at), ImVec2(x + barWidth + 4.0f, at), ink, 2.0f);
     }
 }
@@ -550,6 +623,8 @@ void BuildPanels(WindowState& state, const PanelLayout& layout, double windowWid
     ImGui::TextUnformatted(fps);
     ImGui::End();
     Legend(state, layout, windowWidth);
+    ProbePanel(state, layout.view);
+    DrawExtremeMarks(state, layout.view);
 }
 
 }  // namespace corvane_view

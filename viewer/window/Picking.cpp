@@ -51,6 +51,22 @@ bool ApproachSegment(const glm::dvec3& origin, const glm::dvec3& direction, cons
     return distance > 0.0;
 }
 
+// The value at barycentric weights (1 - wb - wc, wb, wc) of three corner values; NaN when a
+// corner has none, so that the no-value marker never mixes into a value.
+double InterpolateCorners(const double corner[3], double wb, double wc) {
+    for (int c = 0; c < 3; ++c) {
+        if (!IsShowableValue(corner[c])) return std::nan("");
+    }
+    return (1.0 - wb - wc) * corner[0] + wb * corner[1] + wc * corner[2];
+}
+
+// The value at `along` (0 at the first end, 1 at the second) of a segment's two end values; NaN
+// when an end has none.
+double InterpolateEnds(const double end[2], double along) {
+    if (!IsShowableValue(end[0]) || !IsShowableValue(end[1])) return std::nan("");
+    return (1.0 - along) * end[0] + along * end[1];
+}
+
 }  // namespace
 
 PickResult PickScene(ViewerScene& scene, const DrawContext& context, const SceneSection& section,
@@ -89,9 +105,9 @@ PickResult PickScene(ViewerScene& scene, const DrawContext& context, const Scene
             const glm::dvec3 at = origin + direction * distance;
             const double where[3] = {at.x, at.y, at.z};
             if (section.active && section.plane.Distance(where) > 0.0) continue;
-            const double value = (1.0 - wb - wc) * NodeValue(values, n[0]) +
-                                 wb * NodeValue(values, n[1]) + wc * NodeValue(values, n[2]);
-            take(entry, distance, false, value);
+            const double corner[3] = {NodeValue(values, n[0]), NodeValue(values, n[1]),
+                                      NodeValue(values, n[2])};
+            take(entry, distance, false, InterpolateCorners(corner, wb, wc));
         }
         const std::vector<unsigned int>* lines = entry.ops->drawData(entry.meshset).lines;
         for (std::size_t s = 0; lines != nullptr && s + 1 < lines->size(); s += 2) {
@@ -107,8 +123,8 @@ PickResult PickScene(ViewerScene& scene, const DrawContext& context, const Scene
             const glm::dvec3 at = origin + direction * distance;
             const double where[3] = {at.x, at.y, at.z};
             if (section.active && section.plane.Distance(where) > 0.0) continue;
-            take(entry, distance, false,
-                 (1.0 - along) * NodeValue(values, a) + along * NodeValue(values, b));
+            const double ends[2] = {NodeValue(values, a), NodeValue(values, b)};
+            take(entry, distance, false, InterpolateEnds(ends, along));
         }
         if (!section.active || i >= section.caps.size()) continue;
         const SectionCap& cap = section.caps[i];
@@ -121,7 +137,7 @@ PickResult PickScene(ViewerScene& scene, const DrawContext& context, const Scene
                 continue;
             }
             const double* v = &cap.values[3 * t];
-            take(entry, distance, true, (1.0 - wb - wc) * v[0] + wb * v[1] + wc * v[2]);
+            take(entry, distance, true, InterpolateCorners(v, wb, wc));
         }
     }
     return best;

@@ -22,6 +22,7 @@ constexpr ScriptVerbInfo kVerbs[] = {
     {ScriptVerb::Show, "show", 1, 1, "show LIST"},
     {ScriptVerb::Hide, "hide", 1, 1, "hide LIST"},
     {ScriptVerb::Pick, "pick", 2, 2, "pick X Y"},
+    {ScriptVerb::Probe, "probe", 1, 2, "probe X Y | probe list | probe clear"},
     {ScriptVerb::Clip, "clip", 1, 1, "clip AXIS:POSITION | clip X,Y,Z:NX,NY,NZ | clip off"},
     {ScriptVerb::Animate, "animate", 1, 1, "animate on|off"},
     {ScriptVerb::Time, "time", 1, 1, "time VALUE | time PERCENT%"},

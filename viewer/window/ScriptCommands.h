@@ -19,6 +19,8 @@ enum class ScriptVerb {
     Show,        // show LIST: item types shown
     Hide,        // hide LIST: item types hidden
     Pick,        // pick X Y: print what lies under the pixel (from the top left)
+    Probe,       // probe X Y | probe list | probe clear: pin a probe where the pixel shows
+                 // the model, print the pinned probes' values, or unpin them
     Clip,        // clip AXIS:POSITION | clip X,Y,Z:NX,NY,NZ | clip off
     Animate,     // animate on|off
     Time,        // time VALUE | time P%: the filling time shown by the animation

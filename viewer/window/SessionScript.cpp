@@ -1,5 +1,6 @@
 #include "window/SessionScript.h"
 
+#include "base/ColorScaleNames.h"
 #include "base/SettingNames.h"
 #include "base/ViewerError.h"
 #include "host/ItemTypeNames.h"
@@ -65,7 +66,13 @@ void WriteSettings(std::ostream& out, const ViewerOptions& o, int width, int hei
     } else {
         out << "set transparent-items default\n";
     }
-    out << "set feature-angle " << o.featureAngle << "\nset bands " << o.bands << '\n';
+    out << "set feature-angle " << o.featureAngle << '\n';
+    const ColorScale& scale = o.colorScale;
+    out << "set bands " << scale.bands << '\n';
+    out << "set color-map " << NameOf(scale.map, kColorMapNames) << '\n';
+    out << "set map-direction " << NameOf(scale.reversed, kMapDirectionNames) << '\n';
+    out << "set scale-style " << NameOf(scale.continuous, kScaleStyleNames) << '\n';
+    out << "set scale " << NameOf(scale.logarithmic, kScaleSpacingNames) << '\n';
     if (o.rangeGiven) {
         out << "set range " << o.rangeMin << ':' << o.rangeMax << '\n';
     } else {

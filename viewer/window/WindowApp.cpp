@@ -226,6 +226,12 @@ void WindowApp::HandleInput() {
     if (ImGui::IsMouseReleased(ImGuiMouseButton_Left) && !m_dragging) {
         const PickResult pick = PickAt(x, y);
         m_state.status = DescribePick(pick, m_state.session.result.title);
+        if (io.KeyShift && pick.hit) {
+            m_state.probes.Pin(m_state.session, {pick.point.x, pick.point.y, pick.point.z});
+            m_state.status = m_state.probes.Describe(m_state.probes.Probes().size() - 1,
+                                                     m_state.session.result.title);
+            m_state.redraw = true;
+        }
         m_out << "pick " << std::lround(x) << ' ' << std::lround(y) << ": " << m_state.status
               << std::endl;
     }

@@ -76,6 +76,25 @@ void WindowApp::Execute(const ScriptCommand& command, const std::string& fileNam
             m_out << std::endl;
             break;
         }
+        case ScriptVerb::Probe: {
+            PinnedProbes& probes = m_state.probes;
+            if (args.size() == 2) {
+                const PickResult pick = PickAt(number(0), number(1));
+                if (!pick.hit) fail("probe: nothing under " + args[0] + " " + args[1]);
+                probes.Pin(session, {pick.point.x, pick.point.y, pick.point.z});
+                m_out << probes.Describe(probes.Probes().size() - 1, session.result.title)
+                      << std::endl;
+            } else if (args[0] == "list") {
+                for (std::size_t i = 0; i < probes.Probes().size(); ++i) {
+                    m_out << probes.Describe(i, session.result.title) << std::endl;
+                }
+            } else if (args[0] == "clear") {
+                probes.Clear();
+            } else {
+                fail("usage: probe X Y | probe list | probe clear");
+            }
+            break;
+        }
         case ScriptVerb::Clip: {
             if (args[0] == "off") {
                 m_state.SetSection(false);

@@ -39,7 +39,12 @@ void WindowApp::ApplyOptions(const ViewerOptions& edited) {
             throw ViewerError(kExitUsage, "--clip: " + problem);
         }
     }
-    ApplyLiveSettings(m_state.session, before, edited);
+    const LiveChange change = ApplyLiveSettings(m_state.session, before, edited);
+    if (!change.problem.empty()) {
+        // A scale drawn other than asked (a logarithmic one over a range reaching 0): said.
+        m_state.status = change.problem;
+        m_out << change.problem << std::endl;
+    }
     m_state.options = edited;
     m_state.AfterSceneChange();
     if (edited.clip != before.clip) {

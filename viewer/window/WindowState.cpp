@@ -11,6 +11,7 @@ namespace corvane_view {
 
 void WindowState::AfterSceneChange() {
     session.Refresh();
+    probes.Update(session);  // the pinned probes follow the step and the result
     session.context.animating = animation.on && session.context.rangeValid;
     if (animation.on && !session.context.rangeValid) SetAnimation(false);
     if (animation.on) SetAnimationTime(animation.time);  // within the new range

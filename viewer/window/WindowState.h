@@ -8,6 +8,7 @@
 #include "scene/SceneSection.h"
 #include "window/OrbitCamera.h"
 #include "window/Picking.h"
+#include "window/PinnedProbes.h"
 
 #include <string>
 #include <vector>
@@ -40,6 +41,7 @@ struct WindowState {
     double freeAngles[2] = {0.0, 0.0};  // azimuth and elevation of a free plane's normal, degrees
     FillingAnimation animation;
     PickResult hover;
+    PinnedProbes probes;  // pinned by Shift+click or the script's "probe"
     std::string status;
     bool sectionDirty = true;   // the caps must be cut again
     bool colorMapDirty = true;  // the colour-map texture must be uploaded again

@@ -33,7 +33,7 @@ TEST(Options, EachValueLandsWhereItSays) {
          {},
          [](const ViewerOptions& o) {
              EXPECT_EQ(o.modelPath, "");
-             EXPECT_EQ(o.bands, 12);
+             EXPECT_EQ(o.colorScale.bands, 12);
              EXPECT_TRUE(o.gpu);
              EXPECT_EQ(o.view, "iso");
              EXPECT_EQ(o.outputPath, "corvane-view.png");
@@ -72,7 +72,7 @@ TEST(Options, EachValueLandsWhereItSays) {
          }},
         {"RepeatedValueLastWinsInBaseTen",
          {"--bands", "8", "--bands", "010"},
-         [](const ViewerOptions& o) { EXPECT_EQ(o.bands, 10); }},
+         [](const ViewerOptions& o) { EXPECT_EQ(o.colorScale.bands, 10); }},
         {"NegativeNumberIsAValue",
          {"--threshold", "-5.5", "--feature-angle=0.1"},
          [](const ViewerOptions& o) {
@@ -90,6 +90,16 @@ TEST(Options, EachValueLandsWhereItSays) {
              EXPECT_EQ(o.transparencyLevel, CorvaneDrawIt::CCorvaneDrawIt::TransparencyHigh);
              EXPECT_FALSE(o.gpu);
              EXPECT_EQ(o.solverKind, CorvaneDrawIt::DrawItSolverSolid2);
+         }},
+        {"ColourScaleNamesAndARangeThatAutoClears",
+         {"--color-map", "viridis", "--map-direction", "reversed", "--scale-style", "continuous",
+          "--scale", "log", "--range", "0.5:20", "--range", "auto"},
+         [](const ViewerOptions& o) {
+             EXPECT_EQ(o.colorScale.map, ColorMapKind::Viridis);
+             EXPECT_TRUE(o.colorScale.reversed);
+             EXPECT_TRUE(o.colorScale.continuous);
+             EXPECT_TRUE(o.colorScale.logarithmic);
+             EXPECT_FALSE(o.rangeGiven);
          }},
         {"TransparencyOffKeepsTheMeshsetsOpaque",
          {"--transparency", "low", "--transparency", "off"},
@@ -195,9 +205,10 @@ TEST(Options, HelpShowsWhatEachOptionTakesAndItsDefault) {
          {"--bands N               colour bands of the result map (2 to 64; default 12)",
           "--transparency LEVEL    scene transparency (off, low, medium, high; default off)",
           "(default 1280x960)", "(default e8ecf2)", "(default corvane-view.png)",
-          "--range MIN:MAX         fix the colour map's range, e.g. to compare steps; by default "
-          "the\n                              shown values' own\n",
-          "  1  a bad option", "  4  anything unexpected"}) {
+          "--range MIN:MAX         fix the colour map's range, e.g. to compare steps: it stays "
+          "across\n                              steps,",
+          "--scale SPACING         linear, or log:", "  1  a bad option",
+          "  4  anything unexpected"}) {
         EXPECT_NE(help.find(line), std::string::npos) << line;
     }
 }

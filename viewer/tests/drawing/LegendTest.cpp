@@ -62,7 +62,8 @@ TEST(Legend, EveryTextFitsItsStripAtAnyPictureSize) {
     for (const auto& size : {std::make_pair(200, 800), std::make_pair(160, 120),
                              std::make_pair(1280, 960), std::make_pair(3000, 200)}) {
         SCOPED_TRACE(std::to_string(size.first) + "x" + std::to_string(size.second));
-        const LegendLayout layout = LayoutLegend(size.first, size.second, content, text);
+        const LegendLayout layout =
+            LayoutLegend(size.first, size.second, ColorMap(12), content, text);
         EXPECT_LE(layout.width, size.first);
         EXPECT_LE(layout.font + text.Measure(content.title, layout.font), layout.width);
         if (size.first >= 400) {

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -235,6 +236,74 @@ TEST(SamplePicture, UnlitResultFacesHaveExactlyTheLegendsColours) {
     }
     // All but the feature edges and the pixels on band borders.
     EXPECT_GT(exact, drawn * 8 / 10);
+}
+
+// Pixels of exactly the colour.
+long CountColor(const Image& image, const corvane_view::Rgb& color) {
+    long count = 0;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            count += std::equal(color.begin(), color.end(), image.At(x, y)) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+TEST(SamplePicture, ValuesOutsideAFixedRangeTakeTheUnderAndOverRangeColours) {
+    const std::vector<std::string> flat = {"--lighting", "flat",   "--supersample",
+                                           "1",          "--hide", "CoolantChannel,MeltEntrance"};
+    std::vector<std::string> fixed = flat;
+    fixed.insert(fixed.end(), {"--range", "0.3:0.6", "--color-map", "viridis"});
+    const Image inside = RenderSample("in-range.png", flat);
+    const Image outside = RenderSample("out-of-range.png", fixed);
+    corvane_view::ColorScale scale;
+    scale.map = corvane_view::ColorMapKind::Viridis;
+    const corvane_view::ColorMap map(scale), rainbow(12);
+    const long area = long(inside.width) * inside.height;
+    // The sprue fills first (under 0.3 s), the far end of the part last (over 0.6 s).
+    EXPECT_GT(CountColor(outside, map.Under()), area / 200);
+    EXPECT_GT(CountColor(outside, map.Over()), area / 200);
+    EXPECT_EQ(CountColor(inside, rainbow.Under()), 0) << "the shown values' own range";
+    EXPECT_EQ(CountColor(inside, rainbow.Over()), 0);
+}
+
+TEST(SamplePicture, LogarithmicScaleOverARangeFromZeroIsRefused) {
+    const RunResult refused = RunViewer({ModelPath("sample-mould.msh"), "--computed-result",
+                                         "--scale", "log", "-q", "-o", OutputPath("log.png")});
+    EXPECT_EQ(refused.exitCode, 1) << refused.output;
+    EXPECT_NE(refused.output.find("--scale log: a logarithmic scale needs a range above 0"),
+              std::string::npos)
+        << refused.output;
+    const RunResult fixed =
+        RunViewer({ModelPath("sample-mould.msh"), "--computed-result", "--scale", "log", "--range",
+                   "0.01:1", "-q", "-o", OutputPath("log-fixed.png")});
+    EXPECT_EQ(fixed.exitCode, 0) << fixed.output;
+}
+
+TEST(SamplePicture, ExtremesAreNamedInTheReportAndMarkedOnThePicture) {
+    // The view "Height" is each node's z: the block's minimum 0 lies on its bottom, the
+    // maximum 10 on its top.
+    const std::string marked = OutputPath("extremes.png"), plain = OutputPath("plain.png");
+    const RunResult run = RunViewer(
+        {ModelPath("block-views.msh"), "--locate-extremes", "--size", "400x300", "-o", marked});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::regex line(
+        R"(Shown (minimum|maximum) (\S+) at node \d+ \((\S+), (\S+), (\S+)\), Plastic 0)");
+    int found = 0;
+    for (auto it = std::sregex_iterator(run.output.begin(), run.output.end(), line);
+         it != std::sregex_iterator(); ++it, ++found) {
+        const double expected = (*it)[1] == "minimum" ? 0.0 : 10.0;
+        EXPECT_DOUBLE_EQ(std::stod((*it)[2]), expected);
+        EXPECT_DOUBLE_EQ(std::stod((*it)[5]), expected) << "the value is the node's z";
+    }
+    EXPECT_EQ(found, 2) << run.output;
+    ASSERT_EQ(
+        RunViewer({ModelPath("block-views.msh"), "--size", "400x300", "-q", "-o", plain}).exitCode,
+        0);
+    // The marks' white rings and label boxes: a colour the plain picture does not have.
+    const corvane_view::Rgb white{255, 255, 255};
+    EXPECT_EQ(CountColor(ReadPng(plain), white), 0);
+    EXPECT_GT(CountColor(ReadPng(marked), white), 100);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // Writes the small models the viewer's tests load, through the gmsh API:
+//   block-sensor.msh    block-steps.msh with a sensor node at the corner (40, 20, 0)
 //   block-views.msh     a meshed block, physical group "Plastic:test", with a node-based view
 //                       "Height" (z of each node), an element-based view and a node-based view
 //                       that covers only some nodes, a node view
@@ -185,6 +186,9 @@ int main(int argc, char** argv) {
         gmsh::view::write(constant, dir + "block-views.msh", true);
         gmsh::write(dir + "block-steps.msh");
         gmsh::view::write(AddSteppedView("Growing", 3), dir + "block-steps.msh", true);
+        AddNamedGroup(0, {8}, "SensorNode");
+        gmsh::write(dir + "block-sensor.msh");
+        gmsh::view::write(AddSteppedView("Growing", 3), dir + "block-sensor.msh", true);
 
         MakeBlock(nullptr);
         gmsh::write(dir + "no-groups.msh");

@@ -1,6 +1,7 @@
 // The window mode as a script drives it on a virtual display, and the offscreen section and
 // animation: the block of the test models carries the view "Height", whose value is each node's
 // z, so every value the viewer shows or picks can be checked against the point it belongs to.
+#include "drawing/Chart.h"
 #include "drawing/ColorMap.h"
 #include "output/PngFile.h"
 #include "support/PictureChecks.h"
@@ -114,7 +115,12 @@ protected:
                                      "set representation wireframe\n"
                                      "set no-legend\n"
                                      "screenshot " +
-                                     s_directory + "wire.png\n";
+                                     s_directory +
+                                     "wire.png\n"
+                                     "set representation result\n"
+                                     "set result-view 2\n"
+                                     "pick 600 400\npick 650 450\npick 700 500\n"
+                                     "pick 750 450\npick 800 400\npick 680 420\n";
         s_run = new RunResult(RunViewerOnVirtualDisplay(
             {ModelPath("block-views.msh"), "--script", script, "--size", "1280x960", "-q"}));
     }
@@ -171,6 +177,26 @@ TEST_F(ScriptedWindow, CutFaceIsCappedWithTheInteriorValue) {
     EXPECT_LT(CountPixels(Shot("window-base.png"), region, isBand), area / 200);
 }
 
+TEST_F(ScriptedWindow, PickOverCornersWithoutValueSaysNoValue) {
+    // The view "Partial" has a value (the height) at every third node only: a face with a corner
+    // without one reads "no value", never the no-value marker mixed into a number.
+    int noValue = 0, valued = 0;
+    for (int i = 2; i < 8; ++i) {
+        const Pick pick = FindPick(s_run->output, i);
+        if (pick.found) {
+            ++valued;
+            EXPECT_NEAR(pick.value, pick.z, 0.02) << pick.text;
+        }
+    }
+    const std::string marker = ": no value [point";
+    for (std::size_t at = s_run->output.find(marker); at != std::string::npos;
+         at = s_run->output.find(marker, at + 1)) {
+        ++noValue;
+    }
+    EXPECT_EQ(noValue + valued, 6) << s_run->output;
+    EXPECT_GT(noValue, 0) << s_run->output;
+}
+
 TEST_F(ScriptedWindow, HiddenItemTypeLeavesOnlyTheBackground) {
     const Image hidden = Shot("window-hidden.png");
     const unsigned char* background = hidden.At(400, 20);
@@ -220,6 +246,87 @@ TEST(WindowScript, StepShowsTheNextTimeStepOfATransientView) {
         ASSERT_TRUE(pick.found) << run.output;
         EXPECT_NEAR(pick.value, factors[i] * pick.z, 0.02);
     }
+}
+
+TEST(WindowScript, SetChangesTheColourScaleAndRefusesALogScaleFromZero) {
+    if (!HasVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed";
+    const std::string script = OutputPath("window-scale.txt");
+    const std::string shot = OutputPath("window-scale.png");
+    std::ofstream(script) << "set lighting flat\nset color-map grey\nset range 3:6\n"
+                             "screenshot "
+                          << shot << "\nset range auto\nset scale log\n";
+    const RunResult run =
+        RunViewerOnVirtualDisplay({ModelPath("block-views.msh"), "--script", script, "-q"});
+    EXPECT_NE(run.exitCode, 0) << run.output;  // xvfb-run may report its own code
+    EXPECT_NE(run.output.find(":6: --scale log: a logarithmic scale needs a range above 0"),
+              std::string::npos)
+        << run.output;
+    // The block's height runs from 0 to 10: under 3 and over 6 in their own colours (the grey
+    // map's blue and red, shaded by the light), between in greys; the legend's triangles show
+    // both colours too.
+    const Image image = ReadPng(shot);
+    auto isUnder = [](const unsigned char* p) { return p[2] > p[0] + 100 && p[2] > p[1] + 80; };
+    auto isOver = [](const unsigned char* p) { return p[0] > p[1] + 100 && p[0] > p[2] + 100; };
+    auto isGrey = [](const unsigned char* p) {
+        return p[0] == p[1] && p[1] == p[2] && p[0] > 60 && p[0] < 200;
+    };
+    const Region region;
+    const long area = long(region.x1 - region.x0) * (region.y1 - region.y0);
+    EXPECT_GT(CountPixels(image, region, isUnder), area / 50);
+    EXPECT_GT(CountPixels(image, region, isOver), area / 50);
+    EXPECT_GT(CountPixels(image, region, isGrey), area / 50);
+    Region legend;
+    legend.x0 = 1100, legend.x1 = 1280;
+    EXPECT_GT(CountPixels(image, legend, isUnder), 50);
+    EXPECT_GT(CountPixels(image, legend, isOver), 50);
+}
+
+TEST(WindowScript, PinnedProbeFollowsTheStepsAndIsChartedOverThem) {
+    if (!HasVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed";
+    const std::string script = OutputPath("window-probes.txt");
+    const std::string shot = OutputPath("window-probes.png");
+    std::ofstream(script) << "probe 720 480\nstep\nprobe list\nset plot-line 20,10,0:20,10,10\n"
+                             "screenshot "
+                          << shot << "\n";
+    const RunResult run =
+        RunViewerOnVirtualDisplay({ModelPath("block-steps.msh"), "--script", script, "-q"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // At step s the value is (s + 1) z.
+    const std::regex line(R"(probe 1 at \(\S+, \S+, (\S+)\): Growing = (\S+))");
+    std::vector<std::pair<double, double>> seen;
+    for (auto it = std::sregex_iterator(run.output.begin(), run.output.end(), line);
+         it != std::sregex_iterator(); ++it) {
+        seen.push_back({std::stod((*it)[1]), std::stod((*it)[2])});
+    }
+    ASSERT_EQ(seen.size(), 2u) << run.output;
+    EXPECT_NEAR(seen[0].second, seen[0].first, 1e-6);
+    EXPECT_NEAR(seen[1].second, 2.0 * seen[1].first, 1e-6);
+    // The chart panel at the foot of the view draws the probe's curve over the steps and the
+    // curve along the line, each in the first series colour, one chart above the other.
+    static Rgb curve;
+    curve = corvane_view::SeriesColor(0);
+    auto isCurve = [](const unsigned char* p) { return NearColor(p, curve, 2); };
+    const Image image = ReadPng(shot);
+    Region lower, upper;
+    lower.x0 = upper.x0 = 600, lower.x1 = upper.x1 = 1100;
+    upper.y0 = 350, upper.y1 = lower.y0 = 650, lower.y1 = 925;
+    EXPECT_GT(CountPixels(image, upper, isCurve), 200);
+    EXPECT_GT(CountPixels(image, lower, isCurve), 200);
+}
+
+TEST(WindowScript, ExtremesAreMarkedOverTheViewOnRequest) {
+    if (!HasVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed";
+    const std::string script = OutputPath("window-extremes.txt");
+    const std::string plain = OutputPath("plain.png"), marked = OutputPath("marked.png");
+    std::ofstream(script) << "screenshot " << plain << "\nset locate-extremes\nscreenshot "
+                          << marked << "\n";
+    const RunResult run =
+        RunViewerOnVirtualDisplay({ModelPath("block-views.msh"), "--script", script, "-q"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // The marks' label boxes are white, which neither the model nor the background is.
+    auto isWhite = [](const unsigned char* p) { return p[0] == 255 && p[1] == 255 && p[2] == 255; };
+    EXPECT_EQ(CountPixels(ReadPng(plain), Region{}, isWhite), 0);
+    EXPECT_GT(CountPixels(ReadPng(marked), Region{}, isWhite), 200);
 }
 
 TEST(WindowScript, BadScriptStopsBeforeAnyWindowOpens) {
