@@ -1,5 +1,7 @@
 #include "drawing/SurfaceGeometry.h"
 
+#include "base/ShapeFaces.h"
+
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/vec3.hpp>
@@ -11,36 +13,6 @@
 
 namespace corvane_view {
 namespace {
-
-// The faces of each shape, by corner index, in MOAB's (and gmsh's) corner order. Only the
-// faces' node sets matter for finding the surface; their orientation is fixed afterwards from
-// the element's centre.
-struct FaceDef {
-    int cornerCount;
-    int corner[4];
-};
-struct ShapeFaces {
-    int faceCount;
-    FaceDef face[6];
-};
-constexpr ShapeFaces kShapeFaces[] = {
-    /* Tri     */ {1, {{3, {0, 1, 2}}}},
-    /* Quad    */ {1, {{4, {0, 1, 2, 3}}}},
-    /* Tet     */ {4, {{3, {0, 2, 1}}, {3, {0, 1, 3}}, {3, {0, 3, 2}}, {3, {1, 2, 3}}}},
-    /* Pyramid */
-    {5, {{4, {0, 3, 2, 1}}, {3, {0, 1, 4}}, {3, {1, 2, 4}}, {3, {2, 3, 4}}, {3, {3, 0, 4}}}},
-    /* Prism   */
-    {5, {{3, {0, 2, 1}}, {3, {3, 4, 5}}, {4, {0, 1, 4, 3}}, {4, {1, 2, 5, 4}}, {4, {2, 0, 3, 5}}}},
-    /* Hex     */
-    {6,
-     {{4, {0, 3, 2, 1}},
-      {4, {4, 5, 6, 7}},
-      {4, {0, 1, 5, 4}},
-      {4, {1, 2, 6, 5}},
-      {4, {2, 3, 7, 6}},
-      {4, {3, 0, 4, 7}}}},
-};
-static_assert(sizeof(kShapeFaces) / sizeof(kShapeFaces[0]) == kShapeCount, "one row per shape");
 
 glm::dvec3 At(const double* p) { return glm::make_vec3(p); }
 

@@ -2,6 +2,7 @@
 
 #include "base/ViewerError.h"
 #include "host/ItemTypeNames.h"
+#include "input/ElementCover.h"
 #include "input/NodeTagIndex.h"
 
 #include <gmsh.h>
@@ -82,14 +83,17 @@ void AppendSegments(const NodeTagIndex& index, const ElementKind& kind, const st
     }
 }
 
-// Appends the elements of one gmsh entity (or of every entity of a dimension with tag -1).
-void AppendElements(const NodeTagIndex& index, int dim, int entityTag, MeshGroup& group) {
+// Appends the elements of one gmsh entity (or of every entity of a dimension with tag -1);
+// returns how many the entity holds.
+std::size_t AppendElements(const NodeTagIndex& index, int dim, int entityTag, MeshGroup& group) {
     std::vector<int> types;
     std::vector<std::vector<std::size_t>> elementTags, nodeTags;
     gmsh::model::mesh::getElements(types, elementTags, nodeTags, dim, entityTag);
+    std::size_t total = 0;
     for (std::size_t t = 0; t < types.size(); ++t) {
         const ElementKind kind = KindOfElementType(types[t]);
         const std::size_t elementCount = elementTags[t].size();
+        total += elementCount;
         if (kind.nodeCount <= 0 || (kind.shape < 0 && kind.dim > 1)) {
             group.skippedElements += elementCount;
             continue;
@@ -115,7 +119,7 @@ void AppendElements(const NodeTagIndex& index, int dim, int entityTag, MeshGroup
             bool known = true;
             for (int c = 0; c < cornerCount; ++c) known = known && index.HandleOf(nodes[c]) != 0;
             if (!known) {
-                ++group.skippedElements;
+                ++group.unknownNodeElements;
                 continue;
             }
             for (int c = 0; c < cornerCount; ++c) corners.push_back(index.HandleOf(nodes[c]));
@@ -123,6 +127,7 @@ void AppendElements(const NodeTagIndex& index, int dim, int entityTag, MeshGroup
     }
     std::sort(group.points.begin(), group.points.end());
     group.points.erase(std::unique(group.points.begin(), group.points.end()), group.points.end());
+    return total;
 }
 
 // Gives the group its item type and material from its name; false when the name names no item
@@ -172,28 +177,70 @@ bool BoundsMeshedEntity(int dim, int tag) {
     return false;
 }
 
-// No physical groups: one Plastic group per dimension (volumes, surfaces, lines) from the
-// entities that hold elements and do not merely bound a meshed entity of a higher dimension.
-void ReadUngroupedEntities(const NodeTagIndex& index, MeshModel& model) {
-    for (int dim = 3; dim >= 1; --dim) {
+// Whether the entity belongs to a physical group other than tag 0, which gmsh writes (and msh
+// 2.2 files hold) for "no physical group".
+bool InPhysicalGroup(int dim, int tag) {
+    std::vector<int> physicalTags;
+    gmsh::model::getPhysicalGroupsForEntity(dim, tag, physicalTags);
+    for (int physical : physicalTags) {
+        if (physical != 0) return true;
+    }
+    return false;
+}
+
+void AppendGroup(MeshGroup& into, MeshGroup&& part) {
+    for (int shape = 0; shape < kShapeCount; ++shape) {
+        into.corners[shape].insert(into.corners[shape].end(), part.corners[shape].begin(),
+                                   part.corners[shape].end());
+    }
+    into.lines.insert(into.lines.end(), part.lines.begin(), part.lines.end());
+    into.points.insert(into.points.end(), part.points.begin(), part.points.end());
+    std::sort(into.points.begin(), into.points.end());
+    into.points.erase(std::unique(into.points.begin(), into.points.end()), into.points.end());
+    into.skippedElements += part.skippedElements;
+    into.unknownNodeElements += part.unknownNodeElements;
+}
+
+bool HoldsAnything(const MeshGroup& group) {
+    for (int shape = 0; shape < kShapeCount; ++shape) {
+        if (!group.corners[shape].empty()) return true;
+    }
+    return !group.lines.empty() || !group.points.empty() || group.skippedElements != 0 ||
+           group.unknownNodeElements != 0;
+}
+
+// The elements of entities in no physical group, whether the model has groups or not: one
+// group per dimension, volumes first, named so. An entity whose elements only lie on elements of
+// a higher dimension (the skin triangles of a meshed volume, the edges of a meshed surface) is
+// left out, since it is drawn as part of those; the elements are counted in model.leftOut.
+void ReadUngroupedEntities(const GroupNaming& naming, const NodeTagIndex& index, MeshModel& model) {
+    std::size_t onHigher = 0;
+    for (int dim = 3; dim >= 0; --dim) {
         MeshGroup group;
-        NameGroup(GroupNaming(), "", group);
+        NameGroup(naming, NoPhysicalGroupName(dim), group);
         group.dimension = dim;
         gmsh::vectorpair entities;
         gmsh::model::getEntities(entities, dim);
         for (const auto& entity : entities) {
-            if (!HoldsElements(dim, entity.second) || BoundsMeshedEntity(dim, entity.second)) {
+            if (!HoldsElements(dim, entity.second) || InPhysicalGroup(dim, entity.second)) {
                 continue;
             }
-            AppendElements(index, dim, entity.second, group);
+            MeshGroup part;
+            const std::size_t count = AppendElements(index, dim, entity.second, part);
+            // The entity's topology first; files without it (msh 2.2) by the nodes.
+            if (BoundsMeshedEntity(dim, entity.second) ||
+                LiesOnHigherElements(part, dim, model.groups, model.NodeCount())) {
+                onHigher += count;
+                continue;
+            }
+            AppendGroup(group, std::move(part));
         }
-        if (group.lines.empty() && group.skippedElements == 0) {
-            bool any = false;
-            for (int shape = 0; shape < kShapeCount; ++shape)
-                any = any || !group.corners[shape].empty();
-            if (!any) continue;
-        }
-        model.groups.push_back(std::move(group));
+        if (HoldsAnything(group)) model.groups.push_back(std::move(group));
+    }
+    if (onHigher != 0) {
+        model.leftOut.push_back({onHigher,
+                                 "in no physical group, on the faces, edges or corners of "
+                                 "elements of a higher dimension: drawn as part of those"});
     }
 }
 
@@ -201,9 +248,11 @@ void ReadGroups(const GroupNaming& naming, const NodeTagIndex& index, MeshModel&
                 ProgressSink& progress) {
     gmsh::vectorpair groups;
     gmsh::model::getPhysicalGroups(groups, -1);
-    model.hasPhysicalGroups = !groups.empty();
     std::string unnamed;
     for (std::size_t g = 0; g < groups.size(); ++g) {
+        // Tag 0 is "no physical group": its entities are read with the others in none.
+        if (groups[g].second == 0) continue;
+        model.hasPhysicalGroups = true;
         MeshGroup group;
         group.dimension = groups[g].first;
         group.physicalTag = groups[g].second;
@@ -230,7 +279,16 @@ void ReadGroups(const GroupNaming& naming, const NodeTagIndex& index, MeshModel&
                                  "; drawn as Plastic (map them with --group "
                                  "'NAME=ItemType', or refuse them with --strict-groups)");
     }
-    if (!model.hasPhysicalGroups) ReadUngroupedEntities(index, model);
+    ReadUngroupedEntities(naming, index, model);
+    std::size_t shapes = 0, unknown = 0;
+    for (const MeshGroup& group : model.groups) {
+        shapes += group.skippedElements;
+        unknown += group.unknownNodeElements;
+    }
+    if (shapes != 0) model.leftOut.push_back({shapes, "of shapes the viewer does not draw"});
+    if (unknown != 0) {
+        model.leftOut.push_back({unknown, "naming a node the file does not define"});
+    }
 }
 
 void ListViews(GmshSession& session, MeshModel& model) {

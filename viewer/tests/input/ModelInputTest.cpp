@@ -111,5 +111,51 @@ TEST(ModelInput, ResultThatNoMeshsetShowsIsWarnedAboutAndAFixedRangeIsReported) 
     EXPECT_TRUE(Says(fixed, "value range   0 .. 10\n  colour range  -5 .. 20\n")) << fixed.output;
 }
 
+// The report's lines from "Model" to "Scene", without the file name and settings that differ.
+std::string MeshsetLines(const RunResult& run) {
+    const std::size_t begin = run.output.find("Meshsets by item type");
+    const std::size_t end = run.output.find("Scene\n", begin);
+    if (begin == std::string::npos || end == std::string::npos) return "";
+    return run.output.substr(begin, end - begin);
+}
+
+TEST(ModelInput, ElementsInNoPhysicalGroupAreDrawnAlikeInEveryFileFormat) {
+    // gmsh writes physical tag 0 for "no physical group": in msh 2.2 the volume's tetrahedra
+    // then hold tag 0, in msh 4.1 the volume is in a group of tag 0. Either way they are the
+    // meshset of no physical group, beside the wall.
+    const RunResult text22 = RunModel("tag0-22.msh");
+    ASSERT_EQ(text22.exitCode, 0) << text22.output;
+    EXPECT_TRUE(Says(text22, "#0 'wall'  visible, Tri ")) << text22.output;
+    EXPECT_TRUE(Says(text22, "#1 '(no physical group, volumes)'  visible, Tet ")) << text22.output;
+    EXPECT_TRUE(Says(text22, "Left out   no element\n")) << text22.output;
+    for (const char* file : {"tag0-41.msh", "tag0-binary.msh"}) {
+        SCOPED_TRACE(file);
+        const RunResult run = RunModel(file);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(MeshsetLines(run), MeshsetLines(text22));
+        EXPECT_TRUE(Says(run, "Left out   no element\n")) << run.output;
+    }
+    // Meshed here, the box's other five faces and its edges are in no group and lie on the
+    // volume's skin: counted as left out, and the meshsets are those of the files.
+    const RunResult geometry = RunModel("tag0.geo");
+    ASSERT_EQ(geometry.exitCode, 0) << geometry.output;
+    EXPECT_EQ(MeshsetLines(geometry), MeshsetLines(text22));
+    EXPECT_TRUE(Says(geometry,
+                     "element(s) in no physical group, on the faces, edges or corners "
+                     "of elements of a higher dimension: drawn as part of those"))
+        << geometry.output;
+}
+
+TEST(ModelInput, SkinElementsWithoutTopologyAreLeftOutAndCounted) {
+    // msh 2.2 with every element: the skin quadrangles, edges and corners of the hexahedra are
+    // entities of their own, with nothing to say they bound the volume.
+    const RunResult run = RunModel("hex-skin-22.msh");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(Says(run, "1 meshset(s)")) << run.output;
+    EXPECT_TRUE(Says(run, "#0 '(no physical group, volumes)'  visible, Hex 64\n")) << run.output;
+    // 6 x 16 quadrangles, 12 x 4 line segments, 8 corner points.
+    EXPECT_TRUE(Says(run, "Left out   152 element(s) in no physical group")) << run.output;
+}
+
 }  // namespace
 }  // namespace corvane_view_test
