@@ -157,5 +157,28 @@ TEST(ModelInput, SkinElementsWithoutTopologyAreLeftOutAndCounted) {
     EXPECT_TRUE(Says(run, "Left out   152 element(s) in no physical group")) << run.output;
 }
 
+TEST(ModelInput, ShellTrianglesWoundAgainstEachOtherShowNoEdgeBetweenThem) {
+    // Feature edges alone, seen from above: the plate's outline is drawn, its diagonal (where
+    // the two triangles, wound in opposite senses, meet flat) is not.
+    const RunResult run = RunModel("plate-mixed.geo", {"--view", "top", "--representation",
+                                                       "feature-edge", "--size", "200x200"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const corvane_view::Image image = corvane_view::ReadPng(OutputPath("plate-mixed.geo.png"));
+    const unsigned char* background = image.At(2, 2);
+    int drawn = 0;
+    // The middle half of the diagonal, well away from the outline.
+    for (int i = 70; i <= 130; ++i) {
+        for (int d = -2; d <= 2; ++d) {
+            const unsigned char* pixel = image.At(i, 200 - 1 - i + d);
+            const unsigned char* mirror = image.At(i, i + d);
+            for (int k = 0; k < 3; ++k) {
+                drawn += pixel[k] != background[k] || mirror[k] != background[k] ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_EQ(drawn, 0);
+    EXPECT_GT(MeasureCoverage(image).WidthFraction(image), 0.8);  // the outline is there
+}
+
 }  // namespace
 }  // namespace corvane_view_test
