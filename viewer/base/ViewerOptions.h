@@ -69,6 +69,7 @@ struct ViewerOptions {
     int height = 960;
     int supersample = 2;
     std::string view = "iso";
+    bool viewGiven = false;   // --view; otherwise a flat model is seen square-on
     CameraAdjustment camera;  // --azimuth, --elevation, --zoom, --perspective
     int focusCode = -1;       // --focus: the item type the camera frames; -1 for all
     bool gpu = true;

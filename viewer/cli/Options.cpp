@@ -509,6 +509,7 @@ ViewerOptions ParseOptions(int argc, const char* const* argv) {
         }
     }
     CheckCombinations(given, options);
+    options.viewGiven = given.count("--view") != 0;
     const long frameWidth = long(options.width) * options.supersample;
     const long frameHeight = long(options.height) * options.supersample;
     if (frameWidth > kMaxFrameSide || frameHeight > kMaxFrameSide) {

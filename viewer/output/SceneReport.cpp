@@ -163,6 +163,7 @@ void WriteSceneReport(std::ostream& out, const ReportInput& input) {
     } else {
         out << "none (no visible meshset has nodes)\n";
     }
+    out << "  view          " << input.view.name << " (" << input.view.reason << ")\n";
     out << "  value range   ";
     if (input.rangeFound) {
         out << FormatValue(input.rangeMin) << " .. " << FormatValue(input.rangeMax) << "\n";

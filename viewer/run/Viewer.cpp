@@ -28,12 +28,12 @@ constexpr int kFrameDelayCentiseconds = 12;  // about eight frames a second
 // The caption: what is shown first, how it is drawn after, so that a narrow picture keeps the
 // model and the result.
 std::vector<std::string> Caption(const ViewerOptions& options, const MeshModel& model,
-                                 const ResultChoice& result, bool shown) {
+                                 const ResultChoice& result, bool shown, const std::string& view) {
     std::vector<std::string> parts = {model.sourceName};
     if (shown) parts.push_back(result.title + (result.step.empty() ? "" : ", " + result.step));
     parts.push_back(options.representationGiven ? RepresentationName(options.representation)
                                                 : "default representation");
-    parts.push_back(options.view + " view");
+    parts.push_back(view + " view");
     parts.push_back(options.gpu ? "GPU path" : "immediate-mode path");
     return parts;
 }
@@ -56,7 +56,7 @@ Image RenderPicture(ViewerSession& session, const ViewerOptions& options,
     settings.height = options.height;
     settings.supersample = options.supersample;
     settings.gpu = options.gpu;
-    settings.view = FindViewPreset(options.view);
+    settings.view = FindViewPreset(session.view.name);
     settings.adjustment = options.camera;
     settings.focusItemType = options.focusCode;
     if (options.focusCode >= 0 &&
@@ -73,8 +73,8 @@ Image RenderPicture(ViewerSession& session, const ViewerOptions& options,
             DrawLegend(frame.image, session.context.colorMap, picture.content, picture.layout,
                        *picture.text, textColor);
         }
-        std::vector<std::string> parts =
-            Caption(options, session.model, session.result, session.context.resultShown);
+        std::vector<std::string> parts = Caption(options, session.model, session.result,
+                                                 session.context.resultShown, session.view.name);
         if (!captionTail.empty()) parts.push_back(captionTail);
         DrawCaption(frame.image, parts, picture.layout.width, *picture.text, textColor);
     }

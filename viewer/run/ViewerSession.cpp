@@ -285,6 +285,7 @@ ViewerSession::ViewerSession(const ViewerOptions& options, std::FILE* progressSt
     if (options.representationGiven) scene->SetAllMeshsetRepresentation(options.representation);
     DrawPointMeshsetsAsNodes(*scene);
     Refresh();
+    view = options.viewGiven ? ViewChoice{options.view, "--view"} : DefaultViewFor(box, boxFound);
     steps.End();
 }
 
@@ -336,6 +337,7 @@ ReportInput ViewerSession::Report(bool gpu) {
     report.gpu = gpu;
     report.box = box;
     report.boxFound = boxFound;
+    report.view = view;
     report.rangeFound = rangeFound;
     report.rangeMin = rangeMin;
     report.rangeMax = rangeMax;

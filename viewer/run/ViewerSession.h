@@ -8,6 +8,7 @@
 #include "base/MeshModel.h"
 #include "base/ViewerOptions.h"
 #include "drawing/Camera.h"
+#include "drawing/DefaultView.h"
 #include "drawing/DrawContext.h"
 #include "drawing/SectionPlane.h"
 #include "host/HostMeshDatabase.h"
@@ -87,6 +88,7 @@ public:
     std::unique_ptr<ViewerScene> scene;
     BoundingBox box;
     bool boxFound = false;
+    ViewChoice view;  // --view, or the one the model's box calls for
     bool rangeFound = false;
     double rangeMin = 0.0, rangeMax = 0.0;
     std::string renderer;  // the OpenGL renderer of the last offscreen picture

@@ -35,7 +35,7 @@ WindowApp::WindowApp(WindowState& state, GLFWwindow* window, std::ostream& out)
     m_state.session.context.immediate = m_immediate.get();
     m_state.session.context.gpu = m_buffers.get();
     Size();
-    m_state.camera.SetView(*FindViewPreset(m_state.options.view), m_state.session.box,
+    m_state.camera.SetView(*FindViewPreset(m_state.session.view.name), m_state.session.box,
                            VisiblePoints(), Aspect());
     m_initialView = m_state.camera;
     if (!m_state.options.clip.empty()) {  // --clip: the window opens with the plane on

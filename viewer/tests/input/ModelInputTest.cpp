@@ -180,5 +180,18 @@ TEST(ModelInput, ShellTrianglesWoundAgainstEachOtherShowNoEdgeBetweenThem) {
     EXPECT_GT(MeasureCoverage(image).WidthFraction(image), 0.8);  // the outline is there
 }
 
+TEST(ModelInput, AFlatModelIsSeenSquareOnUnlessAViewIsGiven) {
+    const RunResult flat = RunModel("shell-quads.msh");
+    ASSERT_EQ(flat.exitCode, 0) << flat.output;
+    EXPECT_TRUE(Says(flat, "  view          top (the model lies in the plane z = 0)\n"))
+        << flat.output;
+    const corvane_view::Image image = corvane_view::ReadPng(OutputPath("shell-quads.msh.png"));
+    EXPECT_GT(MeasureCoverage(image).WidthFraction(image), 0.6);  // not a sliver
+    const RunResult given = RunModel("shell-quads.msh", {"--view", "iso"});
+    EXPECT_TRUE(Says(given, "  view          iso (--view)\n")) << given.output;
+    const RunResult solid = RunModel("block-plain.msh");
+    EXPECT_TRUE(Says(solid, "  view          iso (the default)\n")) << solid.output;
+}
+
 }  // namespace
 }  // namespace corvane_view_test
