@@ -18,6 +18,10 @@ namespace corvane_view {
 // the rest lit; or nothing lit.
 enum class Lighting { Lit, Flat, Off };
 
+// Whether meshsets of volume elements are drawn see-through so that walls inside them show:
+// when a surface or line meshset lies inside one (Auto), always (On) or never (Off).
+enum class InnerWalls { Auto, On, Off };
+
 // How the user turns and frames the view beyond its preset.
 struct CameraAdjustment {
     double azimuth = 0.0;    // degrees about the up axis (z), counter-clockwise seen from above
@@ -58,6 +62,9 @@ struct ViewerOptions {
     CorvaneDrawIt::CCorvaneDrawIt::eTransparencyLevel transparencyLevel =
         CorvaneDrawIt::CCorvaneDrawIt::TransparencyMedium;
     std::set<int> transparentCodes;  // empty: every item type
+    // --inner-walls: the meshsets of volume elements see-through (at the transparency level,
+    // medium unless given), so that the surfaces and lines inside them show.
+    InnerWalls innerWalls = InnerWalls::Auto;
     std::set<int> shownCodes;
     std::set<int> hiddenCodes;
     bool showAll = false;

@@ -273,6 +273,13 @@ void DeclareDisplayOptions(CLI::App& app, ViewerOptions& o) {
         ->type_name("LIST")
         ->default_str("all")
         ->trigger_on_parse();
+    app.add_option("--inner-walls", o.innerWalls,
+                   "draw the meshsets of volume elements see-through, so that the surfaces and "
+                   "lines inside them show (at the --transparency level, medium unless given): "
+                   "auto when a surface or line meshset lies inside one, on, off")
+        ->type_name("MODE")
+        ->transform(OneOf(kInnerWallsNames))
+        ->default_str(NameOf(o.innerWalls, kInnerWallsNames));
     AddVisibilityOption(app, "--show", o.shownCodes, o.hiddenCodes,
                         "show these item types, comma-separated, e.g. CoolantChannel,ValveGate");
     AddVisibilityOption(app, "--hide", o.hiddenCodes, o.shownCodes,

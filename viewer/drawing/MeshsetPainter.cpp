@@ -1,5 +1,6 @@
 #include "drawing/MeshsetPainter.h"
 
+#include "drawing/GroupColors.h"
 #include "drawing/NodeValue.h"
 #include "host/HostMeshDatabase.h"
 
@@ -238,7 +239,9 @@ void PaintShading(CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,
     backend.Draw(unvalued);
     backend.Draw(pending);
     if (data.lines != nullptr && !data.lines->empty()) {
-        PaintLineElements(*data.lines, result, values, model, context, backend);
+        // Darker than the faces of the same colour, so that boundary curves read on them.
+        const Rgb line = LineElementColor({model[0], model[1], model[2]});
+        PaintLineElements(*data.lines, result, values, line.data(), context, backend);
     }
 }
 

@@ -164,6 +164,7 @@ void WriteSceneReport(std::ostream& out, const ReportInput& input) {
         out << "none (no visible meshset has nodes)\n";
     }
     out << "  view          " << input.view.name << " (" << input.view.reason << ")\n";
+    out << "  inner walls   " << input.innerWalls << "\n";
     out << "  value range   ";
     if (input.rangeFound) {
         out << FormatValue(input.rangeMin) << " .. " << FormatValue(input.rangeMax) << "\n";

@@ -23,6 +23,7 @@ struct ReportInput {
     BoundingBox box;
     bool boxFound = false;
     ViewChoice view;
+    std::string innerWalls;
     double rangeMin = 0.0, rangeMax = 0.0;
     bool rangeFound = false;
     // The range the colours span, when it is not the scene's: widened by the line segments the

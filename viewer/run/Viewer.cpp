@@ -2,6 +2,7 @@
 
 #include "base/SettingNames.h"
 #include "base/ViewerError.h"
+#include "drawing/ColorKey.h"
 #include "drawing/FontChoice.h"
 #include "drawing/Legend.h"
 #include "drawing/MeshsetPainter.h"
@@ -13,6 +14,7 @@
 #include "output/ProgressBar.h"
 #include "output/SceneReport.h"
 #include "run/ViewerSession.h"
+#include "scene/SceneColorKey.h"
 #include "scene/SceneSection.h"
 #include "scene/ViewerScene.h"
 
@@ -43,6 +45,9 @@ struct PictureText {
     bool legend = false;
     LegendContent content;
     LegendLayout layout;
+    // Without a legend, the key of the model colours when several meshsets are shown.
+    std::vector<ColorKeyEntry> key;
+    ColorKeyLayout keyLayout;
     TextRenderer* text = nullptr;  // null: no legend and no caption
 };
 
@@ -64,7 +69,7 @@ Image RenderPicture(ViewerSession& session, const ViewerOptions& options,
         settings.focusItemType = -1;
     }
     settings.background = options.background;
-    settings.reservedRight = picture.layout.width;
+    settings.reservedRight = picture.legend ? picture.layout.width : picture.keyLayout.width;
     settings.section = section;
     RenderedFrame frame = RenderScene(*session.scene, session.context, session.box, settings);
     if (picture.text != nullptr) {
@@ -72,11 +77,13 @@ Image RenderPicture(ViewerSession& session, const ViewerOptions& options,
         if (picture.legend) {
             DrawLegend(frame.image, session.context.colorMap, picture.content, picture.layout,
                        *picture.text, textColor);
+        } else {
+            DrawColorKey(frame.image, picture.key, picture.keyLayout, *picture.text, textColor);
         }
         std::vector<std::string> parts = Caption(options, session.model, session.result,
                                                  session.context.resultShown, session.view.name);
         if (!captionTail.empty()) parts.push_back(captionTail);
-        DrawCaption(frame.image, parts, picture.layout.width, *picture.text, textColor);
+        DrawCaption(frame.image, parts, settings.reservedRight, *picture.text, textColor);
     }
     session.renderer = frame.renderer;
     return frame.image;
@@ -195,6 +202,9 @@ void RunViewer(const ViewerOptions& options, std::ostream& out, std::FILE* progr
     picture.content.max = context.rangeMax;
     if (picture.legend) {
         picture.layout = LayoutLegend(options.width, options.height, picture.content, text);
+    } else if (options.legend && !session.context.resultShown) {
+        picture.key = SceneColorKey(*session.scene);
+        picture.keyLayout = LayoutColorKey(options.width, options.height, picture.key, text);
     }
     picture.text = options.legend ? &text : nullptr;
 

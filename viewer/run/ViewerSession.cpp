@@ -9,6 +9,7 @@
 #include "input/GroupNaming.h"
 #include "input/ViewValues.h"
 #include "output/ProgressBar.h"
+#include "scene/InnerWalls.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -265,8 +266,19 @@ ViewerSession::ViewerSession(const ViewerOptions& options, std::FILE* progressSt
     scene = std::make_unique<ViewerScene>(*database, context);
     ApplyVisibility(options, sample, *scene);
     scene->SetModelOutline(options.outline);
-    if (options.transparency) {
-        scene->SetTransparency(true, options.transparencyLevel, options.transparentCodes);
+    const std::string innerWall =
+        options.innerWalls == InnerWalls::Auto ? FindInnerWall(*scene, *database) : "";
+    const bool seeThrough = options.innerWalls == InnerWalls::On || !innerWall.empty();
+    innerWalls = options.innerWalls == InnerWalls::On ? "volumes see-through (--inner-walls on)"
+                 : seeThrough                         ? "volumes see-through: '" + innerWall +
+                                    "' lies inside one (--inner-walls off keeps them opaque)"
+                              : "volumes opaque";
+    scene->SetTransparentVolumesOnly(seeThrough);
+    if (options.transparency || seeThrough) {
+        scene->SetTransparency(
+            true,
+            options.transparency ? options.transparencyLevel : CCorvaneDrawIt::TransparencyMedium,
+            options.transparentCodes);
     }
 
     steps.Begin("Initialising scene");
@@ -338,6 +350,7 @@ ReportInput ViewerSession::Report(bool gpu) {
     report.box = box;
     report.boxFound = boxFound;
     report.view = view;
+    report.innerWalls = innerWalls;
     report.rangeFound = rangeFound;
     report.rangeMin = rangeMin;
     report.rangeMax = rangeMax;

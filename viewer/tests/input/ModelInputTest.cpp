@@ -1,5 +1,6 @@
 // Models as other programs write them: groups named freely, points and lines, models without
 // groups, and views that are partial, element-based or hold values that are no numbers.
+#include "drawing/GroupColors.h"
 #include "output/PngFile.h"
 #include "support/PictureChecks.h"
 #include "support/ViewerRun.h"
@@ -191,6 +192,43 @@ TEST(ModelInput, AFlatModelIsSeenSquareOnUnlessAViewIsGiven) {
     EXPECT_TRUE(Says(given, "  view          iso (--view)\n")) << given.output;
     const RunResult solid = RunModel("block-plain.msh");
     EXPECT_TRUE(Says(solid, "  view          iso (the default)\n")) << solid.output;
+}
+
+// How often a colour occurs exactly in the picture.
+int CountColor(const corvane_view::Image& image, const corvane_view::Rgb& color) {
+    int count = 0;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const unsigned char* p = image.At(x, y);
+            count += p[0] == color[0] && p[1] == color[1] && p[2] == color[2] ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+TEST(ModelInput, GroupsOfOneItemTypeAreToldApartAndWallsInsideVolumesShow) {
+    // Three groups drawn as Plastic: the volume keeps the item colour, the others take shades,
+    // and the key shows a swatch of each.
+    const RunResult run = RunModel("sphere-channel.geo", {"--size", "400x300"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const corvane_view::Image image = corvane_view::ReadPng(OutputPath("sphere-channel.geo.png"));
+    const corvane_view::Rgb plastic = {255, 255, 198};
+    for (int shade = 0; shade < 3; ++shade) {
+        SCOPED_TRACE(shade);
+        EXPECT_GE(CountColor(image, corvane_view::ItemColorShade(plastic, shade)), 25);
+    }
+    // The sphere's wall lies inside the fluid volume: the volume is drawn see-through.
+    EXPECT_TRUE(Says(run, "  inner walls   volumes see-through: 'sphere' lies inside one"))
+        << run.output;
+    const RunResult opaque =
+        RunModel("sphere-channel.geo",
+                 {"--size", "400x300", "--inner-walls", "off", "-o", OutputPath("opaque.png")});
+    ASSERT_EQ(opaque.exitCode, 0) << opaque.output;
+    EXPECT_TRUE(Says(opaque, "  inner walls   volumes opaque\n")) << opaque.output;
+    EXPECT_GT(DifferingFraction(image, corvane_view::ReadPng(OutputPath("opaque.png")), 30), 0.1);
+    // A wall on the volume's face shows anyway: the volume stays opaque.
+    const RunResult face = RunModel("tag0-41.msh");
+    EXPECT_TRUE(Says(face, "  inner walls   volumes opaque\n")) << face.output;
 }
 
 }  // namespace

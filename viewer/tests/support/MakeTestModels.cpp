@@ -23,6 +23,9 @@
 //                       element, so that its skin quadrangles and edges come in entities of
 //                       their own, without topology
 //   plate-mixed.geo     two coplanar triangles of one shell wound in opposite senses
+//   sphere-channel.geo  a channel (volume group "fluid") around a spherical hole whose wall is
+//                       the group "sphere", with an inlet face "inlet": three groups that name
+//                       no item type, one of them inside the volume
 //   sample-mould.msh    the sample mould (given as the second argument) meshed once, so that
 //                       the picture tests need not mesh it again for every run
 #include <gmsh.h>
@@ -147,6 +150,16 @@ constexpr const char* kMixedPlateGeo =
     "Curve Loop(2) = {4, 5, 3}; Plane Surface(2) = {2};\n"
     "Physical Surface(\"plate\", 1) = {1, 2};\n";
 
+constexpr const char* kSphereChannelGeo =
+    "SetFactory(\"OpenCASCADE\");\n"
+    "Box(1) = {0, 0, 0, 4, 2, 2};\n"
+    "Sphere(2) = {2, 1, 1, 0.5};\n"
+    "BooleanDifference(3) = {Volume{1}; Delete;}{Volume{2}; Delete;};\n"
+    "Physical Volume(\"fluid\") = {3};\n"
+    "Physical Surface(\"sphere\") = Surface In BoundingBox{1.4, 0.4, 0.4, 2.6, 1.6, 1.6};\n"
+    "Physical Surface(\"inlet\") = Surface In BoundingBox{-0.1, -0.1, -0.1, 0.1, 2.1, 2.1};\n"
+    "Mesh.MeshSizeMax = 0.5;\n";
+
 void WriteTagZeroBox(const std::string& dir) {
     std::ofstream(dir + "tag0.geo") << kTagZeroGeo;
     gmsh::clear();
@@ -257,6 +270,7 @@ int main(int argc, char** argv) {
         WriteTagZeroBox(dir);
         WriteHexSkin(dir);
         std::ofstream(dir + "plate-mixed.geo") << kMixedPlateGeo;
+        std::ofstream(dir + "sphere-channel.geo") << kSphereChannelGeo;
 
         gmsh::clear();
         gmsh::option::setNumber("Mesh.RecombineAll", 0);
