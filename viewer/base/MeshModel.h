@@ -94,6 +94,7 @@ struct MeshModel {
     std::vector<MeshView> views;
     bool hasPhysicalGroups = false;  // other than gmsh's tag 0, which means none
     std::vector<LeftOutElements> leftOut;
+    std::size_t elementCount = 0;       // elements the groups hold, as read (points and lines too)
     std::vector<std::string> warnings;  // for the user, one line each, without a prefix
 
     std::size_t NodeCount() const { return coordinates.size() / 3; }

@@ -43,6 +43,7 @@ constexpr int kSolverFromModel = -1;
 struct ViewerOptions {
     std::string modelPath;  // empty: the sample model
     std::vector<std::string> merges;
+    int meshDimension = 0;  // --dimension: what a geometry is meshed in; 0 for its own
     std::vector<std::string> groupMappings;  // "NAME=ItemType", in the order given
     std::string groupFile;                   // a file of such lines; empty for none
     bool strictGroups = false;               // refuse groups that name no item type

@@ -160,6 +160,11 @@ void DeclareInputOptions(CLI::App& app, ViewerOptions& o) {
         ->type_name("FILE")
         ->allow_extra_args(false)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    app.add_option("--dimension", o.meshDimension,
+                   "mesh a geometry (.geo) up to curves (1), surfaces (2) or volumes (3); by "
+                   "default in its own dimension")
+        ->type_name("1|2|3")
+        ->transform(WholeNumber(1, 3));
 
     app.add_option("--group", o.groupMappings,
                    "draw the physical group NAME as ItemType, e.g. 'Runner system=ColdRunner'; "

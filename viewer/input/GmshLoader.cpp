@@ -339,7 +339,7 @@ MeshModel LoadModel(GmshSession& session, const LoadRequest& request, ProgressSi
         gmsh::model::mesh::getNodes(tags, coordinates, parametric, -1, -1, false, false);
     });
     if (tags.empty()) {
-        // A geometry without a mesh (.geo): mesh it here, in its own dimension.
+        // A geometry without a mesh (.geo): mesh it here, in its own dimension or the one asked.
         int dim = -1;
         session.Run("cannot read '" + request.path + "'",
                     [&] { dim = gmsh::model::getDimension(); });
@@ -354,9 +354,13 @@ MeshModel LoadModel(GmshSession& session, const LoadRequest& request, ProgressSi
                                    : "; its " + std::to_string(views.size()) +
                                          " post-processing view(s) are not attached to a mesh"));
         }
+        if (request.meshDimension > 0) dim = request.meshDimension;
         progress.Begin("Meshing");
         session.Run("cannot mesh '" + request.path + "'",
                     [&] { gmsh::model::mesh::generate(dim); });
+    } else if (request.meshDimension > 0) {
+        model.warnings.push_back("--dimension meshes a geometry; '" + request.path +
+                                 "' holds a mesh, read as it is");
     }
     for (std::size_t m = 0; m < request.merges.size(); ++m) {
         progress.Begin("Merging");
@@ -379,6 +383,10 @@ MeshModel LoadModel(GmshSession& session, const LoadRequest& request, ProgressSi
     for (const MeshGroup& group : model.groups) {
         for (int shape = 0; shape < kShapeCount; ++shape) drawable += group.ElementCount(shape);
         drawable += group.points.size() + group.lines.size();
+        model.elementCount += group.points.size() + group.lines.size() / 2;
+        for (int shape = 0; shape < kShapeCount; ++shape) {
+            model.elementCount += group.ElementCount(shape);
+        }
     }
     if (drawable == 0) {
         throw ViewerError(kExitInput, "'" + request.path +

@@ -32,6 +32,9 @@ using CorvaneDrawIt::CCorvaneDrawIt;
 
 namespace {
 
+// The share of the mesh's nodes (or elements) a view must cover to be shown without being asked.
+constexpr double kLeastAutomaticCoverage = 0.1;
+
 // Meshsets of points alone are drawn through the node pipelines, whatever representation the
 // scene chose for the others: a point has no face to shade.
 void DrawPointMeshsetsAsNodes(ViewerScene& scene) {
@@ -147,12 +150,28 @@ ResultChoice ViewerSession::ChooseResult(const ViewerOptions& options,
     int index = options.resultView;
     if (source == ResultSource::Automatic) {
         source = sample ? ResultSource::Computed : ResultSource::None;
+        std::string small;  // the views passed over, for one warning
+        int smallCount = 0;
         for (const MeshView& view : model.views) {
-            if (!sample && view.ModelBased()) {
-                source = ResultSource::View;
-                index = view.index;
-                break;
+            if (sample || !view.ModelBased()) continue;
+            // A view on a small part of the mesh (a homology basis on a few curves) is no
+            // result to open the model with.
+            const std::size_t of = view.NodeBased() ? model.nodeTags.size() : model.elementCount;
+            if (double(view.valueCount) < kLeastAutomaticCoverage * double(of)) {
+                small += std::string(smallCount++ == 0 ? "" : ", ") + std::to_string(view.index) +
+                         " '" + view.name + "' (" + std::to_string(view.valueCount) + " of " +
+                         std::to_string(of) + (view.NodeBased() ? " nodes)" : " elements)");
+                continue;
             }
+            source = ResultSource::View;
+            index = view.index;
+            break;
+        }
+        if (smallCount != 0) {
+            warnings.push_back(std::to_string(smallCount) +
+                               " view(s) with values on under a tenth of the mesh, not shown "
+                               "unless asked for with --result-view N: " +
+                               small);
         }
     }
     if (options.analysisCode == 0) source = ResultSource::None;  // analysis 0: no analysis
@@ -219,6 +238,7 @@ ViewerSession::ViewerSession(const ViewerOptions& options, std::FILE* progressSt
     LoadRequest request;
     request.path = sample ? SampleModelPath() : options.modelPath;
     request.merges = options.merges;
+    request.meshDimension = options.meshDimension;
     // The command line's mappings win over the file's.
     if (!options.groupFile.empty()) ReadGroupMappingFile(request.naming, options.groupFile);
     for (const std::string& mapping : options.groupMappings) {

@@ -8,6 +8,7 @@
 #include "scene/SceneSection.h"
 #include "scene/ViewerScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <sstream>
@@ -34,16 +35,22 @@ bool Intersect(const glm::dvec3& origin, const glm::dvec3& direction, const glm:
 
 glm::dvec3 Point(const double* p) { return {p[0], p[1], p[2]}; }
 
+// Two hits on coincident faces, apart only by rounding.
+bool SameDistance(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(a, b); }
+
 }  // namespace
 
 PickResult PickScene(ViewerScene& scene, const DrawContext& context, const SceneSection& section,
                      const glm::dvec3& origin, const glm::dvec3& direction) {
     PickResult best;
     double nearest = std::numeric_limits<double>::infinity();
+    bool nearestOnVolume = false;  // the nearest hit is on the skin of volume elements
     const std::vector<ViewerScene::Entry> entries = scene.Entries();
     const HostMeshDatabase& database = *context.database;
-    auto take = [&](const ViewerScene::Entry& entry, double distance, bool onCut, double value) {
+    auto take = [&](const ViewerScene::Entry& entry, double distance, bool onCut, double value,
+                    bool onVolume) {
         nearest = distance;
+        nearestOnVolume = onVolume;
         best.hit = true;
         best.itemTypeCode = entry.record->itemTypeCode;
         best.index = entry.record->childId;
@@ -65,8 +72,13 @@ PickResult PickScene(ViewerScene& scene, const DrawContext& context, const Scene
             if (p[0] == nullptr || p[1] == nullptr || p[2] == nullptr) continue;
             double distance = 0.0, wb = 0.0, wc = 0.0;
             if (!Intersect(origin, direction, Point(p[0]), Point(p[1]), Point(p[2]), distance, wb,
-                           wc) ||
-                distance >= nearest) {
+                           wc)) {
+                continue;
+            }
+            // A shell face on a volume's face (a boundary group) is drawn in front of it, so a
+            // hit at the same distance goes to the shell.
+            const bool shellOverVolume = !surface.fromVolumes && nearestOnVolume;
+            if (!(distance < nearest || (shellOverVolume && SameDistance(distance, nearest)))) {
                 continue;
             }
             const glm::dvec3 at = origin + direction * distance;
@@ -74,7 +86,7 @@ PickResult PickScene(ViewerScene& scene, const DrawContext& context, const Scene
             if (section.active && section.plane.Distance(where) > 0.0) continue;
             const double value = (1.0 - wb - wc) * NodeValue(values, n[0]) +
                                  wb * NodeValue(values, n[1]) + wc * NodeValue(values, n[2]);
-            take(entry, distance, false, value);
+            take(entry, distance, false, value, surface.fromVolumes);
         }
         if (!section.active || i >= section.caps.size()) continue;
         const SectionCap& cap = section.caps[i];
@@ -87,7 +99,7 @@ PickResult PickScene(ViewerScene& scene, const DrawContext& context, const Scene
                 continue;
             }
             const double* v = &cap.values[3 * t];
-            take(entry, distance, true, (1.0 - wb - wc) * v[0] + wb * v[1] + wc * v[2]);
+            take(entry, distance, true, (1.0 - wb - wc) * v[0] + wb * v[1] + wc * v[2], true);
         }
     }
     return best;

@@ -231,5 +231,40 @@ TEST(ModelInput, GroupsOfOneItemTypeAreToldApartAndWallsInsideVolumesShow) {
     EXPECT_TRUE(Says(face, "  inner walls   volumes opaque\n")) << face.output;
 }
 
+TEST(ModelInput, DimensionChoosesHowFarAGeometryIsMeshed) {
+    struct Case {
+        const char* dimension;
+        const char* meshset;  // the report's line of the channel's meshset, or of its walls
+    };
+    // The channel's groups are a volume and two surfaces; meshed up to surfaces, the volume's
+    // group holds nothing and the walls are all there is.
+    for (const Case& c : {Case{"3", "'fluid'  visible, Tet "}, Case{"2", "'sphere'  visible, Tri "},
+                          Case{"1", "(no physical group, lines)'  visible, no elements"}}) {
+        SCOPED_TRACE(c.dimension);
+        const RunResult run = RunModel("sphere-channel.geo", {"--dimension", c.dimension});
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_TRUE(Says(run, c.meshset)) << run.output;
+        if (std::string(c.dimension) != "3") {
+            EXPECT_FALSE(Says(run, "Tet ")) << run.output;
+        }
+    }
+    const RunResult mesh = RunModel("tag0-41.msh", {"--dimension", "2"});
+    EXPECT_TRUE(Says(mesh, "warning: --dimension meshes a geometry;")) << mesh.output;
+    EXPECT_TRUE(Says(mesh, "Tet ")) << mesh.output;
+}
+
+TEST(ModelInput, AViewOnAFewNodesIsNotTheResultShownByDefault) {
+    const RunResult run = RunModel("block-sparse.msh");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(Says(run, "Result     Height (view 1,")) << run.output;
+    EXPECT_TRUE(Says(run,
+                     "warning: 1 view(s) with values on under a tenth of the mesh, not "
+                     "shown unless asked for with --result-view N: 0 'Sparse' (3 of "))
+        << run.output;
+    const RunResult asked = RunModel("block-sparse.msh", {"--result-view", "0"});
+    EXPECT_TRUE(Says(asked, "Result     Sparse (view 0,")) << asked.output;
+    EXPECT_FALSE(Says(asked, "under a tenth")) << asked.output;
+}
+
 }  // namespace
 }  // namespace corvane_view_test

@@ -12,6 +12,8 @@
 //   block-plain.msh     the block without views
 //   block-steps.msh     the block with a node-based view "Growing" of three time steps: at step
 //                       s each node's value is (s + 1) z
+//   block-sparse.msh    the block with a node view "Sparse" on every hundredth node, then the
+//                       "Height" view
 //   no-groups.msh       a meshed block without physical groups
 //   unknown-group.msh   a block whose physical group is named "Banana"
 //   shell-quads.msh     a quadrangle shell surface, physical group "Plastic"
@@ -22,6 +24,7 @@
 //   hex-skin-22.msh     a box of hexahedra without groups, written as msh 2.2 with every
 //                       element, so that its skin quadrangles and edges come in entities of
 //                       their own, without topology
+//   bad-syntax.geo      a geometry gmsh cannot parse
 //   plate-mixed.geo     two coplanar triangles of one shell wound in opposite senses
 //   sphere-channel.geo  a channel (volume group "fluid") around a spherical hole whose wall is
 //                       the group "sphere", with an inlet face "inlet": three groups that name
@@ -230,6 +233,11 @@ int main(int argc, char** argv) {
         gmsh::write(dir + "block-steps.msh");
         gmsh::view::write(AddSteppedView("Growing", 3), dir + "block-steps.msh", true);
 
+        MakeBlock("Plastic:test");
+        gmsh::write(dir + "block-sparse.msh");
+        gmsh::view::write(AddNodeView("Sparse", 100), dir + "block-sparse.msh", true);
+        gmsh::view::write(AddNodeView("Height", 1), dir + "block-sparse.msh", true);
+
         MakeBlock(nullptr);
         gmsh::write(dir + "no-groups.msh");
 
@@ -270,6 +278,7 @@ int main(int argc, char** argv) {
         WriteTagZeroBox(dir);
         WriteHexSkin(dir);
         std::ofstream(dir + "plate-mixed.geo") << kMixedPlateGeo;
+        std::ofstream(dir + "bad-syntax.geo") << "Point(1) = {0, 0, 0;\n";
         std::ofstream(dir + "sphere-channel.geo") << kSphereChannelGeo;
 
         gmsh::clear();
