@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <numeric>
+#include <set>
 #include <utility>
 
 namespace corvane_view {
@@ -83,12 +84,42 @@ void AppendSegments(const NodeTagIndex& index, const ElementKind& kind, const st
     }
 }
 
+// msh 2.2 files write an element once for each physical group it is in, and gmsh reads every
+// copy into the entity: of an entity in several groups, only the first element on a set of
+// nodes is kept.
+void DropRepeatedElements(int dim, int entityTag, const std::vector<int>& types,
+                          std::vector<std::vector<std::size_t>>& elementTags,
+                          std::vector<std::vector<std::size_t>>& nodeTags) {
+    std::vector<int> physicalTags;
+    gmsh::model::getPhysicalGroupsForEntity(dim, entityTag, physicalTags);
+    if (physicalTags.size() < 2) return;
+    for (std::size_t t = 0; t < types.size(); ++t) {
+        const std::size_t count = elementTags[t].size();
+        if (count == 0) continue;
+        const std::size_t nodes = nodeTags[t].size() / count;
+        std::set<std::vector<std::size_t>> seen;
+        std::vector<std::size_t> keptTags, keptNodes;
+        for (std::size_t e = 0; e < count; ++e) {
+            std::vector<std::size_t> key(nodeTags[t].begin() + e * nodes,
+                                         nodeTags[t].begin() + (e + 1) * nodes);
+            std::sort(key.begin(), key.end());
+            if (!seen.insert(std::move(key)).second) continue;
+            keptTags.push_back(elementTags[t][e]);
+            keptNodes.insert(keptNodes.end(), nodeTags[t].begin() + e * nodes,
+                             nodeTags[t].begin() + (e + 1) * nodes);
+        }
+        elementTags[t] = std::move(keptTags);
+        nodeTags[t] = std::move(keptNodes);
+    }
+}
+
 // Appends the elements of one gmsh entity (or of every entity of a dimension with tag -1);
 // returns how many the entity holds.
 std::size_t AppendElements(const NodeTagIndex& index, int dim, int entityTag, MeshGroup& group) {
     std::vector<int> types;
     std::vector<std::vector<std::size_t>> elementTags, nodeTags;
     gmsh::model::mesh::getElements(types, elementTags, nodeTags, dim, entityTag);
+    DropRepeatedElements(dim, entityTag, types, elementTags, nodeTags);
     std::size_t total = 0;
     for (std::size_t t = 0; t < types.size(); ++t) {
         const ElementKind kind = KindOfElementType(types[t]);

@@ -147,6 +147,14 @@ TEST(ModelInput, ElementsInNoPhysicalGroupAreDrawnAlikeInEveryFileFormat) {
         << geometry.output;
 }
 
+TEST(ModelInput, AnElementInTwoGroupsCountsOnceInEachWhateverTheFormat) {
+    const RunResult text22 = RunModel("two-groups-22.msh");
+    const RunResult text41 = RunModel("two-groups-41.msh");
+    ASSERT_EQ(text22.exitCode, 0) << text22.output;
+    EXPECT_EQ(MeshsetLines(text22), MeshsetLines(text41));
+    EXPECT_TRUE(Says(text41, "'inlet'  visible, Tri ")) << text41.output;
+}
+
 TEST(ModelInput, SkinElementsWithoutTopologyAreLeftOutAndCounted) {
     // msh 2.2 with every element: the skin quadrangles, edges and corners of the hexahedra are
     // entities of their own, with nothing to say they bound the volume.

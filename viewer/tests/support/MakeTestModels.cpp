@@ -21,6 +21,8 @@
 //                       a meshed box whose face 1 is the group "wall" and whose volume is in
 //                       physical group 0 (gmsh's "none"), as msh 2.2, 4.1 and binary 4.1;
 //                       tag0.geo is its geometry
+//   two-groups-22.msh, two-groups-41.msh
+//                       the same box with its face 1 in a second group "inlet" too
 //   hex-skin-22.msh     a box of hexahedra without groups, written as msh 2.2 with every
 //                       element, so that its skin quadrangles and edges come in entities of
 //                       their own, without topology
@@ -177,6 +179,12 @@ void WriteTagZeroBox(const std::string& dir) {
     gmsh::option::setNumber("Mesh.Binary", 1);
     gmsh::write(dir + "tag0-binary.msh");
     gmsh::option::setNumber("Mesh.Binary", 0);
+    // The wall in a second group too: msh 2.2 writes its triangles twice.
+    AddNamedGroup(2, {1}, "inlet");
+    gmsh::option::setNumber("Mesh.MshFileVersion", 2.2);
+    gmsh::write(dir + "two-groups-22.msh");
+    gmsh::option::setNumber("Mesh.MshFileVersion", 4.1);
+    gmsh::write(dir + "two-groups-41.msh");
 }
 
 void WriteHexSkin(const std::string& dir) {
