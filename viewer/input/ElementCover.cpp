@@ -12,8 +12,7 @@
 namespace corvane_view {
 namespace {
 
-// A face by its sorted corners; 0 after a triangle's third.
-using FaceKey = std::array<unsigned int, 4>;
+using FaceKey = ElementCover::FaceKey;
 
 FaceKey KeyOf(const unsigned int* corners, const FaceDef& def) {
     FaceKey key{0, 0, 0, 0};
@@ -42,11 +41,12 @@ struct DrawnFace {
 // shell elements and the faces of their volume elements that no other volume element of the same
 // group shares (a face inside a group's volume is not drawn, so a wall there is not drawn by the
 // volume either).
-std::vector<DrawnFace> DrawnMarkedFaces(const std::vector<MeshGroup>& groups,
+std::vector<DrawnFace> DrawnMarkedFaces(const std::vector<const MeshGroup*>& groups,
                                         const std::vector<unsigned char>& marks, int firstShape,
                                         int minMarked) {
     std::vector<DrawnFace> drawn;
-    for (const MeshGroup& group : groups) {
+    for (const MeshGroup* each : groups) {
+        const MeshGroup& group = *each;
         // Per face: whether a shell element is it, and how many volume elements have it.
         std::map<FaceKey, std::pair<bool, int>> uses;
         std::map<FaceKey, DrawnFace> first;
@@ -81,71 +81,10 @@ std::vector<DrawnFace> DrawnMarkedFaces(const std::vector<MeshGroup>& groups,
     return drawn;
 }
 
-bool SurfaceOnVolumes(const MeshGroup& lower, const std::vector<MeshGroup>& groups,
-                      std::vector<unsigned char>& marks) {
-    for (int shape = 0; shape < kShapeTet; ++shape) {
-        for (unsigned int node : lower.corners[shape]) {
-            if (node < marks.size()) marks[node] = 1;
-        }
-    }
-    // Only the skins of volume elements: other shell groups do not cover a surface.
-    std::set<FaceKey> faces;
-    for (const DrawnFace& face : DrawnMarkedFaces(groups, marks, kShapeTet, 0)) {
-        FaceKey key{face.corner[0], face.corner[1], face.corner[2], face.corner[3]};
-        std::sort(key.begin(), key.begin() + face.cornerCount);
-        faces.insert(key);
-    }
-    for (int shape = 0; shape < kShapeTet; ++shape) {
-        const std::vector<unsigned int>& corners = lower.corners[shape];
-        const std::size_t count = static_cast<std::size_t>(kShapes[shape].cornerCount);
-        for (std::size_t e = 0; e + count <= corners.size(); e += count) {
-            if (faces.count(KeyOf(&corners[e], kShapeFaces[shape].face[0])) == 0) return false;
-        }
-    }
-    return true;
-}
-
-bool LinesOnFaces(const MeshGroup& lower, const std::vector<MeshGroup>& groups,
-                  std::vector<unsigned char>& marks) {
-    for (unsigned int node : lower.lines) {
+void MarkNodes(const std::vector<unsigned int>& nodes, std::vector<unsigned char>& marks) {
+    for (unsigned int node : nodes) {
         if (node < marks.size()) marks[node] = 1;
     }
-    std::set<std::uint64_t> edges;
-    std::vector<unsigned char> corner(marks.size(), 0);
-    for (const DrawnFace& face : DrawnMarkedFaces(groups, marks, 0, 2)) {
-        for (int i = 0; i < face.cornerCount; ++i) {
-            const unsigned int a = face.corner[i];
-            const unsigned int b = face.corner[(i + 1) % face.cornerCount];
-            edges.insert(EdgeKey(a, b));
-            corner[a] = corner[b] = 1;
-        }
-    }
-    for (std::size_t s = 0; s + 2 <= lower.lines.size(); s += 2) {
-        const unsigned int a = lower.lines[s], b = lower.lines[s + 1];
-        if (edges.count(EdgeKey(a, b)) != 0) continue;
-        // Half of a second-order line: one end is its middle node, on no corner.
-        if (Marked(corner, a) != Marked(corner, b)) continue;
-        return false;
-    }
-    return true;
-}
-
-bool PointsOnElements(const MeshGroup& lower, const std::vector<MeshGroup>& groups,
-                      std::vector<unsigned char>& marks) {
-    for (const MeshGroup& group : groups) {
-        for (const std::vector<unsigned int>& corners : group.corners) {
-            for (unsigned int node : corners) {
-                if (node < marks.size()) marks[node] = 1;
-            }
-        }
-        for (unsigned int node : group.lines) {
-            if (node < marks.size()) marks[node] = 1;
-        }
-    }
-    for (unsigned int node : lower.points) {
-        if (!Marked(marks, node)) return false;
-    }
-    return true;
 }
 
 bool HoldsAny(const MeshGroup& group) {
@@ -157,17 +96,72 @@ bool HoldsAny(const MeshGroup& group) {
 
 }  // namespace
 
-bool LiesOnHigherElements(const MeshGroup& lower, int dimension,
-                          const std::vector<MeshGroup>& groups, std::size_t nodeCount) {
-    if (!HoldsAny(lower) || dimension >= 3 || dimension < 0) return false;
-    std::vector<unsigned char> marks(nodeCount + 1, 0);
-    switch (dimension) {
+ElementCover::ElementCover(int dimension, const std::vector<const MeshGroup*>& groups,
+                           const std::vector<MeshGroup>& candidates, std::size_t nodeCount)
+    : m_dimension(dimension), m_marks(nodeCount + 1, 0) {
+    if (dimension == 2) {
+        // Only the skins of volume elements: other shell groups do not cover a surface.
+        for (const MeshGroup& candidate : candidates) {
+            for (int shape = 0; shape < kShapeTet; ++shape)
+                MarkNodes(candidate.corners[shape], m_marks);
+        }
+        for (const DrawnFace& face : DrawnMarkedFaces(groups, m_marks, kShapeTet, 0)) {
+            FaceKey key{face.corner[0], face.corner[1], face.corner[2], face.corner[3]};
+            std::sort(key.begin(), key.begin() + face.cornerCount);
+            m_faces.insert(key);
+        }
+    } else if (dimension == 1) {
+        for (const MeshGroup& candidate : candidates) MarkNodes(candidate.lines, m_marks);
+        std::vector<unsigned char> corner(m_marks.size(), 0);
+        for (const DrawnFace& face : DrawnMarkedFaces(groups, m_marks, 0, 2)) {
+            for (int i = 0; i < face.cornerCount; ++i) {
+                const unsigned int a = face.corner[i];
+                const unsigned int b = face.corner[(i + 1) % face.cornerCount];
+                m_edges.insert(EdgeKey(a, b));
+                corner[a] = corner[b] = 1;
+            }
+        }
+        m_marks = std::move(corner);  // from here on: the corners of the drawn faces
+    } else if (dimension == 0) {
+        for (const MeshGroup* group : groups) {
+            for (const std::vector<unsigned int>& corners : group->corners) {
+                MarkNodes(corners, m_marks);
+            }
+            MarkNodes(group->lines, m_marks);
+        }
+    }
+}
+
+bool ElementCover::Covers(const MeshGroup& lower) const {
+    if (!HoldsAny(lower)) return false;
+    switch (m_dimension) {
         case 2:
-            return SurfaceOnVolumes(lower, groups, marks);
+            for (int shape = 0; shape < kShapeTet; ++shape) {
+                const std::vector<unsigned int>& corners = lower.corners[shape];
+                const std::size_t count = static_cast<std::size_t>(kShapes[shape].cornerCount);
+                for (std::size_t e = 0; e + count <= corners.size(); e += count) {
+                    if (m_faces.count(KeyOf(&corners[e], kShapeFaces[shape].face[0])) == 0) {
+                        return false;
+                    }
+                }
+            }
+            return true;
         case 1:
-            return LinesOnFaces(lower, groups, marks);
+            for (std::size_t s = 0; s + 2 <= lower.lines.size(); s += 2) {
+                const unsigned int a = lower.lines[s], b = lower.lines[s + 1];
+                if (m_edges.count(EdgeKey(a, b)) != 0) continue;
+                // Half of a second-order line: one end is its middle node, on no corner.
+                if (Marked(m_marks, a) != Marked(m_marks, b)) continue;
+                return false;
+            }
+            return true;
+        case 0:
+            for (unsigned int node : lower.points) {
+                if (!Marked(m_marks, node)) return false;
+            }
+            return true;
         default:
-            return PointsOnElements(lower, groups, marks);
+            return false;
     }
 }
 

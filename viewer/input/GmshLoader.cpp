@@ -196,18 +196,6 @@ bool HoldsElements(int dim, int tag) {
     return !types.empty();
 }
 
-// Whether a higher-dimension entity that holds elements is bounded by this entity (a surface
-// on the skin of a meshed volume): its elements are then part of that one's drawing.
-bool BoundsMeshedEntity(int dim, int tag) {
-    if (dim >= 3) return false;
-    std::vector<int> upward, downward;
-    gmsh::model::getAdjacencies(dim, tag, upward, downward);
-    for (int up : upward) {
-        if (HoldsElements(dim + 1, up)) return true;
-    }
-    return false;
-}
-
 // Whether the entity belongs to a physical group other than tag 0, which gmsh writes (and msh
 // 2.2 files hold) for "no physical group".
 bool InPhysicalGroup(int dim, int tag) {
@@ -241,30 +229,54 @@ bool HoldsAnything(const MeshGroup& group) {
 }
 
 // The elements of entities in no physical group, whether the model has groups or not: one
-// group per dimension, volumes first, named so. An entity whose elements only lie on elements of
+// group per dimension, volumes first, named so (geometry points on no element are construction
+// points, counted in model.leftOut and not drawn). An entity whose elements only lie on elements of
 // a higher dimension (the skin triangles of a meshed volume, the edges of a meshed surface) is
-// left out, since it is drawn as part of those; the elements are counted in model.leftOut.
+// left out, since it is drawn as part of those; the elements are counted in model.leftOut. That
+// is decided from the nodes, not from the entities' topology: msh 2.2 files have none, and a
+// curve that bounds a surface need not have its elements on the surface's (compound meshes).
 void ReadUngroupedEntities(const GroupNaming& naming, const NodeTagIndex& index, MeshModel& model) {
-    std::size_t onHigher = 0;
+    std::size_t onHigher = 0, construction = 0;
+    // Several volumes in no group are one meshset, but the faces between them are skins of
+    // each: the lower entities are checked against the volumes one by one.
+    std::vector<MeshGroup> volumes;
     for (int dim = 3; dim >= 0; --dim) {
-        MeshGroup group;
-        NameGroup(naming, NoPhysicalGroupName(dim), group);
-        group.dimension = dim;
         gmsh::vectorpair entities;
         gmsh::model::getEntities(entities, dim);
+        std::vector<MeshGroup> parts;
+        std::vector<std::size_t> counts;
         for (const auto& entity : entities) {
             if (!HoldsElements(dim, entity.second) || InPhysicalGroup(dim, entity.second)) {
                 continue;
             }
-            MeshGroup part;
-            const std::size_t count = AppendElements(index, dim, entity.second, part);
-            // The entity's topology first; files without it (msh 2.2) by the nodes.
-            if (BoundsMeshedEntity(dim, entity.second) ||
-                LiesOnHigherElements(part, dim, model.groups, model.NodeCount())) {
-                onHigher += count;
-                continue;
+            parts.emplace_back();
+            counts.push_back(AppendElements(index, dim, entity.second, parts.back()));
+        }
+        if (parts.empty()) continue;
+        MeshGroup group;
+        NameGroup(naming, NoPhysicalGroupName(dim), group);
+        group.dimension = dim;
+        if (dim == 3) {
+            if (parts.size() > 1) volumes = parts;
+            for (MeshGroup& part : parts) AppendGroup(group, std::move(part));
+        } else {
+            std::vector<const MeshGroup*> drawn;
+            for (const MeshGroup& other : model.groups) {
+                const bool merged = !volumes.empty() && other.dimension == 3 &&
+                                    other.groupName == NoPhysicalGroupName(3);
+                if (!merged) drawn.push_back(&other);
             }
-            AppendGroup(group, std::move(part));
+            for (const MeshGroup& volume : volumes) drawn.push_back(&volume);
+            const ElementCover cover(dim, drawn, parts, model.NodeCount());
+            for (std::size_t p = 0; p < parts.size(); ++p) {
+                if (cover.Covers(parts[p])) {
+                    onHigher += counts[p];
+                } else if (dim == 0) {
+                    construction += counts[p];
+                } else {
+                    AppendGroup(group, std::move(parts[p]));
+                }
+            }
         }
         if (HoldsAnything(group)) model.groups.push_back(std::move(group));
     }
@@ -272,6 +284,12 @@ void ReadUngroupedEntities(const GroupNaming& naming, const NodeTagIndex& index,
         model.leftOut.push_back({onHigher,
                                  "in no physical group, on the faces, edges or corners of "
                                  "elements of a higher dimension: drawn as part of those"});
+    }
+    if (construction != 0) {
+        model.leftOut.push_back({construction,
+                                 "at geometry points in no physical group and on no other "
+                                 "element (construction points such as circle centres): not "
+                                 "drawn"});
     }
 }
 
