@@ -123,6 +123,13 @@ def meshsets(report):
     return kept
 
 
+# The report's reasons for leaving elements out, by their first words, in a few words.
+LEFT_OUT = {"in no physical": "on the skin of higher elements",
+            "at geometry points": "construction points",
+            "of shapes the": "of shapes not drawn",
+            "naming a node": "with unknown nodes"}
+
+
 def shows(report):
     """What the picture shows, in a few words: the visible meshsets and their elements, the
     view, see-through volumes and the elements left out."""
@@ -153,7 +160,7 @@ def shows(report):
     left = re.search(r"\nLeft out +(.*?)\nSettings", report, re.S)
     if left and not left.group(1).startswith("no element"):
         counts = re.findall(r"(\d+) element\(s\) ([a-z]+ [a-z]+ [a-z]+)", left.group(1))
-        text += "; left out " + ", ".join("%s (%s ...)" % c for c in counts)
+        text += "; left out " + ", ".join("%s %s" % (n, LEFT_OUT.get(why, why)) for n, why in counts)
     return text
 
 
