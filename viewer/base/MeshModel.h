@@ -47,7 +47,8 @@ struct MeshGroup {
     // two segments through its middle node). The library has no line shapes: the viewer
     // draws these itself.
     std::vector<unsigned int> lines;
-    std::size_t skippedElements = 0;  // elements of no shape the viewer draws
+    std::size_t skippedElements = 0;      // elements of no shape the viewer draws
+    std::size_t unknownNodeElements = 0;  // elements naming a node the file does not define
 
     std::size_t ElementCount(int shape) const {
         return corners[shape].size() / static_cast<std::size_t>(kShapes[shape].cornerCount);
@@ -71,13 +72,29 @@ struct MeshView {
     }
 };
 
+// The name of the meshset that holds the elements of one dimension (0 to 3) of the entities in
+// no physical group (gmsh's physical tag 0 means none).
+inline std::string NoPhysicalGroupName(int dimension) {
+    static const char* const kWhat[] = {"points", "lines", "surfaces", "volumes"};
+    return std::string("(no physical group, ") +
+           kWhat[dimension < 0 || dimension > 3 ? 0 : dimension] + ")";
+}
+
+// Elements of the files that no meshset draws, with the reason.
+struct LeftOutElements {
+    std::size_t count = 0;
+    std::string why;
+};
+
 struct MeshModel {
     std::string sourceName;             // file name shown in the report and the picture
     std::vector<double> coordinates;    // x, y, z for node handles 1..N
     std::vector<std::size_t> nodeTags;  // the file's node tag of each handle (index h - 1)
     std::vector<MeshGroup> groups;
     std::vector<MeshView> views;
-    bool hasPhysicalGroups = false;
+    bool hasPhysicalGroups = false;  // other than gmsh's tag 0, which means none
+    std::vector<LeftOutElements> leftOut;
+    std::size_t elementCount = 0;       // elements the groups hold, as read (points and lines too)
     std::vector<std::string> warnings;  // for the user, one line each, without a prefix
 
     std::size_t NodeCount() const { return coordinates.size() / 3; }

@@ -68,6 +68,9 @@ inline constexpr NamedValue<int> kTransparencyNames[] = {
 inline constexpr NamedValue<Lighting> kLightingNames[] = {
     {"lit", Lighting::Lit}, {"flat", Lighting::Flat}, {"off", Lighting::Off}};
 
+inline constexpr NamedValue<InnerWalls> kInnerWallsNames[] = {
+    {"auto", InnerWalls::Auto}, {"on", InnerWalls::On}, {"off", InnerWalls::Off}};
+
 inline constexpr NamedValue<bool> kPathNames[] = {{"im", false}, {"gpu", true}};
 
 inline const char* RepresentationName(CorvaneDrawIt::eRepresentation representation) {

@@ -20,6 +20,10 @@ namespace corvane_view {
 // the rest lit; or nothing lit.
 enum class Lighting { Lit, Flat, Off };
 
+// Whether meshsets of volume elements are drawn see-through so that walls inside them show:
+// when a surface or line meshset lies inside one (Auto), always (On) or never (Off).
+enum class InnerWalls { Auto, On, Off };
+
 // How the user turns and frames the view beyond its preset.
 struct CameraAdjustment {
     double azimuth = 0.0;    // degrees about the up axis (z), counter-clockwise seen from above
@@ -41,6 +45,7 @@ constexpr int kSolverFromModel = -1;
 struct ViewerOptions {
     std::string modelPath;  // empty: the sample model
     std::vector<std::string> merges;
+    int meshDimension = 0;  // --dimension: what a geometry is meshed in; 0 for its own
     std::vector<std::string> groupMappings;  // "NAME=ItemType", in the order given
     std::string groupFile;                   // a file of such lines; empty for none
     bool strictGroups = false;               // refuse groups that name no item type
@@ -60,6 +65,9 @@ struct ViewerOptions {
     CorvaneDrawIt::CCorvaneDrawIt::eTransparencyLevel transparencyLevel =
         CorvaneDrawIt::CCorvaneDrawIt::TransparencyMedium;
     std::set<int> transparentCodes;  // empty: every item type
+    // --inner-walls: the meshsets of volume elements see-through (at the transparency level,
+    // medium unless given), so that the surfaces and lines inside them show.
+    InnerWalls innerWalls = InnerWalls::Auto;
     std::set<int> shownCodes;
     std::set<int> hiddenCodes;
     bool showAll = false;
@@ -71,6 +79,7 @@ struct ViewerOptions {
     int height = 960;
     int supersample = 2;
     std::string view = "iso";
+    bool viewGiven = false;   // --view; otherwise a flat model is seen square-on
     CameraAdjustment camera;  // --azimuth, --elevation, --zoom, --perspective
     int focusCode = -1;       // --focus: the item type the camera frames; -1 for all
     bool gpu = true;

@@ -165,6 +165,11 @@ void DeclareInputOptions(CLI::App& app, ViewerOptions& o) {
         ->type_name("FILE")
         ->allow_extra_args(false)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    app.add_option("--dimension", o.meshDimension,
+                   "mesh a geometry (.geo) up to curves (1), surfaces (2) or volumes (3); by "
+                   "default in its own dimension")
+        ->type_name("1|2|3")
+        ->transform(WholeNumber(1, 3));
 
     app.add_option("--group", o.groupMappings,
                    "draw the physical group NAME as ItemType, e.g. 'Runner system=ColdRunner'; "
@@ -278,6 +283,13 @@ void DeclareDisplayOptions(CLI::App& app, ViewerOptions& o) {
         ->type_name("LIST")
         ->default_str("all")
         ->trigger_on_parse();
+    app.add_option("--inner-walls", o.innerWalls,
+                   "draw the meshsets of volume elements see-through, so that the surfaces and "
+                   "lines inside them show (at the --transparency level, medium unless given): "
+                   "auto when a surface or line meshset lies inside one, on, off")
+        ->type_name("MODE")
+        ->transform(OneOf(kInnerWallsNames))
+        ->default_str(NameOf(o.innerWalls, kInnerWallsNames));
     AddVisibilityOption(app, "--show", o.shownCodes, o.hiddenCodes,
                         "show these item types, comma-separated, e.g. CoolantChannel,ValveGate");
     AddVisibilityOption(app, "--hide", o.hiddenCodes, o.shownCodes,
@@ -626,6 +638,7 @@ ViewerOptions ParseOptions(int argc, const char* const* argv) {
         }
     }
     CheckCombinations(given, options);
+    options.viewGiven = given.count("--view") != 0;
     const long frameWidth = long(options.width) * options.supersample;
     const long frameHeight = long(options.height) * options.supersample;
     if (frameWidth > kMaxFrameSide || frameHeight > kMaxFrameSide) {

@@ -1,6 +1,7 @@
 #include "drawing/MeshsetPainter.h"
 
 #include "drawing/Contrast.h"
+#include "drawing/GroupColors.h"
 #include "drawing/NodeValue.h"
 #include "drawing/PointGlyphs.h"
 #include "host/HostMeshDatabase.h"
@@ -282,7 +283,9 @@ void PaintShading(CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,
     backend.Draw(unvalued);
     backend.Draw(pending);
     if (data.lines != nullptr && !data.lines->empty()) {
-        PaintLineElements(*data.lines, result, values, model, context, backend, front,
+        // Darker than the faces of the same colour, so that boundary curves read on them.
+        const Rgb line = LineElementColor({model[0], model[1], model[2]});
+        PaintLineElements(*data.lines, result, values, line.data(), context, backend, front,
                           drawPending ? data.colorMappingAlpha : 255);
     }
 }

@@ -1,5 +1,7 @@
 #include "drawing/SurfaceGeometry.h"
 
+#include "base/ShapeFaces.h"
+
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/vec3.hpp>
@@ -11,36 +13,6 @@
 
 namespace corvane_view {
 namespace {
-
-// The faces of each shape, by corner index, in MOAB's (and gmsh's) corner order. Only the
-// faces' node sets matter for finding the surface; their orientation is fixed afterwards from
-// the element's centre.
-struct FaceDef {
-    int cornerCount;
-    int corner[4];
-};
-struct ShapeFaces {
-    int faceCount;
-    FaceDef face[6];
-};
-constexpr ShapeFaces kShapeFaces[] = {
-    /* Tri     */ {1, {{3, {0, 1, 2}}}},
-    /* Quad    */ {1, {{4, {0, 1, 2, 3}}}},
-    /* Tet     */ {4, {{3, {0, 2, 1}}, {3, {0, 1, 3}}, {3, {0, 3, 2}}, {3, {1, 2, 3}}}},
-    /* Pyramid */
-    {5, {{4, {0, 3, 2, 1}}, {3, {0, 1, 4}}, {3, {1, 2, 4}}, {3, {2, 3, 4}}, {3, {3, 0, 4}}}},
-    /* Prism   */
-    {5, {{3, {0, 2, 1}}, {3, {3, 4, 5}}, {4, {0, 1, 4, 3}}, {4, {1, 2, 5, 4}}, {4, {2, 0, 3, 5}}}},
-    /* Hex     */
-    {6,
-     {{4, {0, 3, 2, 1}},
-      {4, {4, 5, 6, 7}},
-      {4, {0, 1, 5, 4}},
-      {4, {1, 2, 6, 5}},
-      {4, {2, 3, 7, 6}},
-      {4, {3, 0, 4, 7}}}},
-};
-static_assert(sizeof(kShapeFaces) / sizeof(kShapeFaces[0]) == kShapeCount, "one row per shape");
 
 glm::dvec3 At(const double* p) { return glm::make_vec3(p); }
 
@@ -338,7 +310,75 @@ void AppendVolumeSkin(const ShapeLists& lists, const NodeLookup& nodes, std::vec
     });
 }
 
-// Collects the shell faces and the faces of volume elements that occur once.
+struct EdgeUse {
+    std::uint64_t key;  // lower node in the high half, higher node in the low half
+    std::uint32_t face;
+    bool backward;  // the face runs round from the higher node to the lower
+    bool operator<(const EdgeUse& other) const {
+        return key < other.key || (key == other.key && face < other.face);
+    }
+};
+
+// Every edge of every face, sorted by edge so that the faces of one edge are neighbours.
+std::vector<EdgeUse> SortedEdgeUses(const std::vector<Face>& faces, std::size_t count) {
+    std::vector<EdgeUse> uses;
+    for (std::size_t f = 0; f < count; ++f) {
+        for (int i = 0; i < faces[f].cornerCount; ++i) {
+            unsigned int a = faces[f].node[i];
+            unsigned int b = faces[f].node[(i + 1) % faces[f].cornerCount];
+            const bool backward = a > b;
+            if (backward) std::swap(a, b);
+            uses.push_back({(std::uint64_t(a) << 32) | b, static_cast<std::uint32_t>(f), backward});
+        }
+    }
+    std::sort(uses.begin(), uses.end());
+    return uses;
+}
+
+// Shell elements need not be wound alike: turns the first count faces so that neighbours across
+// an edge of exactly two of them run round it in opposite senses, region by region from its
+// first face (a surface that cannot be oriented, a Moebius strip, keeps one seam).
+void OrientShellFaces(std::vector<Face>& faces, std::size_t count) {
+    if (count < 2) return;
+    const std::vector<EdgeUse> uses = SortedEdgeUses(faces, count);
+    // Neighbours across manifold edges, and whether the two run the edge the same way.
+    struct Link {
+        std::uint32_t other;
+        bool same;
+    };
+    std::vector<std::vector<Link>> links(count);
+    for (std::size_t i = 0; i < uses.size();) {
+        std::size_t j = i + 1;
+        while (j < uses.size() && uses[j].key == uses[i].key) ++j;
+        if (j - i == 2 && uses[i].face != uses[i + 1].face) {
+            const bool same = uses[i].backward == uses[i + 1].backward;
+            links[uses[i].face].push_back({uses[i + 1].face, same});
+            links[uses[i + 1].face].push_back({uses[i].face, same});
+        }
+        i = j;
+    }
+    std::vector<signed char> flip(count, -1);  // -1: not reached yet
+    std::vector<std::uint32_t> stack;
+    for (std::size_t seed = 0; seed < count; ++seed) {
+        if (flip[seed] >= 0) continue;
+        flip[seed] = 0;
+        stack.push_back(static_cast<std::uint32_t>(seed));
+        while (!stack.empty()) {
+            const std::uint32_t f = stack.back();
+            stack.pop_back();
+            for (const Link& link : links[f]) {
+                if (flip[link.other] >= 0) continue;
+                flip[link.other] = static_cast<signed char>(flip[f] ^ (link.same ? 1 : 0));
+                stack.push_back(link.other);
+            }
+        }
+    }
+    for (std::size_t f = 0; f < count; ++f) {
+        if (flip[f] == 1) std::reverse(faces[f].node, faces[f].node + faces[f].cornerCount);
+    }
+}
+
+// Collects the shell faces, wound alike, and the faces of volume elements that occur once.
 std::vector<Face> CollectSurfaceFaces(const ShapeLists& lists, const NodeLookup& nodes,
                                       bool& fromVolumes) {
     std::vector<Face> faces;
@@ -352,6 +392,7 @@ std::vector<Face> CollectSurfaceFaces(const ShapeLists& lists, const NodeLookup&
             faces.push_back(face);
         }
     }
+    OrientShellFaces(faces, faces.size());
     AppendVolumeSkin(lists, nodes, faces, fromVolumes);
     return faces;
 }
@@ -408,26 +449,11 @@ std::vector<glm::dvec3> CornerNormals(const std::vector<Face>& faces,
     return result;
 }
 
-struct EdgeUse {
-    std::uint64_t key;  // lower node in the high half, higher node in the low half
-    std::uint32_t face;
-    bool operator<(const EdgeUse& other) const {
-        return key < other.key || (key == other.key && face < other.face);
-    }
-};
-
+// Feature edges come from the angle between the faces, whatever their winding: two faces that
+// run round their edge in the same sense are wound against each other, and one normal is turned.
 void CollectEdges(const std::vector<Face>& faces, const std::vector<glm::dvec3>& areaNormals,
                   double cosFeature, SurfaceGeometry& geometry) {
-    std::vector<EdgeUse> uses;
-    for (std::size_t f = 0; f < faces.size(); ++f) {
-        for (int i = 0; i < faces[f].cornerCount; ++i) {
-            unsigned int a = faces[f].node[i];
-            unsigned int b = faces[f].node[(i + 1) % faces[f].cornerCount];
-            if (a > b) std::swap(a, b);
-            uses.push_back({(std::uint64_t(a) << 32) | b, static_cast<std::uint32_t>(f)});
-        }
-    }
-    std::sort(uses.begin(), uses.end());
+    const std::vector<EdgeUse> uses = SortedEdgeUses(faces, faces.size());
     for (std::size_t i = 0; i < uses.size();) {
         std::size_t j = i + 1;
         while (j < uses.size() && uses[j].key == uses[i].key) ++j;
@@ -438,7 +464,9 @@ void CollectEdges(const std::vector<Face>& faces, const std::vector<glm::dvec3>&
         bool sharp = faceCount > 2;
         if (faceCount == 2) {
             const glm::dvec3& n0 = areaNormals[uses[i].face];
-            const glm::dvec3& n1 = areaNormals[uses[i + 1].face];
+            const glm::dvec3 n1 = uses[i].backward == uses[i + 1].backward
+                                      ? -areaNormals[uses[i + 1].face]
+                                      : areaNormals[uses[i + 1].face];
             const double lengths = glm::length(n0) * glm::length(n1);
             sharp = lengths > 0.0 && glm::dot(n0, n1) < cosFeature * lengths;
         }

@@ -2,6 +2,7 @@
 
 #include "base/ViewerError.h"
 #include "host/ItemTypeNames.h"
+#include "input/ElementCover.h"
 #include "input/NodeTagIndex.h"
 
 #include <gmsh.h>
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <numeric>
+#include <set>
 #include <utility>
 
 namespace corvane_view {
@@ -82,14 +84,47 @@ void AppendSegments(const NodeTagIndex& index, const ElementKind& kind, const st
     }
 }
 
-// Appends the elements of one gmsh entity (or of every entity of a dimension with tag -1).
-void AppendElements(const NodeTagIndex& index, int dim, int entityTag, MeshGroup& group) {
+// msh 2.2 files write an element once for each physical group it is in, and gmsh reads every
+// copy into the entity: of an entity in several groups, only the first element on a set of
+// nodes is kept.
+void DropRepeatedElements(int dim, int entityTag, const std::vector<int>& types,
+                          std::vector<std::vector<std::size_t>>& elementTags,
+                          std::vector<std::vector<std::size_t>>& nodeTags) {
+    std::vector<int> physicalTags;
+    gmsh::model::getPhysicalGroupsForEntity(dim, entityTag, physicalTags);
+    if (physicalTags.size() < 2) return;
+    for (std::size_t t = 0; t < types.size(); ++t) {
+        const std::size_t count = elementTags[t].size();
+        if (count == 0) continue;
+        const std::size_t nodes = nodeTags[t].size() / count;
+        std::set<std::vector<std::size_t>> seen;
+        std::vector<std::size_t> keptTags, keptNodes;
+        for (std::size_t e = 0; e < count; ++e) {
+            std::vector<std::size_t> key(nodeTags[t].begin() + e * nodes,
+                                         nodeTags[t].begin() + (e + 1) * nodes);
+            std::sort(key.begin(), key.end());
+            if (!seen.insert(std::move(key)).second) continue;
+            keptTags.push_back(elementTags[t][e]);
+            keptNodes.insert(keptNodes.end(), nodeTags[t].begin() + e * nodes,
+                             nodeTags[t].begin() + (e + 1) * nodes);
+        }
+        elementTags[t] = std::move(keptTags);
+        nodeTags[t] = std::move(keptNodes);
+    }
+}
+
+// Appends the elements of one gmsh entity (or of every entity of a dimension with tag -1);
+// returns how many the entity holds.
+std::size_t AppendElements(const NodeTagIndex& index, int dim, int entityTag, MeshGroup& group) {
     std::vector<int> types;
     std::vector<std::vector<std::size_t>> elementTags, nodeTags;
     gmsh::model::mesh::getElements(types, elementTags, nodeTags, dim, entityTag);
+    DropRepeatedElements(dim, entityTag, types, elementTags, nodeTags);
+    std::size_t total = 0;
     for (std::size_t t = 0; t < types.size(); ++t) {
         const ElementKind kind = KindOfElementType(types[t]);
         const std::size_t elementCount = elementTags[t].size();
+        total += elementCount;
         if (kind.nodeCount <= 0 || (kind.shape < 0 && kind.dim > 1)) {
             group.skippedElements += elementCount;
             continue;
@@ -115,7 +150,7 @@ void AppendElements(const NodeTagIndex& index, int dim, int entityTag, MeshGroup
             bool known = true;
             for (int c = 0; c < cornerCount; ++c) known = known && index.HandleOf(nodes[c]) != 0;
             if (!known) {
-                ++group.skippedElements;
+                ++group.unknownNodeElements;
                 continue;
             }
             for (int c = 0; c < cornerCount; ++c) corners.push_back(index.HandleOf(nodes[c]));
@@ -123,6 +158,7 @@ void AppendElements(const NodeTagIndex& index, int dim, int entityTag, MeshGroup
     }
     std::sort(group.points.begin(), group.points.end());
     group.points.erase(std::unique(group.points.begin(), group.points.end()), group.points.end());
+    return total;
 }
 
 // Gives the group its item type and material from its name; false when the name names no item
@@ -160,40 +196,100 @@ bool HoldsElements(int dim, int tag) {
     return !types.empty();
 }
 
-// Whether a higher-dimension entity that holds elements is bounded by this entity (a surface
-// on the skin of a meshed volume): its elements are then part of that one's drawing.
-bool BoundsMeshedEntity(int dim, int tag) {
-    if (dim >= 3) return false;
-    std::vector<int> upward, downward;
-    gmsh::model::getAdjacencies(dim, tag, upward, downward);
-    for (int up : upward) {
-        if (HoldsElements(dim + 1, up)) return true;
+// Whether the entity belongs to a physical group other than tag 0, which gmsh writes (and msh
+// 2.2 files hold) for "no physical group".
+bool InPhysicalGroup(int dim, int tag) {
+    std::vector<int> physicalTags;
+    gmsh::model::getPhysicalGroupsForEntity(dim, tag, physicalTags);
+    for (int physical : physicalTags) {
+        if (physical != 0) return true;
     }
     return false;
 }
 
-// No physical groups: one Plastic group per dimension (volumes, surfaces, lines) from the
-// entities that hold elements and do not merely bound a meshed entity of a higher dimension.
-void ReadUngroupedEntities(const NodeTagIndex& index, MeshModel& model) {
-    for (int dim = 3; dim >= 1; --dim) {
-        MeshGroup group;
-        NameGroup(GroupNaming(), "", group);
-        group.dimension = dim;
+void AppendGroup(MeshGroup& into, MeshGroup&& part) {
+    for (int shape = 0; shape < kShapeCount; ++shape) {
+        into.corners[shape].insert(into.corners[shape].end(), part.corners[shape].begin(),
+                                   part.corners[shape].end());
+    }
+    into.lines.insert(into.lines.end(), part.lines.begin(), part.lines.end());
+    into.points.insert(into.points.end(), part.points.begin(), part.points.end());
+    std::sort(into.points.begin(), into.points.end());
+    into.points.erase(std::unique(into.points.begin(), into.points.end()), into.points.end());
+    into.skippedElements += part.skippedElements;
+    into.unknownNodeElements += part.unknownNodeElements;
+}
+
+bool HoldsAnything(const MeshGroup& group) {
+    for (int shape = 0; shape < kShapeCount; ++shape) {
+        if (!group.corners[shape].empty()) return true;
+    }
+    return !group.lines.empty() || !group.points.empty() || group.skippedElements != 0 ||
+           group.unknownNodeElements != 0;
+}
+
+// The elements of entities in no physical group, whether the model has groups or not: one
+// group per dimension, volumes first, named so (geometry points on no element are construction
+// points, counted in model.leftOut and not drawn). An entity whose elements only lie on elements of
+// a higher dimension (the skin triangles of a meshed volume, the edges of a meshed surface) is
+// left out, since it is drawn as part of those; the elements are counted in model.leftOut. That
+// is decided from the nodes, not from the entities' topology: msh 2.2 files have none, and a
+// curve that bounds a surface need not have its elements on the surface's (compound meshes).
+void ReadUngroupedEntities(const GroupNaming& naming, const NodeTagIndex& index, MeshModel& model) {
+    std::size_t onHigher = 0, construction = 0;
+    // Several volumes in no group are one meshset, but the faces between them are skins of
+    // each: the lower entities are checked against the volumes one by one.
+    std::vector<MeshGroup> volumes;
+    for (int dim = 3; dim >= 0; --dim) {
         gmsh::vectorpair entities;
         gmsh::model::getEntities(entities, dim);
+        std::vector<MeshGroup> parts;
+        std::vector<std::size_t> counts;
         for (const auto& entity : entities) {
-            if (!HoldsElements(dim, entity.second) || BoundsMeshedEntity(dim, entity.second)) {
+            if (!HoldsElements(dim, entity.second) || InPhysicalGroup(dim, entity.second)) {
                 continue;
             }
-            AppendElements(index, dim, entity.second, group);
+            parts.emplace_back();
+            counts.push_back(AppendElements(index, dim, entity.second, parts.back()));
         }
-        if (group.lines.empty() && group.skippedElements == 0) {
-            bool any = false;
-            for (int shape = 0; shape < kShapeCount; ++shape)
-                any = any || !group.corners[shape].empty();
-            if (!any) continue;
+        if (parts.empty()) continue;
+        MeshGroup group;
+        NameGroup(naming, NoPhysicalGroupName(dim), group);
+        group.dimension = dim;
+        if (dim == 3) {
+            if (parts.size() > 1) volumes = parts;
+            for (MeshGroup& part : parts) AppendGroup(group, std::move(part));
+        } else {
+            std::vector<const MeshGroup*> drawn;
+            for (const MeshGroup& other : model.groups) {
+                const bool merged = !volumes.empty() && other.dimension == 3 &&
+                                    other.groupName == NoPhysicalGroupName(3);
+                if (!merged) drawn.push_back(&other);
+            }
+            for (const MeshGroup& volume : volumes) drawn.push_back(&volume);
+            const ElementCover cover(dim, drawn, parts, model.NodeCount());
+            for (std::size_t p = 0; p < parts.size(); ++p) {
+                if (cover.Covers(parts[p])) {
+                    onHigher += counts[p];
+                } else if (dim == 0) {
+                    construction += counts[p];
+                } else {
+                    AppendGroup(group, std::move(parts[p]));
+                }
+            }
         }
-        model.groups.push_back(std::move(group));
+        if (HoldsAnything(group)) model.groups.push_back(std::move(group));
+    }
+    if (onHigher != 0) {
+        model.leftOut.push_back({onHigher,
+                                 "in no physical group, on the faces, edges or corners of "
+                                 "elements of a higher dimension: drawn as part of those"});
+    }
+    if (construction != 0) {
+        model.leftOut.push_back({construction,
+                                 "at geometry points in no physical group and on no other "
+                                 "element (construction points such as circle centres): not "
+                                 "drawn"});
     }
 }
 
@@ -201,9 +297,11 @@ void ReadGroups(const GroupNaming& naming, const NodeTagIndex& index, MeshModel&
                 ProgressSink& progress) {
     gmsh::vectorpair groups;
     gmsh::model::getPhysicalGroups(groups, -1);
-    model.hasPhysicalGroups = !groups.empty();
     std::string unnamed;
     for (std::size_t g = 0; g < groups.size(); ++g) {
+        // Tag 0 is "no physical group": its entities are read with the others in none.
+        if (groups[g].second == 0) continue;
+        model.hasPhysicalGroups = true;
         MeshGroup group;
         group.dimension = groups[g].first;
         group.physicalTag = groups[g].second;
@@ -230,7 +328,16 @@ void ReadGroups(const GroupNaming& naming, const NodeTagIndex& index, MeshModel&
                                  "; drawn as Plastic (map them with --group "
                                  "'NAME=ItemType', or refuse them with --strict-groups)");
     }
-    if (!model.hasPhysicalGroups) ReadUngroupedEntities(index, model);
+    ReadUngroupedEntities(naming, index, model);
+    std::size_t shapes = 0, unknown = 0;
+    for (const MeshGroup& group : model.groups) {
+        shapes += group.skippedElements;
+        unknown += group.unknownNodeElements;
+    }
+    if (shapes != 0) model.leftOut.push_back({shapes, "of shapes the viewer does not draw"});
+    if (unknown != 0) {
+        model.leftOut.push_back({unknown, "naming a node the file does not define"});
+    }
 }
 
 void ListViews(GmshSession& session, MeshModel& model) {
@@ -281,7 +388,7 @@ MeshModel LoadModel(GmshSession& session, const LoadRequest& request, ProgressSi
         gmsh::model::mesh::getNodes(tags, coordinates, parametric, -1, -1, false, false);
     });
     if (tags.empty()) {
-        // A geometry without a mesh (.geo): mesh it here, in its own dimension.
+        // A geometry without a mesh (.geo): mesh it here, in its own dimension or the one asked.
         int dim = -1;
         session.Run("cannot read '" + request.path + "'",
                     [&] { dim = gmsh::model::getDimension(); });
@@ -296,9 +403,13 @@ MeshModel LoadModel(GmshSession& session, const LoadRequest& request, ProgressSi
                                    : "; its " + std::to_string(views.size()) +
                                          " post-processing view(s) are not attached to a mesh"));
         }
+        if (request.meshDimension > 0) dim = request.meshDimension;
         progress.Begin("Meshing");
         session.Run("cannot mesh '" + request.path + "'",
                     [&] { gmsh::model::mesh::generate(dim); });
+    } else if (request.meshDimension > 0) {
+        model.warnings.push_back("--dimension meshes a geometry; '" + request.path +
+                                 "' holds a mesh, read as it is");
     }
     for (std::size_t m = 0; m < request.merges.size(); ++m) {
         progress.Begin("Merging");
@@ -321,6 +432,10 @@ MeshModel LoadModel(GmshSession& session, const LoadRequest& request, ProgressSi
     for (const MeshGroup& group : model.groups) {
         for (int shape = 0; shape < kShapeCount; ++shape) drawable += group.ElementCount(shape);
         drawable += group.points.size() + group.lines.size();
+        model.elementCount += group.points.size() + group.lines.size() / 2;
+        for (int shape = 0; shape < kShapeCount; ++shape) {
+            model.elementCount += group.ElementCount(shape);
+        }
     }
     if (drawable == 0) {
         throw ViewerError(kExitInput, "'" + request.path +

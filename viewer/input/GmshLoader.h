@@ -19,6 +19,7 @@ namespace corvane_view {
 struct LoadRequest {
     std::string path;                 // .msh or .geo
     std::vector<std::string> merges;  // merged after path, in order
+    int meshDimension = 0;            // a geometry is meshed up to it; 0 for its own
     GroupNaming naming;
 };
 

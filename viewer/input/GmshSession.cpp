@@ -58,6 +58,17 @@ void GmshSession::Fail(const std::string& what, const std::string& message, std:
     std::string text = message;
     if (text.empty()) text = LoggedErrorSince(mark);
     if (text.empty()) text = "gmsh reported an error";
+    // gmsh's parser names the file itself ("'part.geo', line 3: syntax error"): when what ends
+    // with the same quoted name, the name is said once.
+    const std::size_t open = what.size() >= 2 && what.back() == '\''
+                                 ? what.rfind('\'', what.size() - 2)
+                                 : std::string::npos;
+    if (open != std::string::npos) {
+        const std::string quoted = what.substr(open);
+        if (text.compare(0, quoted.size(), quoted) == 0) {
+            throw ViewerError(kExitInput, what + text.substr(quoted.size()));
+        }
+    }
     throw ViewerError(kExitInput, what + ": " + text);
 }
 

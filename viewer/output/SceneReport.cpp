@@ -63,6 +63,17 @@ void WriteViews(std::ostream& out, const MeshModel& model) {
     out << "\n";
 }
 
+// Every element of the files that no meshset draws, counted by reason.
+void WriteLeftOut(std::ostream& out, const MeshModel& model) {
+    out << "Left out   ";
+    if (model.leftOut.empty()) out << "no element";
+    for (std::size_t i = 0; i < model.leftOut.size(); ++i) {
+        out << (i == 0 ? "" : "\n           ") << model.leftOut[i].count << " element(s) "
+            << model.leftOut[i].why;
+    }
+    out << "\n";
+}
+
 void WriteMeshset(std::ostream& out, const ViewerScene::Entry& entry) {
     CCorvaneMeshsetBasic& meshset = *entry.meshset;
     CorvaneDrawIt::eRepresentation representation = CorvaneDrawIt::RepresentationShading;
@@ -114,6 +125,7 @@ void WriteSceneReport(std::ostream& out, const ReportInput& input) {
         << (model.hasPhysicalGroups ? ""
                                     : " (no physical groups: one Plastic meshset per dimension)")
         << "\n";
+    WriteLeftOut(out, model);
     out << "Settings   solver " << SolverName(settings.solverKind) << " (scene solver "
         << SolverName(scene.GetSolverType()) << "), result threshold "
         << FormatValue(settings.resultThreshold) << "\n";
@@ -151,6 +163,8 @@ void WriteSceneReport(std::ostream& out, const ReportInput& input) {
     } else {
         out << "none (no visible meshset has nodes)\n";
     }
+    out << "  view          " << input.view.name << " (" << input.view.reason << ")\n";
+    out << "  inner walls   " << input.innerWalls << "\n";
     out << "  value range   ";
     if (input.rangeFound) {
         out << FormatValue(input.rangeMin) << " .. " << FormatValue(input.rangeMax) << "\n";

@@ -7,6 +7,7 @@
 
 #include "base/MeshModel.h"
 #include "drawing/Camera.h"
+#include "drawing/DefaultView.h"
 #include "input/ResultChoice.h"
 #include "scene/ViewerScene.h"
 
@@ -21,6 +22,8 @@ struct ReportInput {
     const ResultChoice* result = nullptr;
     BoundingBox box;
     bool boxFound = false;
+    ViewChoice view;
+    std::string innerWalls;
     double rangeMin = 0.0, rangeMax = 0.0;
     bool rangeFound = false;
     // The range the colours span, when it is not the scene's: widened by the line segments the

@@ -2,6 +2,7 @@
 
 #include "base/SettingNames.h"
 #include "base/ViewerError.h"
+#include "drawing/ColorKey.h"
 #include "drawing/FontChoice.h"
 #include "drawing/Legend.h"
 #include "drawing/MeshsetPainter.h"
@@ -18,6 +19,7 @@
 #include "run/PlotRun.h"
 #include "run/ProbeRun.h"
 #include "run/ViewerSession.h"
+#include "scene/SceneColorKey.h"
 #include "scene/SceneSection.h"
 #include "scene/ShownExtremes.h"
 #include "scene/ViewerScene.h"
@@ -36,12 +38,12 @@ constexpr int kFrameDelayCentiseconds = 12;  // about eight frames a second
 // The caption: what is shown first, how it is drawn after, so that a narrow picture keeps the
 // model and the result.
 std::vector<std::string> Caption(const ViewerOptions& options, const MeshModel& model,
-                                 const ResultChoice& result, bool shown) {
+                                 const ResultChoice& result, bool shown, const std::string& view) {
     std::vector<std::string> parts = {model.sourceName};
     if (shown) parts.push_back(result.title + (result.step.empty() ? "" : ", " + result.step));
     parts.push_back(options.representationGiven ? RepresentationName(options.representation)
                                                 : "default representation");
-    parts.push_back(options.view + " view");
+    parts.push_back(view + " view");
     parts.push_back(options.gpu ? "GPU path" : "immediate-mode path");
     return parts;
 }
@@ -73,6 +75,9 @@ struct PictureText {
     bool legend = false;
     LegendContent content;
     LegendLayout layout;
+    // Without a legend, the key of the model colours when several meshsets are shown.
+    std::vector<ColorKeyEntry> key;
+    ColorKeyLayout keyLayout;
     TextRenderer* text = nullptr;  // null: no legend and no caption
     // Points marked on the picture with their labels (--locate-extremes).
     std::vector<std::pair<std::array<double, 3>, std::string>> marks;
@@ -89,7 +94,7 @@ Image RenderPicture(ViewerSession& session, const ViewerOptions& options,
     settings.height = options.height;
     settings.supersample = options.supersample;
     settings.gpu = options.gpu;
-    settings.view = FindViewPreset(options.view);
+    settings.view = FindViewPreset(session.view.name);
     settings.adjustment = options.camera;
     settings.focusItemType = options.focusCode;
     if (options.focusCode >= 0 &&
@@ -97,7 +102,7 @@ Image RenderPicture(ViewerSession& session, const ViewerOptions& options,
         settings.focusItemType = -1;
     }
     settings.background = options.background;
-    settings.reservedRight = picture.layout.width;
+    settings.reservedRight = picture.legend ? picture.layout.width : picture.keyLayout.width;
     settings.section = section;
     RenderedFrame frame = RenderScene(*session.scene, session.context, session.box, settings);
     for (const auto& mark : picture.marks) {
@@ -111,11 +116,13 @@ Image RenderPicture(ViewerSession& session, const ViewerOptions& options,
         if (picture.legend) {
             DrawLegend(frame.image, session.context.colorMap, picture.content, picture.layout,
                        *picture.text, textColor);
+        } else {
+            DrawColorKey(frame.image, picture.key, picture.keyLayout, *picture.text, textColor);
         }
-        std::vector<std::string> parts =
-            Caption(options, session.model, session.result, session.context.resultShown);
+        std::vector<std::string> parts = Caption(options, session.model, session.result,
+                                                 session.context.resultShown, session.view.name);
         if (!captionTail.empty()) parts.push_back(captionTail);
-        DrawCaption(frame.image, parts, picture.layout.width, *picture.text, textColor);
+        DrawCaption(frame.image, parts, settings.reservedRight, *picture.text, textColor);
         DrawPointKey(frame.image, PointKeyRows(session), *picture.text, textColor);
     }
     session.renderer = frame.renderer;
@@ -298,6 +305,9 @@ void RunViewer(const ViewerOptions& options, std::ostream& out, std::FILE* progr
     if (picture.legend) {
         picture.layout =
             LayoutLegend(options.width, options.height, context.colorMap, picture.content, text);
+    } else if (options.legend && !session.context.resultShown) {
+        picture.key = SceneColorKey(*session.scene);
+        picture.keyLayout = LayoutColorKey(options.width, options.height, picture.key, text);
     }
     picture.text = options.legend ? &text : nullptr;
     picture.markText = &text;

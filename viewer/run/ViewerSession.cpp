@@ -9,6 +9,7 @@
 #include "input/GroupNaming.h"
 #include "input/ViewValues.h"
 #include "output/ProgressBar.h"
+#include "scene/InnerWalls.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -30,6 +31,9 @@ namespace corvane_view {
 using CorvaneDrawIt::CCorvaneDrawIt;
 
 namespace {
+
+// The share of the mesh's nodes (or elements) a view must cover to be shown without being asked.
+constexpr double kLeastAutomaticCoverage = 0.1;
 
 // Meshsets of points alone are drawn through the node pipelines, whatever representation the
 // scene chose for the others: a point has no face to shade.
@@ -156,12 +160,28 @@ ResultChoice ViewerSession::ChooseResult(const ViewerOptions& options,
     int index = options.resultView;
     if (source == ResultSource::Automatic) {
         source = sample ? ResultSource::Computed : ResultSource::None;
+        std::string small;  // the views passed over, for one warning
+        int smallCount = 0;
         for (const MeshView& view : model.views) {
-            if (!sample && view.ModelBased()) {
-                source = ResultSource::View;
-                index = view.index;
-                break;
+            if (sample || !view.ModelBased()) continue;
+            // A view on a small part of the mesh (a homology basis on a few curves) is no
+            // result to open the model with.
+            const std::size_t of = view.NodeBased() ? model.nodeTags.size() : model.elementCount;
+            if (double(view.valueCount) < kLeastAutomaticCoverage * double(of)) {
+                small += std::string(smallCount++ == 0 ? "" : ", ") + std::to_string(view.index) +
+                         " '" + view.name + "' (" + std::to_string(view.valueCount) + " of " +
+                         std::to_string(of) + (view.NodeBased() ? " nodes)" : " elements)");
+                continue;
             }
+            source = ResultSource::View;
+            index = view.index;
+            break;
+        }
+        if (smallCount != 0) {
+            warnings.push_back(std::to_string(smallCount) +
+                               " view(s) with values on under a tenth of the mesh, not shown "
+                               "unless asked for with --result-view N: " +
+                               small);
         }
     }
     if (options.analysisCode == 0) source = ResultSource::None;  // analysis 0: no analysis
@@ -235,6 +255,7 @@ ViewerSession::ViewerSession(const ViewerOptions& options, std::FILE* progressSt
     LoadRequest request;
     request.path = sample ? SampleModelPath() : options.modelPath;
     request.merges = options.merges;
+    request.meshDimension = options.meshDimension;
     // The command line's mappings win over the file's.
     if (!options.groupFile.empty()) ReadGroupMappingFile(request.naming, options.groupFile);
     for (const std::string& mapping : options.groupMappings) {
@@ -294,8 +315,19 @@ ViewerSession::ViewerSession(const ViewerOptions& options, std::FILE* progressSt
     scene = std::make_unique<ViewerScene>(*database, context);
     ApplyVisibility(options, sample, *scene);
     scene->SetModelOutline(options.outline);
-    if (options.transparency) {
-        scene->SetTransparency(true, options.transparencyLevel, options.transparentCodes);
+    const std::string innerWall =
+        options.innerWalls == InnerWalls::Auto ? FindInnerWall(*scene, *database) : "";
+    const bool seeThrough = options.innerWalls == InnerWalls::On || !innerWall.empty();
+    innerWalls = options.innerWalls == InnerWalls::On ? "volumes see-through (--inner-walls on)"
+                 : seeThrough                         ? "volumes see-through: '" + innerWall +
+                                    "' lies inside one (--inner-walls off keeps them opaque)"
+                              : "volumes opaque";
+    scene->SetTransparentVolumesOnly(seeThrough);
+    if (options.transparency || seeThrough) {
+        scene->SetTransparency(
+            true,
+            options.transparency ? options.transparencyLevel : CCorvaneDrawIt::TransparencyMedium,
+            options.transparentCodes);
     }
 
     steps.Begin("Initialising scene");
@@ -311,6 +343,7 @@ ViewerSession::ViewerSession(const ViewerOptions& options, std::FILE* progressSt
     // (clipping without a result, say) is the same offscreen and in the window.
     SelectResult(options);
     Refresh();
+    view = options.viewGiven ? ViewChoice{options.view, "--view"} : DefaultViewFor(box, boxFound);
     steps.End();
     const std::string problem = ColorScaleProblem();
     if (!problem.empty()) throw ViewerError(kExitUsage, "--scale log: " + problem);
@@ -392,6 +425,8 @@ ReportInput ViewerSession::Report(bool gpu) {
     report.gpu = gpu;
     report.box = box;
     report.boxFound = boxFound;
+    report.view = view;
+    report.innerWalls = innerWalls;
     report.rangeFound = rangeFound;
     report.rangeMin = rangeMin;
     report.rangeMax = rangeMax;

@@ -8,6 +8,7 @@
 #include "base/MeshModel.h"
 #include "base/ViewerOptions.h"
 #include "drawing/Camera.h"
+#include "drawing/DefaultView.h"
 #include "drawing/DrawContext.h"
 #include "drawing/SectionPlane.h"
 #include "host/HostMeshDatabase.h"
@@ -95,6 +96,8 @@ public:
     std::unique_ptr<ViewerScene> scene;
     BoundingBox box;
     bool boxFound = false;
+    ViewChoice view;         // --view, or the one the model's box calls for
+    std::string innerWalls;  // whether volumes are drawn see-through, and why
     bool rangeFound = false;
     double rangeMin = 0.0, rangeMax = 0.0;
     std::string renderer;  // the OpenGL renderer of the last offscreen picture

@@ -1,10 +1,30 @@
 #include "scene/ViewerScene.h"
 
+#include "drawing/GroupColors.h"
+
 #include <utility>
 
 namespace corvane_view {
 
 using CorvaneDrawIt::CCorvaneMeshsetBasic;
+
+bool HoldsVolumeElements(const HostMeshDatabase::Meshset& record) {
+    for (int shape = kShapeTet; shape < kShapeCount; ++shape) {
+        if (record.count[shape] != 0) return true;
+    }
+    return false;
+}
+
+namespace {
+
+// 0 for a meshset of volume elements, 1 of surface elements, 2 of lines, 3 of points alone.
+int DrawingRank(const HostMeshDatabase::Meshset& record) {
+    if (HoldsVolumeElements(record)) return 0;
+    if (record.ElementCount() != 0) return 1;
+    return record.lines.empty() ? 3 : 2;
+}
+
+}  // namespace
 
 ViewerScene::ViewerScene(HostMeshDatabase& database, const DrawContext& context)
     : CCorvaneDrawIt(&database), m_context(context) {
@@ -16,6 +36,21 @@ ViewerScene::ViewerScene(HostMeshDatabase& database, const DrawContext& context)
         if (!meshset) continue;
         meshset->SetAttribute();
         m_byCode[record.itemTypeCode].push_back(Slot{std::move(meshset), &record});
+    }
+    // Several meshsets of one item type: each after the first takes its own shade of the
+    // colour, volumes first, then surfaces, lines and points, so that the part itself keeps
+    // the item colour.
+    for (std::vector<Slot>& slots : m_byCode) {
+        int index = 0;
+        for (int rank = 0; rank < 4; ++rank) {
+            for (Slot& slot : slots) {
+                if (DrawingRank(*slot.record) != rank) continue;
+                Rgb color;
+                slot.meshset->GetModelColor(color[0], color[1], color[2]);
+                const Rgb shade = ItemColorShade(color, index++);
+                slot.meshset->SetModelColor(shade[0], shade[1], shade[2]);
+            }
+        }
     }
 }
 
@@ -39,7 +74,10 @@ CCorvaneMeshsetBasic* ViewerScene::GetMeshset(int itemTypeCode, int index) {
 void ViewerScene::ApplyDrawItAlpha(unsigned char alpha) {
     for (int code = 0; code < CorvaneDrawIt::kItemTypeCodeCount; ++code) {
         const bool chosen = m_transparentCodes.empty() || m_transparentCodes.count(code) != 0;
-        for (Slot& slot : m_byCode[code]) slot.meshset->SetDrawItAlpha(chosen ? alpha : 255);
+        for (Slot& slot : m_byCode[code]) {
+            const bool volume = !m_volumesOnly || HoldsVolumeElements(*slot.record);
+            slot.meshset->SetDrawItAlpha(chosen && volume ? alpha : 255);
+        }
     }
 }
 

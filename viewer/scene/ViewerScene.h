@@ -17,6 +17,9 @@
 
 namespace corvane_view {
 
+// Whether the meshset holds volume elements (tetrahedra, pyramids, prisms, hexahedra).
+bool HoldsVolumeElements(const HostMeshDatabase::Meshset& record);
+
 class ViewerScene final : public CorvaneDrawIt::CCorvaneDrawIt {
 public:
     // A meshset as the rest of the viewer sees it; the scene owns the meshset.
@@ -26,7 +29,9 @@ public:
         const HostMeshDatabase::Meshset* record = nullptr;
     };
 
-    // Creates the meshsets and runs each one's SetAttribute (its item type's defaults).
+    // Creates the meshsets and runs each one's SetAttribute (its item type's defaults); the
+    // meshsets of one item type after its first (volumes first, then surfaces, lines and
+    // points) get shades of its model colour.
     ViewerScene(HostMeshDatabase& database, const DrawContext& context);
     ViewerScene(const ViewerScene&) = delete;
     ViewerScene& operator=(const ViewerScene&) = delete;
@@ -44,6 +49,9 @@ public:
     // when empty), or off with alpha 255.
     void SetTransparency(bool on, CCorvaneDrawIt::eTransparencyLevel level,
                          const std::set<int>& itemTypeCodes);
+    // Whether the transparency applies only to meshsets that hold volume elements (so that
+    // walls inside them show); takes effect with the next SetTransparency.
+    void SetTransparentVolumesOnly(bool on) { m_volumesOnly = on; }
     // Stores the scene's model outline and gives it to every meshset.
     void SetModelOutline(CorvaneDrawIt::eModelOutline outline);
     // Every meshset of the code, shown or hidden, through the scene (so OnSceneChanged runs).
@@ -75,6 +83,7 @@ private:
     // By item type code; codes without a class stay empty.
     std::array<std::vector<Slot>, CorvaneDrawIt::kItemTypeCodeCount> m_byCode;
     std::set<int> m_transparentCodes;
+    bool m_volumesOnly = false;
     const DrawContext& m_context;
     int m_changes = 0;
 };

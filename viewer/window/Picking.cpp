@@ -67,16 +67,22 @@ double InterpolateEnds(const double end[2], double along) {
     return (1.0 - along) * end[0] + along * end[1];
 }
 
+// Two hits on coincident faces, apart only by rounding.
+bool SameDistance(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(a, b); }
+
 }  // namespace
 
 PickResult PickScene(ViewerScene& scene, const DrawContext& context, const SceneSection& section,
                      const glm::dvec3& origin, const glm::dvec3& direction, double lineTolerance) {
     PickResult best;
     double nearest = std::numeric_limits<double>::infinity();
+    bool nearestOnVolume = false;  // the nearest hit is on the skin of volume elements
     const std::vector<ViewerScene::Entry> entries = scene.Entries();
     const HostMeshDatabase& database = *context.database;
-    auto take = [&](const ViewerScene::Entry& entry, double distance, bool onCut, double value) {
+    auto take = [&](const ViewerScene::Entry& entry, double distance, bool onCut, double value,
+                    bool onVolume) {
         nearest = distance;
+        nearestOnVolume = onVolume;
         best.hit = true;
         best.itemTypeCode = entry.record->itemTypeCode;
         best.index = entry.record->childId;
@@ -98,8 +104,13 @@ PickResult PickScene(ViewerScene& scene, const DrawContext& context, const Scene
             if (p[0] == nullptr || p[1] == nullptr || p[2] == nullptr) continue;
             double distance = 0.0, wb = 0.0, wc = 0.0;
             if (!Intersect(origin, direction, Point(p[0]), Point(p[1]), Point(p[2]), distance, wb,
-                           wc) ||
-                distance >= nearest) {
+                           wc)) {
+                continue;
+            }
+            // A shell face on a volume's face (a boundary group) is drawn in front of it, so a
+            // hit at the same distance goes to the shell.
+            const bool shellOverVolume = !surface.fromVolumes && nearestOnVolume;
+            if (!(distance < nearest || (shellOverVolume && SameDistance(distance, nearest)))) {
                 continue;
             }
             const glm::dvec3 at = origin + direction * distance;
@@ -107,7 +118,7 @@ PickResult PickScene(ViewerScene& scene, const DrawContext& context, const Scene
             if (section.active && section.plane.Distance(where) > 0.0) continue;
             const double corner[3] = {NodeValue(values, n[0]), NodeValue(values, n[1]),
                                       NodeValue(values, n[2])};
-            take(entry, distance, false, InterpolateCorners(corner, wb, wc));
+            take(entry, distance, false, InterpolateCorners(corner, wb, wc), surface.fromVolumes);
         }
         const std::vector<unsigned int>* lines = entry.ops->drawData(entry.meshset).lines;
         for (std::size_t s = 0; lines != nullptr && s + 1 < lines->size(); s += 2) {
@@ -124,7 +135,7 @@ PickResult PickScene(ViewerScene& scene, const DrawContext& context, const Scene
             const double where[3] = {at.x, at.y, at.z};
             if (section.active && section.plane.Distance(where) > 0.0) continue;
             const double ends[2] = {NodeValue(values, a), NodeValue(values, b)};
-            take(entry, distance, false, InterpolateEnds(ends, along));
+            take(entry, distance, false, InterpolateEnds(ends, along), false);
         }
         if (!section.active || i >= section.caps.size()) continue;
         const SectionCap& cap = section.caps[i];
@@ -137,7 +148,7 @@ PickResult PickScene(ViewerScene& scene, const DrawContext& context, const Scene
                 continue;
             }
             const double* v = &cap.values[3 * t];
-            take(entry, distance, true, InterpolateCorners(v, wb, wc));
+            take(entry, distance, true, InterpolateCorners(v, wb, wc), true);
         }
     }
     return best;

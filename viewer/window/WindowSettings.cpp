@@ -71,8 +71,11 @@ void WindowApp::ApplyOptions(const ViewerOptions& edited) {
 void WindowApp::FrameFromOptions() {
     const ViewerOptions& options = m_state.options;
     ViewerSession& session = m_state.session;
+    // Without --view (or a set view), the view the model's box called for: square-on to a flat
+    // model.
+    const std::string& name = options.viewGiven ? options.view : session.view.name;
     const ViewPreset turned =
-        TurnView(*FindViewPreset(options.view), options.camera.azimuth, options.camera.elevation);
+        TurnView(*FindViewPreset(name), options.camera.azimuth, options.camera.elevation);
     std::vector<const double*> points;
     if (options.focusCode >= 0) {
         points = session.scene->VisibleSurfacePoints(*session.database, options.focusCode);

@@ -14,7 +14,7 @@ struct FailureCase {
     const char* name;
     std::vector<std::string> arguments;
     int exitCode;
-    const char* message;  // part of what the viewer says
+    std::string message;  // part of what the viewer says
 };
 
 std::vector<FailureCase> FailureCases() {
@@ -23,6 +23,12 @@ std::vector<FailureCase> FailureCases() {
         {"MissingFile", {ModelPath("no-such-model.msh")}, 2, "no such file"},
         {"DirectoryAsFile", {CORVANE_VIEW_MODELS_DIR}, 2, "is a directory"},
         {"UnreadableMesh", {ModelPath("garbage.msh")}, 2, "cannot read"},
+        // gmsh's parser names the file: it is said once.
+        {"UnparsableGeometry",
+         {ModelPath("bad-syntax.geo")},
+         2,
+         "cannot read '" + ModelPath("bad-syntax.geo") + "', line 1: syntax error"},
+        {"DimensionOutOfRange", {"--dimension", "4"}, 1, "--dimension: 4 is out of range"},
         {"MissingMergedFile", {block, "--merge", ModelPath("no-results.msh")}, 2, "no such file"},
         {"UnknownGroupNameUnderStrictGroups",
          {ModelPath("unknown-group.msh"), "--strict-groups"},

@@ -1,6 +1,7 @@
 // The camera fit: from every preset direction the model's points land inside the picture with
 // the margin left around them, and in front of the camera within the depth range.
 #include "drawing/Camera.h"
+#include "drawing/DefaultView.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,34 @@ TEST(Camera, WithoutPointsTheBoxIsFramed) {
         EXPECT_NEAR(std::abs(clip.y), 1.0, 1e-9);
     }
     EXPECT_EQ(FindViewPreset("diagonal"), nullptr);
+}
+
+TEST(DefaultView, AModelInOneCoordinatePlaneIsSeenSquareOn) {
+    struct Case {
+        glm::dvec3 min, max;
+        bool found;
+        const char* view;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {{0, 0, 2}, {30, 20, 2}, true, "top", "the model lies in the plane z = 2"},
+        {{0, -1, 0}, {30, -1, 20}, true, "front", "the model lies in the plane y = -1"},
+        {{5, 0, 0}, {5 + 1e-9, 20, 30}, true, "right", "the model lies in the plane x = 5"},
+        {{0, 0, 0}, {30, 20, 0.1}, true, "iso", "the default"},  // a thin plate is a solid
+        {{0, 0, 0}, {30, 0, 0}, true, "iso", "the default"},     // a line along an axis
+        {{0, 0, 0}, {0, 0, 0}, true, "iso", "the default"},      // one point
+        {{0, 0, 0}, {30, 20, 0}, false, "iso", "the default"},   // no box found
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.view);
+        BoundingBox box;
+        box.min = c.min;
+        box.max = c.max;
+        const ViewChoice choice = DefaultViewFor(box, c.found);
+        EXPECT_EQ(choice.name, c.view);
+        EXPECT_EQ(choice.reason, c.reason);
+        EXPECT_NE(FindViewPreset(choice.name), nullptr);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace corvane_view_test {
@@ -63,6 +64,37 @@ TEST(SurfaceGeometry, FlatShellHasBoundaryButNoFeatureEdges) {
     EXPECT_TRUE(surface.featureEdgeNodes.empty());
     EXPECT_EQ(surface.surfaceNodes.size(), 6u);
     EXPECT_FALSE(surface.fromVolumes);
+}
+
+// Shell elements are not wound alike: the angle between faces decides, whatever their senses.
+TEST(SurfaceGeometry, ShellFacesWoundAgainstEachOtherMeetWithoutAFeatureEdge) {
+    // A flat square of two triangles and a strip folded at a right angle, each with its second
+    // element wound against its first.
+    const std::vector<double> xyz = {0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0, 0, 0, 5,
+                                     1, 0, 5, 1, 0, 6, 0, 0, 6, 1, 1, 5, 0, 1, 5};
+    const unsigned int flatFirst[3] = {1, 2, 3};
+    const unsigned int flatSecond[3] = {1, 4, 3};      // runs 1 -> 3 as the first does
+    const unsigned int foldFirst[4] = {5, 6, 7, 8};    // the plane y = 0
+    const unsigned int foldSecond[4] = {5, 6, 9, 10};  // the plane z = 5, folded along 5-6
+    for (bool fold : {false, true}) {
+        SCOPED_TRACE(fold ? "folded strip" : "flat square");
+        std::vector<std::vector<const unsigned int*>> lists(kShapeCount);
+        if (fold) {
+            lists[kShapeQuad] = {foldFirst, foldSecond};
+        } else {
+            lists[kShapeTri] = {flatFirst, flatSecond};
+        }
+        const SurfaceGeometry surface = Surface(xyz, lists);
+        EXPECT_EQ(surface.featureEdgeNodes.size() / 2, fold ? 1u : 0u);
+        EXPECT_EQ(surface.boundaryEdgeNodes.size() / 2, fold ? 6u : 4u);
+        // Wound alike for the light: a flat square has one normal at every corner.
+        if (!fold) {
+            for (std::size_t k = 0; k < surface.cornerNormals.size(); k += 3) {
+                EXPECT_FLOAT_EQ(surface.cornerNormals[k + 2], surface.cornerNormals[2]);
+                EXPECT_FLOAT_EQ(std::abs(surface.cornerNormals[k + 2]), 1.0f);
+            }
+        }
+    }
 }
 
 // A block large enough to be matched in several runs on threads: the faces between runs must

@@ -1,15 +1,24 @@
 #!/usr/bin/env python3
 """Draws every .geo of gmsh's tutorials and demos (Debian's gmsh-doc) with corvane-view, with
 its defaults, and writes a Markdown table of the outcomes: a picture that shows the model, or the
-one error line that says why not. Exits 1 when a run crashed, timed out or drew a blank picture.
+one error line that says why not, and what the picture shows (the meshsets, what they hold, the
+view, whether volumes are see-through, how many elements were left out). Exits 1 when a run
+crashed, timed out or drew a blank picture, or when the formats differ.
+
+With --formats TOOL (the tests' corvane_view_write_formats), each model that draws is also
+written as msh 2.2, msh 4.1 and binary msh 4.1 and drawn from each file: the column Formats says
+whether the three give the same meshsets and element counts.
 
 Usage: survey.py VIEWER WORK_DIR [--order2 NAME ...] [--only NAME ...] [--timeout S]
+                 [--formats TOOL]
   e.g. viewer/tests/gmsh-doc/survey.py build/viewer/corvane-view /tmp/survey \
-           --order2 t1.geo t5.geo boolean.geo > survey.md
+           --order2 t1.geo t5.geo boolean.geo \
+           --formats build/viewer/tests/corvane_view_write_formats > survey.md
 """
 import argparse
 import gzip
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -100,25 +109,100 @@ def wrap_order2(folder, name):
     return wrapper
 
 
+def meshsets(report):
+    """The report's meshset lines (names, visibility, element counts, points and lines)."""
+    begin = report.find("Meshsets by item type")
+    end = report.find("\nScene\n", begin)
+    if begin < 0 or end < 0:
+        return []
+    kept = []
+    for line in report[begin:end].splitlines()[1:]:
+        if re.match(r"  \S", line) or re.match(r"    #", line) or \
+                re.match(r"        (nodes|lines|left out) ", line):
+            kept.append(line.strip())
+    return kept
+
+
+# The report's reasons for leaving elements out, by their first words, in a few words.
+LEFT_OUT = {"in no physical": "on the skin of higher elements",
+            "at geometry points": "construction points",
+            "of shapes the": "of shapes not drawn",
+            "naming a node": "with unknown nodes"}
+
+
+def shows(report):
+    """What the picture shows, in a few words: the visible meshsets and their elements, the
+    view, see-through volumes and the elements left out."""
+    visible, totals, shown = 0, {}, 0
+    lines = meshsets(report)
+    for line in lines:
+        match = re.match(r"#\d+ '.*'  (visible|hidden), (.*)", line)
+        if match:
+            shown = match.group(1) == "visible"
+            visible += shown
+            for part in match.group(2).split(", "):
+                shape = part.split(" ")
+                if shown and len(shape) == 2 and shape[1].isdigit():
+                    totals[shape[0]] = totals.get(shape[0], 0) + int(shape[1])
+        match = re.match(r"(lines|nodes) +(\d+) (line segment|point)", line)
+        if match and shown:
+            key = "line segments" if match.group(1) == "lines" else "points"
+            totals[key] = totals.get(key, 0) + int(match.group(2))
+    count = sum(1 for line in lines if line.startswith("#"))
+    text = "%d of %d meshset(s)" % (visible, count)
+    if totals:
+        text += ": " + ", ".join("%s %d" % item for item in totals.items())
+    view = re.search(r"\n  view +(\S+)", report)
+    if view:
+        text += "; %s view" % view.group(1)
+    if "volumes see-through" in report:
+        text += "; volumes see-through"
+    left = re.search(r"\nLeft out +(.*?)\nSettings", report, re.S)
+    if left and not left.group(1).startswith("no element"):
+        counts = re.findall(r"(\d+) element\(s\) ([a-z]+ [a-z]+ [a-z]+)", left.group(1))
+        text += "; left out " + ", ".join("%s %s" % (n, LEFT_OUT.get(why, why)) for n, why in counts)
+    return text
+
+
 def run(viewer, model, picture, timeout):
+    """Outcome, message, seconds and the report of one run."""
     start = time.time()
     try:
-        done = subprocess.run([viewer, model, "-o", picture, "--size", "320x240", "--no-report"],
+        done = subprocess.run([viewer, model, "-o", picture, "--size", "320x240"],
                               cwd=os.path.dirname(model), capture_output=True, text=True,
                               timeout=timeout)
     except subprocess.TimeoutExpired:
-        return "timeout", "no picture within %d s" % timeout, timeout
+        return "timeout", "no picture within %d s" % timeout, timeout, ""
     seconds = time.time() - start
     errors = [l for l in done.stderr.splitlines() if "error:" in l]
     warnings = [l for l in done.stderr.splitlines() if "warning:" in l]
     if done.returncode != 0:
         message = errors[0] if errors else (done.stderr.strip().splitlines() or ["(no message)"])[-1]
-        return "exit %d" % done.returncode, message.replace("corvane-view: error: ", ""), seconds
+        return "exit %d" % done.returncode, message.replace("corvane-view: error: ", ""), seconds, ""
     fraction = model_fraction(picture)
     if fraction < 0.002:
-        return "blank", "the picture shows nothing", seconds
+        return "blank", "the picture shows nothing", seconds, done.stdout
     note = "; ".join(w.replace("corvane-view: warning: ", "") for w in warnings)
-    return "picture", note, seconds
+    return "picture", note, seconds, done.stdout
+
+
+def formats(tool, viewer, model, timeout):
+    """Whether msh 2.2, 4.1 and binary files of the model give the same meshsets."""
+    prefix = model[:-4] + "-format"
+    try:
+        done = subprocess.run([tool, model, prefix], cwd=os.path.dirname(model),
+                              capture_output=True, text=True, timeout=timeout)
+    except subprocess.TimeoutExpired:
+        return "not written (timeout)", True
+    if done.returncode != 0:
+        return "not written", False
+    found = []
+    for suffix in ("-22.msh", "-41.msh", "-binary.msh"):
+        _, _, _, report = run(viewer, prefix + suffix, prefix + ".png", timeout)
+        found.append(meshsets(report))
+    if found[0] and found[0] == found[1] == found[2]:
+        return "same", False
+    return "differ", True
 
 
 def main():
@@ -128,6 +212,7 @@ def main():
     parser.add_argument("--order2", nargs="*", default=[])
     parser.add_argument("--only", nargs="*", default=[])
     parser.add_argument("--timeout", type=int, default=120)
+    parser.add_argument("--formats", default="")
     args = parser.parse_args()
     viewer = os.path.abspath(args.viewer)
     work = os.path.abspath(args.output)
@@ -145,15 +230,28 @@ def main():
             cases.append((label + "", os.path.join(target, name), 1))
             if name in args.order2 or label in args.order2:
                 cases.append((label, wrap_order2(target, name), 2))
-    print("| File | Order | Outcome | Seconds | Message |")
-    print("|---|---|---|---|---|")
+    print("| File | Order 1 | Order 2 | Shows | Formats | Note |")
+    print("|---|---|---|---|---|---|")
     failures = 0
+    rows = {}
     for label, model, order in cases:
         picture = model[:-4] + ".png"
-        outcome, message, seconds = run(viewer, model, picture, args.timeout)
+        outcome, message, seconds, report = run(viewer, model, picture, args.timeout)
         failures += outcome in ("blank", "exit 4", "timeout") or outcome.startswith("exit -")
-        print("| %s | %d | %s | %.1f | %s |" % (label, order, outcome, seconds,
-                                                message.replace("|", "/")), flush=True)
+        row = rows.setdefault(label, {"order": {}, "shows": "", "formats": "", "note": ""})
+        row["order"][order] = "%s (%.1f s)" % (outcome, seconds)
+        if order == 1:
+            row["note"] = message.replace("|", "/")
+            if outcome == "picture":
+                row["shows"] = shows(report).replace("|", "/")
+                if args.formats:
+                    row["formats"], bad = formats(os.path.abspath(args.formats), viewer, model,
+                                                  args.timeout)
+                    failures += bad
+    for label, row in rows.items():
+        print("| `%s` | %s | %s | %s | %s | %s |" % (label, row["order"].get(1, ""),
+                                                   row["order"].get(2, ""), row["shows"],
+                                                   row["formats"], row["note"]), flush=True)
     return 1 if failures else 0
 
 

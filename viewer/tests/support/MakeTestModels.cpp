@@ -13,6 +13,8 @@
 //   block-plain.msh     the block without views
 //   block-steps.msh     the block with a node-based view "Growing" of three time steps: at step
 //                       s each node's value is (s + 1) z
+//   block-sparse.msh    the block with a node view "Sparse" on every hundredth node, then the
+//                       "Height" view
 //   no-groups.msh       a meshed block without physical groups
 //   unknown-group.msh   a block whose physical group is named "Banana"
 //   shell-quads.msh     a quadrangle shell surface, physical group "Plastic"
@@ -22,6 +24,20 @@
 //                       instead, beam-feed-two.msh at the beam's top and a plate corner, and
 //                       beam-feed-solid.msh is a 10 x 10 x 4 block of tetrahedra fed at a node
 //                       inside it
+//   tag0-22.msh, tag0-41.msh, tag0-binary.msh
+//                       a meshed box whose face 1 is the group "wall" and whose volume is in
+//                       physical group 0 (gmsh's "none"), as msh 2.2, 4.1 and binary 4.1;
+//                       tag0.geo is its geometry
+//   two-groups-22.msh, two-groups-41.msh
+//                       the same box with its face 1 in a second group "inlet" too
+//   hex-skin-22.msh     a box of hexahedra without groups, written as msh 2.2 with every
+//                       element, so that its skin quadrangles and edges come in entities of
+//                       their own, without topology
+//   bad-syntax.geo      a geometry gmsh cannot parse
+//   plate-mixed.geo     two coplanar triangles of one shell wound in opposite senses
+//   sphere-channel.geo  a channel (volume group "fluid") around a spherical hole whose wall is
+//                       the group "sphere", with an inlet face "inlet": three groups that name
+//                       no item type, one of them inside the volume
 //   sample-mould.msh    the sample mould (given as the second argument) meshed once, so that
 //                       the picture tests need not mesh it again for every run
 #include <gmsh.h>
@@ -32,6 +48,7 @@
 #include <fstream>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -150,6 +167,71 @@ void AddNamedGroup(int dim, const std::vector<int>& tags, const char* name) {
     gmsh::model::setPhysicalName(dim, group, name);
 }
 
+// A box whose volume is in physical group 0, which gmsh writes for "no physical group".
+constexpr const char* kTagZeroGeo =
+    "SetFactory(\"OpenCASCADE\");\n"
+    "Box(1) = {0, 0, 0, 1, 1, 1};\n"
+    "Physical Surface(\"wall\", 1) = {1};\n"
+    "Physical Volume(0) = {1};\n";
+
+// Two coplanar triangles of one shell, the second wound against the first.
+constexpr const char* kMixedPlateGeo =
+    "Point(1) = {0, 0, 0, 1}; Point(2) = {1, 0, 0, 1}; Point(3) = {1, 1, 0, 1};\n"
+    "Point(4) = {0, 1, 0, 1};\n"
+    "Line(1) = {1, 2}; Line(2) = {2, 3}; Line(3) = {3, 1}; Line(4) = {1, 4}; Line(5) = {4, 3};\n"
+    "Curve Loop(1) = {1, 2, 3}; Plane Surface(1) = {1};\n"
+    "Curve Loop(2) = {4, 5, 3}; Plane Surface(2) = {2};\n"
+    "Physical Surface(\"plate\", 1) = {1, 2};\n";
+
+constexpr const char* kSphereChannelGeo =
+    "SetFactory(\"OpenCASCADE\");\n"
+    "Box(1) = {0, 0, 0, 4, 2, 2};\n"
+    "Sphere(2) = {2, 1, 1, 0.5};\n"
+    "BooleanDifference(3) = {Volume{1}; Delete;}{Volume{2}; Delete;};\n"
+    "Physical Volume(\"fluid\") = {3};\n"
+    "Physical Surface(\"sphere\") = Surface In BoundingBox{1.4, 0.4, 0.4, 2.6, 1.6, 1.6};\n"
+    "Physical Surface(\"inlet\") = Surface In BoundingBox{-0.1, -0.1, -0.1, 0.1, 2.1, 2.1};\n"
+    "Mesh.MeshSizeMax = 0.5;\n";
+
+void WriteTagZeroBox(const std::string& dir) {
+    std::ofstream(dir + "tag0.geo") << kTagZeroGeo;
+    gmsh::clear();
+    gmsh::option::setNumber("Mesh.RecombineAll", 0);
+    gmsh::option::setNumber("Mesh.MeshSizeMax", 1e22);  // gmsh's default: the .geo's sizes
+    gmsh::open(dir + "tag0.geo");
+    gmsh::model::mesh::generate(3);
+    gmsh::option::setNumber("Mesh.MshFileVersion", 2.2);
+    gmsh::write(dir + "tag0-22.msh");
+    gmsh::option::setNumber("Mesh.MshFileVersion", 4.1);
+    gmsh::write(dir + "tag0-41.msh");
+    gmsh::option::setNumber("Mesh.Binary", 1);
+    gmsh::write(dir + "tag0-binary.msh");
+    gmsh::option::setNumber("Mesh.Binary", 0);
+    // The wall in a second group too: msh 2.2 writes its triangles twice.
+    AddNamedGroup(2, {1}, "inlet");
+    gmsh::option::setNumber("Mesh.MshFileVersion", 2.2);
+    gmsh::write(dir + "two-groups-22.msh");
+    gmsh::option::setNumber("Mesh.MshFileVersion", 4.1);
+    gmsh::write(dir + "two-groups-41.msh");
+}
+
+void WriteHexSkin(const std::string& dir) {
+    gmsh::clear();
+    gmsh::model::add("hex");
+    gmsh::model::geo::addPoint(0, 0, 0, 1.0, 1);
+    std::vector<std::pair<int, int>> out;
+    gmsh::model::geo::extrude({{0, 1}}, 10, 0, 0, out, {4}, {}, true);
+    gmsh::model::geo::extrude({{1, out[1].second}}, 0, 10, 0, out, {4}, {}, true);
+    gmsh::model::geo::extrude({{2, out[1].second}}, 0, 0, 10, out, {4}, {}, true);
+    gmsh::model::geo::synchronize();
+    gmsh::model::mesh::generate(3);
+    gmsh::option::setNumber("Mesh.SaveAll", 1);
+    gmsh::option::setNumber("Mesh.MshFileVersion", 2.2);
+    gmsh::write(dir + "hex-skin-22.msh");
+    gmsh::option::setNumber("Mesh.MshFileVersion", 4.1);
+    gmsh::option::setNumber("Mesh.SaveAll", 0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -190,6 +272,11 @@ int main(int argc, char** argv) {
         gmsh::write(dir + "block-sensor.msh");
         gmsh::view::write(AddSteppedView("Growing", 3), dir + "block-sensor.msh", true);
 
+        MakeBlock("Plastic:test");
+        gmsh::write(dir + "block-sparse.msh");
+        gmsh::view::write(AddNodeView("Sparse", 100), dir + "block-sparse.msh", true);
+        gmsh::view::write(AddNodeView("Height", 1), dir + "block-sparse.msh", true);
+
         MakeBlock(nullptr);
         gmsh::write(dir + "no-groups.msh");
 
@@ -227,6 +314,13 @@ int main(int argc, char** argv) {
         gmsh::model::mesh::generate(2);
         gmsh::write(dir + "shell-quads.msh");
 
+        WriteTagZeroBox(dir);
+        WriteHexSkin(dir);
+        std::ofstream(dir + "plate-mixed.geo") << kMixedPlateGeo;
+        std::ofstream(dir + "bad-syntax.geo") << "Point(1) = {0, 0, 0;\n";
+        std::ofstream(dir + "sphere-channel.geo") << kSphereChannelGeo;
+
+        gmsh::clear();
         gmsh::option::setNumber("Mesh.RecombineAll", 0);
         gmsh::option::setNumber("Mesh.MeshSizeMax", 1e22);
         WriteGeoModel(dir, "beam-feed", BeamFedPlate("Physical Point(\"MeltEntrance\")={6};"), 2);

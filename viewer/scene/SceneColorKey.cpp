@@ -1,0 +1,34 @@
+#include "scene/SceneColorKey.h"
+
+#include "drawing/GroupColors.h"
+#include "host/ItemTypeNames.h"
+
+namespace corvane_view {
+
+std::vector<ColorKeyEntry> SceneColorKey(const ViewerScene& scene) {
+    std::vector<ColorKeyEntry> entries;
+    for (const ViewerScene::Entry& entry : scene.Entries()) {
+        const CorvaneDrawIt::CCorvaneMeshsetBasic& meshset = *entry.meshset;
+        const HostMeshDatabase::Meshset& record = *entry.record;
+        if (!meshset.GetVisibility()) continue;
+        const bool faces = record.ElementCount() != 0;
+        if (!faces && record.lines.empty() && record.points.empty()) continue;
+        ColorKeyEntry key;
+        key.name = record.groupName;
+        if (key.name.empty()) {
+            const char* type = ItemTypeNameOfCode(meshset.GetMeshsetId());
+            key.name = std::string(type != nullptr ? type : "?") + " #" +
+                       std::to_string(meshset.GetChildId());
+        }
+        if (faces || !record.lines.empty()) {
+            meshset.GetModelColor(key.color[0], key.color[1], key.color[2]);
+            if (!faces) key.color = LineElementColor(key.color);
+        } else {
+            meshset.GetNodeColor(key.color[0], key.color[1], key.color[2]);
+        }
+        entries.push_back(key);
+    }
+    return entries;
+}
+
+}  // namespace corvane_view
