@@ -110,6 +110,7 @@ struct FuzzState {
 
     // Busy objects are never destroyed by a host action: an operation of theirs is running.
     int busy = 0;
+    int rebuilding = 0;      // rebuilds of its lists under way: the lists are out of the meshset
     bool handedOut = false;  // the scene holds it during the current step
 
     // What the host's hooks do besides recording: InitializeMeshset runs SetAttribute (1),

@@ -71,8 +71,12 @@ class RebuildingGuard {
 public:
     RebuildingGuard(std::vector<FuzzState*>& stack, FuzzState* state) : m_stack(stack) {
         m_stack.push_back(state);
+        if (state) ++state->rebuilding;  // null: a rebuild of no tracked meshset
     }
-    ~RebuildingGuard() { m_stack.pop_back(); }
+    ~RebuildingGuard() {
+        if (m_stack.back()) --m_stack.back()->rebuilding;
+        m_stack.pop_back();
+    }
     RebuildingGuard(const RebuildingGuard&) = delete;
     RebuildingGuard& operator=(const RebuildingGuard&) = delete;
 

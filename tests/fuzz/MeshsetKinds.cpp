@@ -248,12 +248,21 @@ public:
         if (target == source) return;
         FuzzMeshset* t = Of(target);
         const int busy = t->busy;
+        const int rebuilding = t->rebuilding;
         const bool handedOut = t->handedOut;
+        // A source whose rebuild is under way holds no lists: they are out of it until the
+        // rebuild puts them back, so the target gets six empty lists.
+        const bool sourceRebuilding = Of(source)->rebuilding > 0;
         *t = *Of(source);
         t->listOps = NextListOp();  // a rebuild of the target running now is superseded
         t->ResetHookLog();
         t->busy = busy;
+        t->rebuilding = rebuilding;
         t->handedOut = handedOut;
+        if (sourceRebuilding) {
+            for (std::vector<const unsigned int*>& expected : t->expectedLists) expected.clear();
+            t->listsKnown = true;
+        }
     }
     static void Destroy(Basic* meshset) { delete Of(meshset); }
     static void RunCreateConnectivity(Basic* meshset) { Of(meshset)->CreateConnectivity(); }
