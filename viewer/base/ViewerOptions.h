@@ -83,9 +83,12 @@ struct ViewerOptions {
     std::string fontPath;  // empty: the default font (see FontChoice.h)
     bool legend = true;
 
-    bool window = false;      // the window mode instead of one picture
-    std::string scriptPath;   // commands that drive the window; empty: a person does
-    std::string clip;         // a section plane, as written (AXIS:POSITION or X,Y,Z:NX,NY,NZ)
+    bool window = false;     // the window mode instead of one picture
+    std::string scriptPath;  // commands that drive the window; empty: a person does
+    std::string clip;        // a section plane, as written (AXIS:POSITION or X,Y,Z:NX,NY,NZ)
+    std::vector<std::string> slices;  // slicing planes, as written (see SlicePlanes.h), each
+    std::string isoValues;            // iso-surface values "V1,V2,..."; empty for none
+    int isoCount = 0;                 // or this many values spread over the range
     std::string animatePath;  // the filling animation: a GIF, or PNG files numbered from a name
     int animateFrames = 24;
 

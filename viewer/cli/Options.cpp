@@ -29,6 +29,7 @@ constexpr int kMaxResultCode = 9999;
 constexpr int kMaxViewIndex = 1000000;
 constexpr int kMaxStep = 1000000;
 constexpr int kMaxAnimationFrames = 1000;
+constexpr int kMaxIsoCount = 100;
 
 std::set<int> ParseItemTypes(const char* option, const std::string& text) {
     std::set<int> codes;
@@ -385,6 +386,23 @@ void DeclareSectionAndAnimationOptions(CLI::App& app, ViewerOptions& o) {
                    "X,Y,Z:NX,NY,NZ; the side the normal points to is taken away")
         ->type_name("PLANE")
         ->check(NonEmpty("the plane is empty"));
+    app.add_option("--slice", o.slices,
+                   "slice through the volume elements, the rest drawn as the model outline: "
+                   "AXIS:POS[,POS...] (z:5,10, or z:40% of the box), AXIS:#COUNT (planes "
+                   "spread evenly over the box) or X,Y,Z:NX,NY,NZ; repeatable")
+        ->type_name("PLANES")
+        ->allow_extra_args(false)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+        ->check(NonEmpty("the planes are empty"));
+    app.add_option("--iso", o.isoValues,
+                   "iso-surfaces inside the volume elements (iso-lines on shells) where the "
+                   "result takes the values V1,V2,..., the rest drawn as the model outline")
+        ->type_name("VALUES")
+        ->check(NonEmpty("the values are empty"));
+    app.add_option("--iso-count", o.isoCount,
+                   "iso-surfaces at N values spread evenly over the result's range")
+        ->type_name("N")
+        ->transform(WholeNumber(1, kMaxIsoCount));
     app.add_option("--animate", o.animatePath,
                    "write the filling animation instead of the picture: FILE.gif, or numbered "
                    "PNG files FILE-000.png, FILE-001.png ... for FILE.png")

@@ -1,5 +1,6 @@
 #include "output/SceneReport.h"
 
+#include "base/SectionTool.h"
 #include "base/SettingNames.h"
 #include "drawing/Legend.h"
 #include "host/ItemTypeNames.h"
@@ -165,6 +166,7 @@ void WriteSceneReport(std::ostream& out, const ReportInput& input) {
         << YesNo(scene.IsAnalysisItem()) << ", clipping " << YesNo(scene.IsSupportClipping())
         << ", slicing " << YesNo(scene.IsSupportSlicing()) << ", iso-surface "
         << YesNo(scene.IsSupportIsoSurface()) << "\n";
+    out << "  active tool   " << SectionToolName(scene.ActiveTool()) << "\n";
     out << "  drawing path  " << (input.gpu ? "GPU (vertex buffer objects)" : "immediate mode")
         << "\n";
 }

@@ -1,10 +1,13 @@
 #include "run/Viewer.h"
 
+#include "base/SectionTool.h"
 #include "base/SettingNames.h"
 #include "base/ViewerError.h"
 #include "drawing/FontChoice.h"
+#include "drawing/IsoSurface.h"
 #include "drawing/Legend.h"
 #include "drawing/MeshsetPainter.h"
+#include "drawing/SlicePlanes.h"
 #include "drawing/TextRenderer.h"
 #include "host/ItemTypeNames.h"
 #include "output/FrameRenderer.h"
@@ -82,12 +85,49 @@ Image RenderPicture(ViewerSession& session, const ViewerOptions& options,
     return frame.image;
 }
 
-// The section the --clip option asks for, its caps cut.
-SceneSection ClipSection(ViewerSession& session, const std::string& text) {
+// The section tool the options ask for (--clip, --slice, --iso, --iso-count), in use as the
+// scene's active tool, its geometry built. Throws ViewerError(kExitUsage) naming the option when
+// its value is bad or the scene does not allow the tool for the result.
+SceneSection OptionSection(ViewerSession& session, const ViewerOptions& options) {
     SceneSection section;
-    section.plane = session.ClipOptionPlane(text);
-    section.active = true;
-    session.scene->SetActiveTool(1);
+    const auto refuse = [](const std::string& option, const std::string& problem) {
+        throw ViewerError(kExitUsage, option + ": " + problem);
+    };
+    if (!options.clip.empty()) {
+        section.plane = session.ClipOptionPlane(options.clip);
+        section.active = true;
+        session.UseSectionTool(kToolClipping, options);
+    } else if (!options.slices.empty()) {
+        const std::string reason = session.ToolUnavailableReason(kToolSlicing);
+        if (!reason.empty()) refuse("--slice", reason);
+        for (const std::string& text : options.slices) {
+            std::string problem;
+            if (!ParseSlicePlanes(text, session.box, section.slices, problem)) {
+                refuse("--slice", problem);
+            }
+        }
+        session.UseSectionTool(kToolSlicing, options);
+    } else if (!options.isoValues.empty() || options.isoCount > 0) {
+        const std::string option = options.isoCount > 0 ? "--iso-count" : "--iso";
+        const std::string reason = session.ToolUnavailableReason(kToolIsoSurface);
+        if (!reason.empty()) refuse(option, reason);
+        if (!session.context.rangeValid) refuse(option, "the result has no value range");
+        std::string problem;
+        if (options.isoCount > 0) {
+            section.isoValues =
+                EvenIsoValues(options.isoCount, session.context.rangeMin, session.context.rangeMax);
+        } else if (!ParseIsoValues(options.isoValues, section.isoValues, problem)) {
+            refuse(option, problem);
+        }
+        for (double value : section.isoValues) {
+            if (value < session.rangeMin || value > session.rangeMax) {
+                Warn(option + ": " + FormatValue(value) + " lies outside the result's range " +
+                     FormatValue(session.rangeMin) + " .. " + FormatValue(session.rangeMax) +
+                     "; it has no surface");
+            }
+        }
+        session.UseSectionTool(kToolIsoSurface, options);
+    }
     BuildSceneSection(*session.scene, session.context, section);
     return section;
 }
@@ -154,6 +194,9 @@ void WriteAnimation(ViewerSession& session, const ViewerOptions& options,
 void RunViewer(const ViewerOptions& options, std::ostream& out, std::FILE* progressStream) {
     ViewerSession session(options, progressStream);
     StepTimes& progress = session.steps;
+    // The tool is in use before the report, so that its support flags are the scene's filtered
+    // ones.
+    const SceneSection section = OptionSection(session, options);
     if (!options.quiet && options.report) WriteSceneReport(out, session.Report(options.gpu));
 
     const ResultChoice& result = session.result;
@@ -177,9 +220,6 @@ void RunViewer(const ViewerOptions& options, std::ostream& out, std::FILE* progr
              ": no visible meshset of that item type has anything drawn; the whole model is "
              "framed");
     }
-
-    SceneSection section;
-    if (!options.clip.empty()) section = ClipSection(session, options.clip);
 
     TextRenderer text(ChooseFontFile(options.fontPath));
     if (options.legend && !text.Ready()) {

@@ -1,5 +1,6 @@
 #include "run/ViewerSession.h"
 
+#include "base/SectionTool.h"
 #include "base/ViewerError.h"
 #include "drawing/Legend.h"
 #include "drawing/MeshsetPainter.h"
@@ -9,6 +10,7 @@
 #include "input/GroupNaming.h"
 #include "input/ViewValues.h"
 #include "output/ProgressBar.h"
+#include "scene/SectionTools.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -319,8 +321,15 @@ void ViewerSession::Refresh() {
 }
 
 bool ViewerSession::ShowsResult() const {
+    // Slices and iso-surfaces show the result whatever the representation of the rest.
+    const int tool = scene->ActiveTool();
     for (const ViewerScene::Entry& entry : scene->Entries()) {
-        if (entry.meshset->GetVisibility() && corvane_view::ShowsResult(*entry.meshset, context)) {
+        if (!entry.meshset->GetVisibility()) continue;
+        if (corvane_view::ShowsResult(*entry.meshset, context)) return true;
+        if ((tool == kToolSlicing &&
+             ToolShowsResult(*entry.meshset, context, CorvaneDrawIt::FunctionSlicing)) ||
+            (tool == kToolIsoSurface &&
+             ToolShowsResult(*entry.meshset, context, CorvaneDrawIt::FunctionIsoSurface))) {
             return true;
         }
     }
@@ -360,13 +369,37 @@ std::string ViewerSession::AnimationUnavailableReason() const {
     return "";
 }
 
-std::string ViewerSession::ClippingUnavailableReason() {
-    const int tool = scene->ActiveTool();
-    scene->SetActiveTool(0);  // ask for clipping itself, not for the tool in use
-    const bool supported = scene->IsSupportClipping();
+void ViewerSession::UseSectionTool(int tool, const ViewerOptions& options) {
+    const auto outlined = [](int t) { return t == kToolSlicing || t == kToolIsoSurface; };
+    const bool wasOutlined = outlined(scene->ActiveTool());
     scene->SetActiveTool(tool);
+    if (!options.representationGiven && outlined(tool)) {
+        scene->SetAllMeshsetRepresentation(CorvaneDrawIt::RepresentationModelOutline);
+        DrawPointMeshsetsAsNodes(*scene);
+    } else if (wasOutlined && !outlined(tool)) {
+        SelectResult(options);
+    }
+    Refresh();
+}
+
+std::string ViewerSession::ToolUnavailableReason(int tool) {
+    const int active = scene->ActiveTool();
+    scene->SetActiveTool(kToolNone);  // ask for the tool itself, not for the one in use
+    const bool supported = tool == kToolClipping     ? scene->IsSupportClipping()
+                           : tool == kToolSlicing    ? scene->IsSupportSlicing()
+                           : tool == kToolIsoSurface ? scene->IsSupportIsoSurface()
+                                                     : false;
+    scene->SetActiveTool(active);
     if (supported) return "";
-    return "the scene does not allow clipping for the current result under this solver";
+    return std::string("the scene does not allow ") +
+           (tool == kToolClipping  ? "clipping"
+            : tool == kToolSlicing ? "slicing"
+                                   : "iso-surfaces") +
+           " for the current result under this solver";
+}
+
+std::string ViewerSession::ClippingUnavailableReason() {
+    return ToolUnavailableReason(kToolClipping);
 }
 
 bool ViewerSession::ClipPlane(const std::string& text, SectionPlane& plane, std::string& problem) {

@@ -65,6 +65,14 @@ public:
     void SetFillingAnimation(bool on);
     // Why the filling animation cannot run (no result, no range); empty when it can.
     std::string AnimationUnavailableReason() const;
+    // Puts a section tool (SectionTool.h) in use as the scene's active tool. Slicing and
+    // iso-surfaces show the rest of the model as the model outline unless the options name a
+    // representation; leaving them gives the options' representation back. Refreshes the range
+    // and whether the result is shown.
+    void UseSectionTool(int tool, const ViewerOptions& options);
+    // Why the scene does not allow a section tool (SectionTool.h) for the current result,
+    // whatever tool is in use; empty when it does.
+    std::string ToolUnavailableReason(int tool);
     // Why the scene does not allow a clipping plane now; empty when it does.
     std::string ClippingUnavailableReason();
     // A clipping plane as the user writes it (--clip, the script's clip). False, and why in

@@ -5,6 +5,7 @@
 #include "drawing/GlHeaders.h"
 #include "drawing/MeshsetPainter.h"
 #include "host/HostMeshDatabase.h"
+#include "scene/SectionTools.h"
 #include "scene/ViewerScene.h"
 
 #include <cmath>
@@ -14,6 +15,7 @@ namespace corvane_view {
 void BuildSceneSection(ViewerScene& scene, const DrawContext& context, SceneSection& section) {
     const std::vector<ViewerScene::Entry> entries = scene.Entries();
     section.caps.assign(entries.size(), SectionCap{});
+    BuildSectionTools(scene, context, section);
     if (!section.active) return;
     const HostMeshDatabase* database = context.database;
     const NodeLookup nodes = [database](unsigned int node) {
@@ -90,6 +92,8 @@ void DrawSectionCaps(ViewerScene& scene, const DrawContext& context, const Scene
 void DrawSceneContent(ViewerScene& scene, const DrawContext& context, const SceneSection& section,
                       bool gpu) {
     BeginFillingFront(context);
+    DrawBackend* tools = gpu ? context.gpu : context.immediate;
+    if (tools != nullptr) DrawSectionTools(scene, context, section, *tools);
     EnableSectionClip(section);
     scene.DrawAll(gpu);
     DisableSectionClip();
