@@ -89,6 +89,7 @@ struct ViewerOptions {
     std::vector<std::string> slices;  // slicing planes, as written (see SlicePlanes.h), each
     std::string isoValues;            // iso-surface values "V1,V2,..."; empty for none
     int isoCount = 0;                 // or this many values spread over the range
+    std::string deform;       // VIEW[:SCALE]: the nodes moved by a vector view; empty for none
     std::string animatePath;  // the filling animation: a GIF, or PNG files numbered from a name
     int animateFrames = 24;
 

@@ -403,6 +403,12 @@ void DeclareSectionAndAnimationOptions(CLI::App& app, ViewerOptions& o) {
                    "iso-surfaces at N values spread evenly over the result's range")
         ->type_name("N")
         ->transform(WholeNumber(1, kMaxIsoCount));
+    app.add_option("--deform", o.deform,
+                   "move every node by the node-based vector view VIEW (a displacement) times "
+                   "SCALE; without SCALE the largest displacement is drawn as a tenth of the "
+                   "model's size, and the report says the scale")
+        ->type_name("VIEW[:SCALE]")
+        ->check(NonEmpty("the view is empty"));
     app.add_option("--animate", o.animatePath,
                    "write the filling animation instead of the picture: FILE.gif, or numbered "
                    "PNG files FILE-000.png, FILE-001.png ... for FILE.png")

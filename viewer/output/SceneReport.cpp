@@ -127,6 +127,7 @@ void WriteSceneReport(std::ostream& out, const ReportInput& input) {
     } else {
         out << "none\n";
     }
+    if (!input.deformation.empty()) out << "Deformed   by " << input.deformation << "\n";
 
     out << "Meshsets by item type\n";
     int lastCode = -1;

@@ -5,6 +5,7 @@
 #include "drawing/Legend.h"
 #include "drawing/MeshsetPainter.h"
 #include "host/ItemTypeNames.h"
+#include "input/Deformation.h"
 #include "input/FillingTime.h"
 #include "input/GmshLoader.h"
 #include "input/GroupNaming.h"
@@ -231,6 +232,14 @@ ViewerSession::ViewerSession(const ViewerOptions& options, std::FILE* progressSt
     gmsh = std::make_unique<GmshSession>();
     model = LoadModel(*gmsh, request, steps);
     result = ChooseResult(options, model.warnings);
+    if (!options.deform.empty()) {
+        DeformRequest request;
+        std::string problem;
+        if (!ParseDeformRequest(options.deform, request, problem)) {
+            throw ViewerError(kExitUsage, "--deform: " + problem);
+        }
+        deformation = DeformModel(*gmsh, model, request).Describe();
+    }
     // gmsh's own copy of the model is not needed any more, unless other views are to be read
     // later (the window): it is released on a thread of its own while the database and the
     // scene are built, and its memory handed back.
@@ -343,6 +352,7 @@ ReportInput ViewerSession::Report(bool gpu) {
     report.scene = scene.get();
     report.result = &result;
     report.gpu = gpu;
+    report.deformation = deformation;
     report.box = box;
     report.boxFound = boxFound;
     report.rangeFound = rangeFound;

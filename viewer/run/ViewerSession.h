@@ -97,7 +97,8 @@ public:
     bool boxFound = false;
     bool rangeFound = false;
     double rangeMin = 0.0, rangeMax = 0.0;
-    std::string renderer;  // the OpenGL renderer of the last offscreen picture
+    std::string renderer;     // the OpenGL renderer of the last offscreen picture
+    std::string deformation;  // how --deform moved the nodes; empty for the model as it is
 
 private:
     std::unique_ptr<FillingTime> computed;  // the computed filling time, once asked for

@@ -12,6 +12,8 @@
 //   block-plain.msh     the block without views
 //   block-steps.msh     the block with a node-based view "Growing" of three time steps: at step
 //                       s each node's value is (s + 1) z
+//   block-vectors.msh   the block with "Height" and a node-based vector view "Displacement",
+//                       (0, 0, x / 4) at each node: a shear that lifts the end x = 40 by 10
 //   no-groups.msh       a meshed block without physical groups
 //   unknown-group.msh   a block whose physical group is named "Banana"
 //   shell-quads.msh     a quadrangle shell surface, physical group "Plastic"
@@ -117,6 +119,19 @@ int AddElementNodeView() {
     return view;
 }
 
+int AddDisplacementView() {
+    std::vector<std::size_t> tags;
+    std::vector<double> coordinates, parametric;
+    gmsh::model::mesh::getNodes(tags, coordinates, parametric, -1, -1, false, false);
+    std::vector<double> values;
+    for (std::size_t i = 0; i < tags.size(); ++i) {
+        values.insert(values.end(), {0.0, 0.0, coordinates[3 * i] / 4.0});
+    }
+    const int view = gmsh::view::add("Displacement");
+    gmsh::view::addHomogeneousModelData(view, 0, "block", "NodeData", tags, values, 0.0, 3);
+    return view;
+}
+
 void AddNamedGroup(int dim, const std::vector<int>& tags, const char* name) {
     const int group = gmsh::model::addPhysicalGroup(dim, tags);
     gmsh::model::setPhysicalName(dim, group, name);
@@ -158,6 +173,9 @@ int main(int argc, char** argv) {
         gmsh::view::write(constant, dir + "block-views.msh", true);
         gmsh::write(dir + "block-steps.msh");
         gmsh::view::write(AddSteppedView("Growing", 3), dir + "block-steps.msh", true);
+        gmsh::write(dir + "block-vectors.msh");
+        gmsh::view::write(height, dir + "block-vectors.msh", true);
+        gmsh::view::write(AddDisplacementView(), dir + "block-vectors.msh", true);
 
         MakeBlock(nullptr);
         gmsh::write(dir + "no-groups.msh");
