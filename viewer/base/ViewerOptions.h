@@ -89,6 +89,12 @@ struct ViewerOptions {
     std::vector<std::string> slices;  // slicing planes, as written (see SlicePlanes.h), each
     std::string isoValues;            // iso-surface values "V1,V2,..."; empty for none
     int isoCount = 0;                 // or this many values spread over the range
+    // A vector view: the component shown, and the arrows at the nodes (the longest as
+    // arrowLength of the model's size, at most arrowCount of them).
+    CorvaneDrawIt::eVectroComponent vectorComponent = CorvaneDrawIt::VectorComponentMagnitude;
+    bool arrows = false;
+    double arrowLength = 0.08;
+    int arrowCount = 2000;
     std::string deform;       // VIEW[:SCALE]: the nodes moved by a vector view; empty for none
     std::string animatePath;  // the filling animation: a GIF, or PNG files numbered from a name
     int animateFrames = 24;

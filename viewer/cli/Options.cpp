@@ -295,6 +295,24 @@ void DeclareDisplayOptions(CLI::App& app, ViewerOptions& o) {
            "fix the colour map's range, e.g. to compare steps; by default the shown values' own")
         ->type_name("MIN:MAX")
         ->trigger_on_parse();
+    app.add_option("--component", o.vectorComponent,
+                   "the component of a vector view shown: magnitude, x, y or z (handed to every "
+                   "meshset through the scene)")
+        ->type_name("NAME")
+        ->transform(OneOf(kComponentNames))
+        ->default_str(NameOf(o.vectorComponent, kComponentNames));
+    app.add_flag("--arrows", o.arrows,
+                 "draw a vector view's arrows at the visible surface's nodes, coloured by "
+                 "magnitude");
+    app.add_option("--arrow-length", o.arrowLength,
+                   "the longest arrow as this fraction of the model's size")
+        ->type_name("F")
+        ->check(CLI::Range(1e-4, 10.0))
+        ->capture_default_str();
+    app.add_option("--arrow-count", o.arrowCount, "the most arrows drawn (nodes thinned evenly)")
+        ->type_name("N")
+        ->transform(WholeNumber(1, 1000000))
+        ->capture_default_str();
     app.add_option("--lighting", o.lighting,
                    "lit: every face lit softly; flat: result faces unlit, in exactly the legend's "
                    "colours; off: nothing lit")

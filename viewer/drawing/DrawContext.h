@@ -8,7 +8,11 @@
 #include "drawing/ColorMap.h"
 #include "drawing/DrawBatch.h"
 
+#include <CorvaneDrawIt/Enumerations.h>
+
 #include <glm/vec3.hpp>
+
+#include <vector>
 
 namespace corvane_view {
 
@@ -35,6 +39,15 @@ struct DrawContext {
     // only where it is at most the time; the colour-map texture is cut there (alpha 0 above).
     bool animating = false;
     double animationTime = 0.0;
+    // A vector result: its vectors (x, y, z of node handle h at 3 (h - 1), NaN for none), the
+    // component shown, and the arrows drawn at the visible meshsets' nodes: the longest as
+    // arrowLength of the model's size, at most arrowCount of them. Null for a scalar result.
+    const std::vector<double>* vectors = nullptr;
+    CorvaneDrawIt::eVectroComponent vectorComponent = CorvaneDrawIt::VectorComponentMagnitude;
+    bool arrows = false;
+    double arrowLength = 0.08;
+    int arrowCount = 2000;
+    double modelSize = 1.0;  // the diagonal of the scene's box
 };
 
 }  // namespace corvane_view

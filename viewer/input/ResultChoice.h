@@ -15,7 +15,10 @@ constexpr double kNoValue = 1e12;
 struct ResultChoice {
     bool active = false;
     std::vector<double> values;  // value of node handle h at h - 1
-    int viewIndex = -1;          // the post-processing view the values come from, -1 for none
+    // A vector view's vectors (x, y, z of node handle h at 3 (h - 1), NaN for none); the
+    // meshsets write the chosen component into values. Empty for a scalar result.
+    std::vector<double> vectors;
+    int viewIndex = -1;  // the post-processing view the values come from, -1 for none
     int analysisCode = 0;
     int resultCode = 0;
     std::string title;   // for the legend: "Filling time [s]"

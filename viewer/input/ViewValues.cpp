@@ -18,17 +18,23 @@ double Magnitude(const double* v, int components) {
 
 // Sums of the values given to each node, for averaging.
 struct NodeSums {
-    explicit NodeSums(std::size_t nodes) : sum(nodes, 0.0), count(nodes, 0) {}
-    void Add(unsigned int handle, double value, std::size_t& nonFinite) {
+    NodeSums(std::size_t nodes, int components)
+        : sum(nodes, 0.0), count(nodes, 0), vectorSum(components == 3 ? 3 * nodes : 0, 0.0) {}
+    void Add(unsigned int handle, const double* v, int components, std::size_t& nonFinite) {
+        const double value = Magnitude(v, components);
         if (!std::isfinite(value)) {
             ++nonFinite;
             return;
         }
         sum[handle - 1] += value;
         ++count[handle - 1];
+        if (!vectorSum.empty()) {
+            for (int k = 0; k < 3; ++k) vectorSum[3 * (handle - 1) + k] += v[k];
+        }
     }
     std::vector<double> sum;
     std::vector<unsigned int> count;
+    std::vector<double> vectorSum;  // x, y, z per node, for vector views
 };
 
 // Where each element's nodes are: the element's type block and its place in it.
@@ -91,7 +97,7 @@ ViewValues ReadViewValues(GmshSession& session, const MeshModel& model, const Me
                                           "can be shown");
     }
     const NodeTagIndex index(model.nodeTags);
-    NodeSums sums(model.NodeCount());
+    NodeSums sums(model.NodeCount(), components);
     if (dataType == "NodeData") {
         result.how = "node values";
         if (data.size() != tags.size() * components) {
@@ -108,7 +114,7 @@ ViewValues ReadViewValues(GmshSession& session, const MeshModel& model, const Me
                                       (handle == 0 ? ", which the mesh does not have" : " twice"));
             }
             seen[handle - 1] = true;
-            sums.Add(handle, Magnitude(&data[i * components], components), result.nonFinite);
+            sums.Add(handle, &data[i * components], components, result.nonFinite);
         }
     } else {
         const bool perNode = dataType == "ElementNodeData";
@@ -133,16 +139,20 @@ ViewValues ReadViewValues(GmshSession& session, const MeshModel& model, const Me
             for (int n = 0; n < nodeCount; ++n) {
                 const unsigned int handle = index.HandleOf(nodes[n]);
                 const double* v = &data[offset + (perNode ? n * components : 0)];
-                if (handle != 0) sums.Add(handle, Magnitude(v, components), result.nonFinite);
+                if (handle != 0) sums.Add(handle, v, components, result.nonFinite);
             }
             offset += numbers;
         }
     }
     result.values.assign(model.NodeCount(), kNoValue);
+    if (components == 3) result.vectors.assign(3 * model.NodeCount(), std::nan(""));
     for (std::size_t h = 0; h < result.values.size(); ++h) {
         if (sums.count[h] == 0) continue;
         result.values[h] = sums.sum[h] / sums.count[h];
         ++result.valuedNodes;
+        for (std::size_t k = 0; k < result.vectors.size() / result.values.size(); ++k) {
+            result.vectors[3 * h + k] = sums.vectorSum[3 * h + k] / sums.count[h];
+        }
     }
     return result;
 }

@@ -1,7 +1,8 @@
 // Reads the values of a post-processing view at one step as one value per node handle. Node
 // views give their values as they are; element views (ElementData, ElementNodeData) are
 // averaged to the nodes of the elements that carry them. Nodes without a value, and values
-// that are not finite numbers, become kNoValue. A vector view is shown by its magnitude.
+// that are not finite numbers, become kNoValue. A vector view gives its magnitude as the
+// values, and its vectors beside them.
 #ifndef CORVANE_VIEW_VIEW_VALUES_H
 #define CORVANE_VIEW_VIEW_VALUES_H
 
@@ -20,6 +21,9 @@ struct ViewValues {
     std::size_t valuedNodes = 0;
     std::size_t nonFinite = 0;  // NaN and infinite values the file holds, left out
     std::string how;            // "node values", "element values averaged to the nodes", ...
+    // A vector view's vectors, averaged per component like the values: x, y, z of node handle h
+    // at 3 (h - 1), NaN where the node has none. Empty for a scalar view.
+    std::vector<double> vectors;
 };
 
 // Throws ViewerError(kExitUsage) when the step does not exist, and ViewerError(kExitInput) when

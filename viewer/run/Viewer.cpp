@@ -34,6 +34,9 @@ std::vector<std::string> Caption(const ViewerOptions& options, const MeshModel& 
                                  const ResultChoice& result, bool shown) {
     std::vector<std::string> parts = {model.sourceName};
     if (shown) parts.push_back(result.title + (result.step.empty() ? "" : ", " + result.step));
+    if (!options.slices.empty()) parts.push_back("slices");
+    if (!options.isoValues.empty() || options.isoCount > 0) parts.push_back("iso-surfaces");
+    if (!options.deform.empty()) parts.push_back("deformed");
     parts.push_back(options.representationGiven ? RepresentationName(options.representation)
                                                 : "default representation");
     parts.push_back(options.view + " view");

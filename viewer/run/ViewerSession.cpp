@@ -1,6 +1,7 @@
 #include "run/ViewerSession.h"
 
 #include "base/SectionTool.h"
+#include "base/SettingNames.h"
 #include "base/ViewerError.h"
 #include "drawing/Legend.h"
 #include "drawing/MeshsetPainter.h"
@@ -172,8 +173,13 @@ ResultChoice ViewerSession::ChooseResult(const ViewerOptions& options,
         const MeshView& view = model.views[index];
         ViewValues read = ReadViewValues(*gmsh, model, view, options.resultStep);
         choice.values = std::move(read.values);
+        choice.vectors = std::move(read.vectors);
         choice.viewIndex = index;
         choice.title = view.name.empty() ? "View " + std::to_string(index) : view.name;
+        if (!choice.vectors.empty()) {
+            choice.title +=
+                std::string(" (") + NameOf(options.vectorComponent, kComponentNames) + ")";
+        }
         choice.source = "view " + std::to_string(index) + ", step " +
                         std::to_string(options.resultStep) + ", " + read.how + ", " +
                         std::to_string(read.valuedNodes) + " of " +
@@ -289,6 +295,7 @@ ViewerSession::ViewerSession(const ViewerOptions& options, std::FILE* progressSt
 
     release.Wait();
     steps.Begin("Selecting result");
+    ChooseVectorComponent(options);
     if (result.active) {
         scene->SetCurrentAnalysisResult(1, result.analysisCode, result.resultCode, 0,
                                         &result.values, false);
@@ -299,7 +306,18 @@ ViewerSession::ViewerSession(const ViewerOptions& options, std::FILE* progressSt
     steps.End();
 }
 
+void ViewerSession::ChooseVectorComponent(const ViewerOptions& options) {
+    context.vectors = result.active && !result.vectors.empty() ? &result.vectors : nullptr;
+    context.vectorComponent = options.vectorComponent;
+    context.arrows = options.arrows;
+    context.arrowLength = options.arrowLength;
+    context.arrowCount = options.arrowCount;
+    if (context.vectors != nullptr)
+        scene->SetVectorComponent(&result.values, options.vectorComponent);
+}
+
 void ViewerSession::SelectResult(const ViewerOptions& options) {
+    ChooseVectorComponent(options);
     if (result.active) {
         scene->SetCurrentAnalysisResult(1, result.analysisCode, result.resultCode, 0,
                                         &result.values, false);
@@ -327,6 +345,7 @@ void ViewerSession::Refresh() {
         context.rangeMax = givenMax;
     }
     context.resultShown = ShowsResult();
+    context.modelSize = boxFound ? glm::length(box.max - box.min) : 1.0;
 }
 
 bool ViewerSession::ShowsResult() const {

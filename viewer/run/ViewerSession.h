@@ -101,6 +101,11 @@ public:
     std::string deformation;  // how --deform moved the nodes; empty for the model as it is
 
 private:
+    // A vector result: the meshsets write the component shown into the values (the scene's
+    // SetVectorComponent hook) before the result is bound, so that the range is of those; the
+    // arrows' settings go to the drawing context.
+    void ChooseVectorComponent(const ViewerOptions& options);
+
     std::unique_ptr<FillingTime> computed;  // the computed filling time, once asked for
     bool rangeGiven = false;                // --range: the colours span it
     double givenMin = 0.0, givenMax = 0.0;

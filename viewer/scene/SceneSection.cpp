@@ -5,6 +5,7 @@
 #include "drawing/GlHeaders.h"
 #include "drawing/MeshsetPainter.h"
 #include "host/HostMeshDatabase.h"
+#include "scene/SceneArrows.h"
 #include "scene/SectionTools.h"
 #include "scene/ViewerScene.h"
 
@@ -99,6 +100,7 @@ void DrawSceneContent(ViewerScene& scene, const DrawContext& context, const Scen
     DisableSectionClip();
     DrawBackend* backend = gpu ? context.gpu : context.immediate;
     if (backend != nullptr) DrawSectionCaps(scene, context, section, *backend);
+    if (backend != nullptr) DrawSceneArrows(scene, context, *backend);
     EndFillingFront();
 }
 

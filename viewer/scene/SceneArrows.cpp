@@ -1,0 +1,58 @@
+#include "scene/SceneArrows.h"
+
+#include "drawing/MeshsetPainter.h"
+#include "drawing/VectorField.h"
+#include "host/HostMeshDatabase.h"
+#include "scene/ViewerScene.h"
+
+#include <algorithm>
+
+namespace corvane_view {
+namespace {
+
+constexpr float kShaftWidth = 1.5f;  // of the picture's line width
+
+}  // namespace
+
+std::vector<unsigned int> ArrowNodes(const ViewerScene& scene) {
+    std::vector<unsigned int> nodes;
+    for (const ViewerScene::Entry& entry : scene.Entries()) {
+        if (!entry.meshset->GetVisibility()) continue;
+        const MeshsetDrawData& data = entry.ops->drawData(entry.meshset);
+        const std::vector<unsigned int>& surface = data.surface.surfaceNodes;
+        nodes.insert(nodes.end(), surface.begin(), surface.end());
+        for (const std::vector<unsigned int>* more : {data.points, data.lines}) {
+            if (more != nullptr) nodes.insert(nodes.end(), more->begin(), more->end());
+        }
+    }
+    std::sort(nodes.begin(), nodes.end());
+    nodes.erase(std::unique(nodes.begin(), nodes.end()), nodes.end());
+    return nodes;
+}
+
+void DrawSceneArrows(const ViewerScene& scene, const DrawContext& context, DrawBackend& backend) {
+    if (!context.arrows || context.vectors == nullptr || context.database == nullptr) return;
+    const std::vector<double>& vectors = *context.vectors;
+    const double scale = ArrowScale(vectors, context);
+    if (!(scale > 0.0)) return;
+    const std::vector<unsigned int> nodes = ArrowNodes(scene);
+    const std::size_t most = static_cast<std::size_t>(std::max(context.arrowCount, 1));
+    const std::size_t stride = (nodes.size() + most - 1) / most;
+    const HostMeshDatabase* database = context.database;
+    const NodeLookup lookup = [database](unsigned int node) {
+        return database->NodeCoordinates(node);
+    };
+    DrawBatch shafts, heads;
+    shafts.mode = BatchMode::Lines;
+    shafts.lit = false;
+    shafts.size = kShaftWidth * context.lineWidth;
+    heads.lit = context.lighting == Lighting::Lit;
+    const bool mapped =
+        context.vectorComponent == CorvaneDrawIt::VectorComponentMagnitude && context.rangeValid;
+    heads.textured = mapped;
+    AppendArrows(nodes, stride, lookup, vectors, scale, context, shafts, heads);
+    backend.Draw(shafts);
+    backend.Draw(heads);
+}
+
+}  // namespace corvane_view
