@@ -4,10 +4,8 @@
 #include "base/SettingNames.h"
 #include "base/ViewerError.h"
 #include "drawing/FontChoice.h"
-#include "drawing/IsoSurface.h"
 #include "drawing/Legend.h"
 #include "drawing/MeshsetPainter.h"
-#include "drawing/SlicePlanes.h"
 #include "drawing/TextRenderer.h"
 #include "host/ItemTypeNames.h"
 #include "output/FrameRenderer.h"
@@ -15,6 +13,7 @@
 #include "output/PngFile.h"
 #include "output/ProgressBar.h"
 #include "output/SceneReport.h"
+#include "run/SectionChoice.h"
 #include "run/ViewerSession.h"
 #include "scene/SceneSection.h"
 #include "scene/ViewerScene.h"
@@ -101,34 +100,20 @@ SceneSection OptionSection(ViewerSession& session, const ViewerOptions& options)
         section.active = true;
         session.UseSectionTool(kToolClipping, options);
     } else if (!options.slices.empty()) {
-        const std::string reason = session.ToolUnavailableReason(kToolSlicing);
-        if (!reason.empty()) refuse("--slice", reason);
-        for (const std::string& text : options.slices) {
-            std::string problem;
-            if (!ParseSlicePlanes(text, session.box, section.slices, problem)) {
-                refuse("--slice", problem);
-            }
+        std::string problem;
+        if (!ChooseSlicePlanes(session, options.slices, section.slices, problem)) {
+            refuse("--slice", problem);
         }
         session.UseSectionTool(kToolSlicing, options);
     } else if (!options.isoValues.empty() || options.isoCount > 0) {
         const std::string option = options.isoCount > 0 ? "--iso-count" : "--iso";
-        const std::string reason = session.ToolUnavailableReason(kToolIsoSurface);
-        if (!reason.empty()) refuse(option, reason);
-        if (!session.context.rangeValid) refuse(option, "the result has no value range");
         std::string problem;
-        if (options.isoCount > 0) {
-            section.isoValues =
-                EvenIsoValues(options.isoCount, session.context.rangeMin, session.context.rangeMax);
-        } else if (!ParseIsoValues(options.isoValues, section.isoValues, problem)) {
+        std::vector<std::string> warnings;
+        if (!ChooseIsoValues(session, options.isoValues, options.isoCount, section.isoValues,
+                             warnings, problem)) {
             refuse(option, problem);
         }
-        for (double value : section.isoValues) {
-            if (value < session.rangeMin || value > session.rangeMax) {
-                Warn(option + ": " + FormatValue(value) + " lies outside the result's range " +
-                     FormatValue(session.rangeMin) + " .. " + FormatValue(session.rangeMax) +
-                     "; it has no surface");
-            }
-        }
+        for (const std::string& warning : warnings) Warn(option + ": " + warning);
         session.UseSectionTool(kToolIsoSurface, options);
     }
     BuildSceneSection(*session.scene, session.context, section);

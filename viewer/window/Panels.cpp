@@ -5,6 +5,7 @@
 #include "drawing/Legend.h"
 #include "host/ItemTypeNames.h"
 #include "window/LiveSettings.h"
+#include "window/ToolPanels.h"
 #include "window/WindowState.h"
 
 #include <imgui.h>
@@ -290,13 +291,7 @@ void SectionPanel(WindowState& state) {
     if (ImGui::Checkbox("clip with a plane", &on)) state.SetSection(on);
     ImGui::EndDisabled();
     if (!reason.empty()) ImGui::TextWrapped("Clipping is off: %s.", reason.c_str());
-    ViewerScene& scene = *state.session.scene;
-    const int tool = scene.ActiveTool();
-    scene.SetActiveTool(0);  // what the result allows, whatever tool is in use
-    const bool slicing = scene.IsSupportSlicing(), isoSurface = scene.IsSupportIsoSurface();
-    scene.SetActiveTool(tool);
-    ImGui::TextWrapped("Slicing: %s; iso-surfaces: %s (neither is built here).",
-                       slicing ? "allowed" : "not allowed", isoSurface ? "allowed" : "not allowed");
+    SlicingAndIsoControls(state);
     if (!state.section.active) return;
     const BoundingBox& box = state.session.box;
     static const char* kAxes[] = {"x", "y", "z", "free"};

@@ -20,6 +20,8 @@ enum class ScriptVerb {
     Hide,        // hide LIST: item types hidden
     Pick,        // pick X Y: print what lies under the pixel (from the top left)
     Clip,        // clip AXIS:POSITION | clip X,Y,Z:NX,NY,NZ | clip off
+    Slice,       // slice PLANES | slice off: slicing, the planes as --slice writes them
+    Iso,         // iso V1,V2,... | iso #N | iso off: iso-surfaces at values, or N spread
     Animate,     // animate on|off
     Time,        // time VALUE | time P%: the filling time shown by the animation
     Step,        // step [N]: the melt front N of its steps on, or the view's time step N on

@@ -42,6 +42,9 @@ public:
     void RunScript(const std::vector<ScriptCommand>& commands, const std::string& fileName);
 
 private:
+    // --slice, --iso or --iso-count: the window opens with the tool in use; a tool the scene
+    // refuses stops with ViewerError(kExitUsage) naming the option, as offscreen.
+    void OpenWithSectionTool();
     std::vector<const double*> VisiblePoints() const;
     double Aspect() const;
     int ViewWidth() const;
