@@ -63,7 +63,12 @@ struct MeshView {
     int stepCount = 0;
     int componentCount = 0;
     std::size_t valueCount = 0;  // entities with a value in the first step
+    // A list-based view placed in the model: the node handle of each of its elements' nodes, in
+    // the order of its data (welded nodes repeat a handle); empty when it is not placed.
+    std::vector<unsigned int> listNodes;
     bool NodeBased() const { return dataType == "NodeData"; }
+    // Its values can be shown: values on the mesh, or a list-based view placed in the model.
+    bool Selectable() const { return ModelBased() || !listNodes.empty(); }
     // Values attached to the mesh's nodes or elements, which the viewer can show (not list-based
     // views, nor values at Gauss points).
     bool ModelBased() const {

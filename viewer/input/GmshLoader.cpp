@@ -2,6 +2,7 @@
 
 #include "base/ViewerError.h"
 #include "host/ItemTypeNames.h"
+#include "input/ListView.h"
 #include "input/NodeTagIndex.h"
 
 #include <gmsh.h>
@@ -264,6 +265,21 @@ void ListViews(GmshSession& session, MeshModel& model) {
     }
 }
 
+// The list view asked for, or the first with elements when none is on the mesh.
+void PlaceRequestedListView(GmshSession& session, int listView, MeshModel& model) {
+    if (listView >= 0 && listView < static_cast<int>(model.views.size())) {
+        PlaceListView(session, model, model.views[listView]);
+        return;
+    }
+    if (listView != kAutomaticListView) return;
+    for (const MeshView& view : model.views) {
+        if (view.ModelBased()) return;
+    }
+    for (MeshView& view : model.views) {
+        if (PlaceListView(session, model, view)) return;
+    }
+}
+
 }  // namespace
 
 MeshModel LoadModel(GmshSession& session, const LoadRequest& request, ProgressSink& progress) {
@@ -285,9 +301,10 @@ MeshModel LoadModel(GmshSession& session, const LoadRequest& request, ProgressSi
         int dim = -1;
         session.Run("cannot read '" + request.path + "'",
                     [&] { dim = gmsh::model::getDimension(); });
-        if (dim < 1) {
-            std::vector<int> views;
-            session.Try([&] { gmsh::view::getTags(views); });
+        std::vector<int> views;
+        session.Try([&] { gmsh::view::getTags(views); });
+        // Views without a mesh may carry their own elements (list-based views).
+        if (dim < 1 && (views.empty() || request.listView == kNoListView)) {
             throw ViewerError(
                 kExitInput,
                 "'" + request.path +
@@ -296,9 +313,11 @@ MeshModel LoadModel(GmshSession& session, const LoadRequest& request, ProgressSi
                                    : "; its " + std::to_string(views.size()) +
                                          " post-processing view(s) are not attached to a mesh"));
         }
-        progress.Begin("Meshing");
-        session.Run("cannot mesh '" + request.path + "'",
-                    [&] { gmsh::model::mesh::generate(dim); });
+        if (dim >= 1) {
+            progress.Begin("Meshing");
+            session.Run("cannot mesh '" + request.path + "'",
+                        [&] { gmsh::model::mesh::generate(dim); });
+        }
     }
     for (std::size_t m = 0; m < request.merges.size(); ++m) {
         progress.Begin("Merging");
@@ -315,6 +334,7 @@ MeshModel LoadModel(GmshSession& session, const LoadRequest& request, ProgressSi
     session.Run("cannot read the elements of '" + request.path + "'",
                 [&] { ReadGroups(request.naming, index, model, progress); });
     ListViews(session, model);
+    PlaceRequestedListView(session, request.listView, model);
     progress.End();
 
     std::size_t drawable = 0;

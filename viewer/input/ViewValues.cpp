@@ -1,6 +1,7 @@
 #include "input/ViewValues.h"
 
 #include "base/ViewerError.h"
+#include "input/ListView.h"
 #include "input/NodeTagIndex.h"
 #include "input/ResultChoice.h"
 
@@ -69,6 +70,7 @@ struct ElementNodes {
 ViewValues ReadViewValues(GmshSession& session, const MeshModel& model, const MeshView& view,
                           int step) {
     const std::string name = "view " + std::to_string(view.index) + " '" + view.name + "'";
+    if (!view.listNodes.empty()) return ReadListViewValues(session, model, view, step);
     if (!view.ModelBased()) {
         throw ViewerError(kExitInput, name + " holds " +
                                           (view.dataType == "List" ? std::string("list-based data")

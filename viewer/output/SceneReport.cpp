@@ -54,11 +54,14 @@ void WriteViews(std::ostream& out, const MeshModel& model) {
     for (const MeshView& view : model.views) {
         out << (view.index == 0 ? "" : "\n           ") << view.index << " '" << view.name << "' "
             << view.dataType << ", " << view.stepCount << " step(s)";
-        if (view.ModelBased()) {
+        if (!view.listNodes.empty()) {
+            out << ", list-based, placed with nodes of its own";
+        } else if (view.ModelBased()) {
             out << ", " << view.valueCount << (view.NodeBased() ? " node" : " element")
                 << " values";
         } else {
-            out << " (not selectable: not values at the mesh's nodes or elements)";
+            out << " (not selectable: not values at the mesh's nodes or elements, nor the list "
+                   "view placed)";
         }
     }
     out << "\n";

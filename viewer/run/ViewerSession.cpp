@@ -151,7 +151,7 @@ ResultChoice ViewerSession::ChooseResult(const ViewerOptions& options,
     if (source == ResultSource::Automatic) {
         source = sample ? ResultSource::Computed : ResultSource::None;
         for (const MeshView& view : model.views) {
-            if (!sample && view.ModelBased()) {
+            if (!sample && view.Selectable()) {
                 source = ResultSource::View;
                 index = view.index;
                 break;
@@ -233,6 +233,9 @@ ViewerSession::ViewerSession(const ViewerOptions& options, std::FILE* progressSt
         AddGroupMapping(request.naming, mapping, "--group");
     }
     request.naming.strict = options.strictGroups;
+    request.listView = options.resultSource == ResultSource::View        ? options.resultView
+                       : options.resultSource == ResultSource::Automatic ? kAutomaticListView
+                                                                         : kNoListView;
     for (const std::string& warning : options.warnings) Warn(warning);
 
     gmsh = std::make_unique<GmshSession>();
