@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Draws every .geo of gmsh's tutorials and demos (Debian's gmsh-doc) with corvane-view, with
-its defaults, and writes a Markdown table of the outcomes: a picture that shows the model, or the
-one error line that says why not. Exits 1 when a run crashed, timed out or drew a blank picture.
+"""Draws every .geo, .pos and .msh of gmsh's tutorials and demos (Debian's gmsh-doc) with
+corvane-view, with its defaults, and writes a Markdown table of the outcomes: a picture that shows
+the model (and which view it shows as the result), or the one error line that says why not.
+Exits 1 when a run crashed, timed out or drew a blank picture.
 
 Usage: survey.py VIEWER WORK_DIR [--order2 NAME ...] [--only NAME ...] [--timeout S]
   e.g. viewer/tests/gmsh-doc/survey.py build/viewer/corvane-view /tmp/survey \
@@ -103,7 +104,7 @@ def wrap_order2(folder, name):
 def run(viewer, model, picture, timeout):
     start = time.time()
     try:
-        done = subprocess.run([viewer, model, "-o", picture, "--size", "320x240", "--no-report"],
+        done = subprocess.run([viewer, model, "-o", picture, "--size", "320x240"],
                               cwd=os.path.dirname(model), capture_output=True, text=True,
                               timeout=timeout)
     except subprocess.TimeoutExpired:
@@ -117,8 +118,12 @@ def run(viewer, model, picture, timeout):
     fraction = model_fraction(picture)
     if fraction < 0.002:
         return "blank", "the picture shows nothing", seconds
-    note = "; ".join(w.replace("corvane-view: warning: ", "") for w in warnings)
-    return "picture", note, seconds
+    notes = [w.replace("corvane-view: warning: ", "") for w in warnings]
+    for line in done.stdout.splitlines():
+        if line.startswith("Result     ") and "(view " in line:
+            title, view = line[len("Result     "):].split(" (view ", 1)
+            notes.insert(0, "shows view %s '%s'" % (view.split(",")[0], title))
+    return "picture", "; ".join(notes), seconds
 
 
 def main():
@@ -137,7 +142,7 @@ def main():
         target = os.path.join(work, folder)
         copy_tree(source, target)
         for name in sorted(os.listdir(target)):
-            if not name.endswith(".geo") or name.endswith("-order2.geo"):
+            if not name.endswith((".geo", ".pos", ".msh")) or name.endswith("-order2.geo"):
                 continue
             label = folder + "/" + name
             if args.only and name not in args.only and label not in args.only:
