@@ -41,6 +41,8 @@ struct MeshGroup {
     int physicalTag = -1;  // gmsh physical tag, -1 for the whole model
     // Corner node handles of the group's elements by shape, cornerCount per element.
     std::array<std::vector<unsigned int>, kShapeCount> corners;
+    // The file's element tag of each of those elements, by shape, in the same order.
+    std::array<std::vector<std::size_t>, kShapeCount> elementTags;
     // Node handles of the group's point elements, ascending and unique: a node meshset.
     std::vector<unsigned int> points;
     // Line segments of the group's 1D elements, two node handles each (a 3-node line gives

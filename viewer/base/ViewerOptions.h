@@ -95,7 +95,8 @@ struct ViewerOptions {
     bool arrows = false;
     double arrowLength = 0.08;
     int arrowCount = 2000;
-    std::string deform;       // VIEW[:SCALE]: the nodes moved by a vector view; empty for none
+    bool averageElements = false;  // ElementData averaged to the nodes, not drawn per element
+    std::string deform;            // VIEW[:SCALE]: the nodes moved by a vector view; empty for none
     std::string animatePath;  // the filling animation: a GIF, or PNG files numbered from a name
     int animateFrames = 24;
 

@@ -295,6 +295,8 @@ void DeclareDisplayOptions(CLI::App& app, ViewerOptions& o) {
            "fix the colour map's range, e.g. to compare steps; by default the shown values' own")
         ->type_name("MIN:MAX")
         ->trigger_on_parse();
+    app.add_flag("--average-elements", o.averageElements,
+                 "draw an ElementData view averaged to the nodes, not constant on each element");
     app.add_option("--component", o.vectorComponent,
                    "the component of a vector view shown: magnitude, x, y or z (handed to every "
                    "meshset through the scene)")

@@ -120,6 +120,7 @@ void AppendElements(const NodeTagIndex& index, int dim, int entityTag, MeshGroup
                 continue;
             }
             for (int c = 0; c < cornerCount; ++c) corners.push_back(index.HandleOf(nodes[c]));
+            group.elementTags[kind.shape].push_back(elementTags[t][e]);
         }
     }
     std::sort(group.points.begin(), group.points.end());

@@ -2,6 +2,9 @@
 #ifndef CORVANE_VIEW_RESULT_CHOICE_H
 #define CORVANE_VIEW_RESULT_CHOICE_H
 
+#include "base/MeshModel.h"
+
+#include <array>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,9 @@ struct ResultChoice {
     // A vector view's vectors (x, y, z of node handle h at 3 (h - 1), NaN for none); the
     // meshsets write the chosen component into values. Empty for a scalar result.
     std::vector<double> vectors;
+    // An element result: each element's value, per model group and shape (ViewValues); empty
+    // when the result is per node or the elements are averaged to the nodes.
+    std::vector<std::array<std::vector<double>, kShapeCount>> elementValues;
     int viewIndex = -1;  // the post-processing view the values come from, -1 for none
     int analysisCode = 0;
     int resultCode = 0;

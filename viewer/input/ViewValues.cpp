@@ -121,8 +121,22 @@ ViewValues ReadViewValues(GmshSession& session, const MeshModel& model, const Me
     } else {
         const bool perNode = dataType == "ElementNodeData";
         result.how = perNode ? "element node values averaged to the nodes"
-                             : "element values averaged to the nodes";
+                             : "element values, each element's own";
         ElementNodes elements;
+        // Where each element of the groups is, for the values of an ElementData view.
+        std::unordered_map<std::size_t, std::pair<std::size_t, std::size_t>> place;
+        if (!perNode) {
+            result.elementValues.resize(model.groups.size());
+            for (std::size_t g = 0; g < model.groups.size(); ++g) {
+                for (int shape = 0; shape < kShapeCount; ++shape) {
+                    const std::vector<std::size_t>& groupTags = model.groups[g].elementTags[shape];
+                    result.elementValues[g][shape].assign(groupTags.size(), std::nan(""));
+                    for (std::size_t e = 0; e < groupTags.size(); ++e) {
+                        place.emplace(groupTags[e], std::make_pair(g * kShapeCount + shape, e));
+                    }
+                }
+            }
+        }
         std::size_t offset = 0;
         for (std::size_t i = 0; i < tags.size(); ++i) {
             auto found = elements.byTag.find(tags[i]);
@@ -142,6 +156,15 @@ ViewValues ReadViewValues(GmshSession& session, const MeshModel& model, const Me
                 const unsigned int handle = index.HandleOf(nodes[n]);
                 const double* v = &data[offset + (perNode ? n * components : 0)];
                 if (handle != 0) sums.Add(handle, v, components, result.nonFinite);
+            }
+            const auto where = place.find(tags[i]);
+            if (where != place.end()) {
+                const double value = Magnitude(&data[offset], components);
+                if (std::isfinite(value)) {
+                    result.elementValues[where->second.first / kShapeCount]
+                                        [where->second.first % kShapeCount][where->second.second] =
+                        value;
+                }
             }
             offset += numbers;
         }

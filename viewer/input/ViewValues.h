@@ -9,6 +9,7 @@
 #include "base/MeshModel.h"
 #include "input/GmshSession.h"
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ struct ViewValues {
     // A vector view's vectors, averaged per component like the values: x, y, z of node handle h
     // at 3 (h - 1), NaN where the node has none. Empty for a scalar view.
     std::vector<double> vectors;
+    // An ElementData view's value of each element: per model group, by shape, in the order of
+    // the group's elements (NaN where an element has none). Empty for other views.
+    std::vector<std::array<std::vector<double>, kShapeCount>> elementValues;
 };
 
 // Throws ViewerError(kExitUsage) when the step does not exist, and ViewerError(kExitInput) when

@@ -88,6 +88,28 @@ void WidenRangeByLines(const ViewerScene& scene, const std::vector<double>& valu
     }
 }
 
+// The colours of an element result span its elements' own values too, which can lie beyond the
+// nodes' averages the library ranges.
+void WidenRangeByElements(const ViewerScene& scene, bool& found, double& lo, double& hi) {
+    for (const ViewerScene::Entry& entry : scene.Entries()) {
+        const CorvaneDrawIt::CCorvaneMeshsetBasic& meshset = *entry.meshset;
+        const ElementValues* elements = entry.ops->drawData(entry.meshset).elementValues;
+        if (elements == nullptr || !meshset.GetVisibility() ||
+            meshset.GetResultValuePtr() == nullptr ||
+            !meshset.IsFunctionSupportable(CorvaneDrawIt::FunctionResultValid)) {
+            continue;
+        }
+        for (const std::vector<double>& values : *elements) {
+            for (double value : values) {
+                if (!IsShowableValue(value)) continue;
+                lo = found ? std::min(lo, value) : value;
+                hi = found ? std::max(hi, value) : value;
+                found = true;
+            }
+        }
+    }
+}
+
 // A task on a thread of its own, waited for at the latest when the object goes.
 class BackgroundTask {
 public:
@@ -174,6 +196,11 @@ ResultChoice ViewerSession::ChooseResult(const ViewerOptions& options,
         ViewValues read = ReadViewValues(*gmsh, model, view, options.resultStep);
         choice.values = std::move(read.values);
         choice.vectors = std::move(read.vectors);
+        if (options.averageElements && !read.elementValues.empty()) {
+            read.how = "element values averaged to the nodes";
+        } else {
+            choice.elementValues = std::move(read.elementValues);
+        }
         choice.viewIndex = index;
         choice.title = view.name.empty() ? "View " + std::to_string(index) : view.name;
         if (!choice.vectors.empty()) {
@@ -309,6 +336,17 @@ ViewerSession::ViewerSession(const ViewerOptions& options, std::FILE* progressSt
     steps.End();
 }
 
+void ViewerSession::BindElementValues() {
+    const std::vector<HostMeshDatabase::Meshset>& records = database->Meshsets();
+    for (const ViewerScene::Entry& entry : scene->Entries()) {
+        const std::size_t group = static_cast<std::size_t>(entry.record - records.data());
+        MeshsetDrawData& data = entry.ops->drawData(entry.meshset);
+        data.elementValues = result.active && group < result.elementValues.size()
+                                 ? &result.elementValues[group]
+                                 : nullptr;
+    }
+}
+
 void ViewerSession::ChooseVectorComponent(const ViewerOptions& options) {
     context.vectors = result.active && !result.vectors.empty() ? &result.vectors : nullptr;
     context.vectorComponent = options.vectorComponent;
@@ -317,6 +355,7 @@ void ViewerSession::ChooseVectorComponent(const ViewerOptions& options) {
     context.arrowCount = options.arrowCount;
     if (context.vectors != nullptr)
         scene->SetVectorComponent(&result.values, options.vectorComponent);
+    BindElementValues();
 }
 
 void ViewerSession::SelectResult(const ViewerOptions& options) {
@@ -342,6 +381,7 @@ void ViewerSession::Refresh() {
     if (result.active) {
         WidenRangeByLines(*scene, result.values, context.rangeValid, context.rangeMin,
                           context.rangeMax);
+        WidenRangeByElements(*scene, context.rangeValid, context.rangeMin, context.rangeMax);
     }
     if (rangeGiven && context.rangeValid) {
         context.rangeMin = givenMin;

@@ -105,6 +105,8 @@ private:
     // SetVectorComponent hook) before the result is bound, so that the range is of those; the
     // arrows' settings go to the drawing context.
     void ChooseVectorComponent(const ViewerOptions& options);
+    // An element result: every meshset draws each element in its own value (MeshsetDrawData).
+    void BindElementValues();
 
     std::unique_ptr<FillingTime> computed;  // the computed filling time, once asked for
     bool rangeGiven = false;                // --range: the colours span it

@@ -14,6 +14,8 @@
 //                       s each node's value is (s + 1) z
 //   block-vectors.msh   the block with "Height" and a node-based vector view "Displacement",
 //                       (0, 0, x / 4) at each node: a shear that lifts the end x = 40 by 10
+//   block-element-step.msh  the block with an ElementData view "Step": 0 on the elements whose
+//                       centre lies at x < 20, 10 on the others
 //   no-groups.msh       a meshed block without physical groups
 //   unknown-group.msh   a block whose physical group is named "Banana"
 //   shell-quads.msh     a quadrangle shell surface, physical group "Plastic"
@@ -132,6 +134,26 @@ int AddDisplacementView() {
     return view;
 }
 
+int AddElementStepView() {
+    std::vector<int> types;
+    std::vector<std::vector<std::size_t>> elementTags, nodeTags;
+    gmsh::model::mesh::getElements(types, elementTags, nodeTags, 3, -1);
+    std::vector<double> values;
+    for (std::size_t e = 0; e < elementTags[0].size(); ++e) {
+        double x = 0.0;
+        for (int c = 0; c < 4; ++c) {
+            std::vector<double> xyz, parametric;
+            gmsh::model::mesh::getNode(nodeTags[0][4 * e + c], xyz, parametric);
+            x += xyz[0] / 4.0;
+        }
+        values.push_back(x < 20.0 ? 0.0 : 10.0);
+    }
+    const int view = gmsh::view::add("Step");
+    gmsh::view::addHomogeneousModelData(view, 0, "block", "ElementData", elementTags[0], values,
+                                        0.0, 1);
+    return view;
+}
+
 void AddNamedGroup(int dim, const std::vector<int>& tags, const char* name) {
     const int group = gmsh::model::addPhysicalGroup(dim, tags);
     gmsh::model::setPhysicalName(dim, group, name);
@@ -176,6 +198,8 @@ int main(int argc, char** argv) {
         gmsh::write(dir + "block-vectors.msh");
         gmsh::view::write(height, dir + "block-vectors.msh", true);
         gmsh::view::write(AddDisplacementView(), dir + "block-vectors.msh", true);
+        gmsh::write(dir + "block-element-step.msh");
+        gmsh::view::write(AddElementStepView(), dir + "block-element-step.msh", true);
 
         MakeBlock(nullptr);
         gmsh::write(dir + "no-groups.msh");
