@@ -45,6 +45,7 @@ struct DrawContext {
     const std::vector<double>* vectors = nullptr;
     CorvaneDrawIt::eVectroComponent vectorComponent = CorvaneDrawIt::VectorComponentMagnitude;
     bool arrows = false;
+    bool principalDirections = false;  // the vectors have no sign: double-headed glyphs
     double arrowLength = 0.08;
     int arrowCount = 2000;
     double modelSize = 1.0;  // the diagonal of the scene's box

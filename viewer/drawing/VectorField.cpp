@@ -27,6 +27,46 @@ void Write(unsigned int node, const std::vector<double>& vectors,
     values[node - 1] = VectorComponentOf(vectors, node, component);
 }
 
+// A shaft from p along the vector `along` and a cone at its tip.
+template <class Vertex>
+void AppendGlyph(const double* p, const double along[3], float texCoord, const unsigned char* head,
+                 const unsigned char* shaft, const Vertex& vertex, DrawBatch& shafts,
+                 DrawBatch& heads) {
+    const double reach = Length(along);
+    if (!(reach > 0.0)) return;
+    double axis[3], tip[3], base[3];
+    for (int k = 0; k < 3; ++k) {
+        axis[k] = along[k] / reach;
+        tip[k] = p[k] + along[k];
+        base[k] = tip[k] - kHeadLength * along[k];
+    }
+    shafts.vertices.push_back(vertex(p, axis, 0.0f, shaft));
+    shafts.vertices.push_back(vertex(base, axis, 0.0f, shaft));
+    // Two unit vectors across the axis, for the cone's rim.
+    const double a[3] = {std::fabs(axis[0]) < 0.9 ? 1.0 : 0.0, std::fabs(axis[0]) < 0.9 ? 0.0 : 1.0,
+                         0.0};
+    double u[3] = {a[1] * axis[2] - a[2] * axis[1], a[2] * axis[0] - a[0] * axis[2],
+                   a[0] * axis[1] - a[1] * axis[0]};
+    const double lu = Length(u);
+    for (double& c : u) c /= lu;
+    const double w[3] = {axis[1] * u[2] - axis[2] * u[1], axis[2] * u[0] - axis[0] * u[2],
+                         axis[0] * u[1] - axis[1] * u[0]};
+    const double radius = kHeadRadius * reach;
+    for (int s = 0; s < kHeadSides; ++s) {
+        double rim[2][3], normal[2][3];
+        for (int j = 0; j < 2; ++j) {
+            const double angle = 2.0 * M_PI * (s + j) / kHeadSides;
+            for (int k = 0; k < 3; ++k) {
+                normal[j][k] = std::cos(angle) * u[k] + std::sin(angle) * w[k];
+                rim[j][k] = base[k] + radius * normal[j][k];
+            }
+        }
+        heads.vertices.push_back(vertex(tip, axis, texCoord, head));
+        heads.vertices.push_back(vertex(rim[0], normal[0], texCoord, head));
+        heads.vertices.push_back(vertex(rim[1], normal[1], texCoord, head));
+    }
+}
+
 }  // namespace
 
 double VectorComponentOf(const std::vector<double>& vectors, unsigned int node,
@@ -103,37 +143,15 @@ void AppendArrows(const std::vector<unsigned int>& nodes, std::size_t stride,
         const float texCoord = mapped ? static_cast<float>(ColorMap::Position(
                                             magnitude, context.rangeMin, context.rangeMax))
                                       : 0.0f;
-        double axis[3], tip[3], base[3];
-        for (int k = 0; k < 3; ++k) {
-            axis[k] = v[k] / magnitude;
-            tip[k] = p[k] + length * v[k];
-            base[k] = tip[k] - kHeadLength * length * v[k];
-        }
-        shafts.vertices.push_back(vertex(p, axis, 0.0f, grey));
-        shafts.vertices.push_back(vertex(base, axis, 0.0f, grey));
-        // Two unit vectors across the axis, for the cone's rim.
-        const double a[3] = {std::fabs(axis[0]) < 0.9 ? 1.0 : 0.0,
-                             std::fabs(axis[0]) < 0.9 ? 0.0 : 1.0, 0.0};
-        double u[3] = {a[1] * axis[2] - a[2] * axis[1], a[2] * axis[0] - a[0] * axis[2],
-                       a[0] * axis[1] - a[1] * axis[0]};
-        const double lu = Length(u);
-        for (double& c : u) c /= lu;
-        const double w[3] = {axis[1] * u[2] - axis[2] * u[1], axis[2] * u[0] - axis[0] * u[2],
-                             axis[0] * u[1] - axis[1] * u[0]};
-        const double radius = kHeadRadius * length * magnitude;
-        for (int s = 0; s < kHeadSides; ++s) {
-            double rim[2][3], normal[2][3];
-            for (int j = 0; j < 2; ++j) {
-                const double angle = 2.0 * M_PI * (s + j) / kHeadSides;
-                for (int k = 0; k < 3; ++k) {
-                    normal[j][k] = std::cos(angle) * u[k] + std::sin(angle) * w[k];
-                    rim[j][k] = base[k] + radius * normal[j][k];
-                }
-            }
-            const unsigned char* rgb = mapped ? white : grey;
-            heads.vertices.push_back(vertex(tip, axis, texCoord, rgb));
-            heads.vertices.push_back(vertex(rim[0], normal[0], texCoord, rgb));
-            heads.vertices.push_back(vertex(rim[1], normal[1], texCoord, rgb));
+        // One arrow along the vector, or for a direction without sign (a tensor's principal
+        // direction) two half arrows from the node, one each way.
+        const bool both = context.principalDirections;
+        for (const double sign : {1.0, -1.0}) {
+            if (sign < 0.0 && !both) break;
+            const double reach = sign * (both ? 0.5 : 1.0) * length;
+            double along[3];
+            for (int k = 0; k < 3; ++k) along[k] = reach * v[k];
+            AppendGlyph(p, along, texCoord, mapped ? white : grey, grey, vertex, shafts, heads);
         }
     }
 }

@@ -28,7 +28,9 @@ void WriteVectorComponent(const ShapeLists& lists, const std::vector<unsigned in
 // The arrows at the nodes (every stride-th of them, in the order given): a shaft from the node
 // along the vector, length times its length, in dark grey (it stands out on any colour of the
 // map), and a cone at its tip, coloured through the colour map by magnitude when the legend
-// shows the magnitude, dark grey otherwise. Appends to shafts (lines) and heads (triangles).
+// shows the magnitude, dark grey otherwise; for directions without sign (a tensor's principal
+// directions, context.principalDirections) two half arrows from the node, one each way.
+// Appends to shafts (lines) and heads (triangles).
 void AppendArrows(const std::vector<unsigned int>& nodes, std::size_t stride,
                   const NodeLookup& lookup, const std::vector<double>& vectors, double length,
                   const DrawContext& context, DrawBatch& shafts, DrawBatch& heads);

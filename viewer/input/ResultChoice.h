@@ -21,6 +21,7 @@ struct ResultChoice {
     // A vector view's vectors (x, y, z of node handle h at 3 (h - 1), NaN for none); the
     // meshsets write the chosen component into values. Empty for a scalar result.
     std::vector<double> vectors;
+    bool tensor = false;  // the vectors are a tensor's principal directions (no sign)
     // An element result: each element's value, per model group and shape (ViewValues); empty
     // when the result is per node or the elements are averaged to the nodes.
     std::vector<std::array<std::vector<double>, kShapeCount>> elementValues;

@@ -3,6 +3,7 @@
 #include "base/ViewerError.h"
 #include "input/ListView.h"
 #include "input/NodeTagIndex.h"
+#include "input/PrincipalValue.h"
 #include "input/ResultChoice.h"
 
 #include <gmsh.h>
@@ -13,14 +14,23 @@
 namespace corvane_view {
 namespace {
 
+// The value shown of one entry: a scalar as it is, a vector's length, a tensor's largest
+// principal value.
 double Magnitude(const double* v, int components) {
+    if (components == 9) {
+        double direction[3];
+        return LargestPrincipalValue(v, direction);
+    }
     return components == 1 ? v[0] : std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
 }
 
 // Sums of the values given to each node, for averaging.
 struct NodeSums {
     NodeSums(std::size_t nodes, int components)
-        : sum(nodes, 0.0), count(nodes, 0), vectorSum(components == 3 ? 3 * nodes : 0, 0.0) {}
+        : sum(nodes, 0.0),
+          count(nodes, 0),
+          components(components),
+          vectorSum(components > 1 ? std::size_t(components) * nodes : 0, 0.0) {}
     void Add(unsigned int handle, const double* v, int components, std::size_t& nonFinite) {
         const double value = Magnitude(v, components);
         if (!std::isfinite(value)) {
@@ -29,13 +39,14 @@ struct NodeSums {
         }
         sum[handle - 1] += value;
         ++count[handle - 1];
-        if (!vectorSum.empty()) {
-            for (int k = 0; k < 3; ++k) vectorSum[3 * (handle - 1) + k] += v[k];
+        for (std::size_t k = 0; k < vectorSum.size() / sum.size(); ++k) {
+            vectorSum[components * (handle - 1) + k] += v[k];
         }
     }
     std::vector<double> sum;
     std::vector<unsigned int> count;
-    std::vector<double> vectorSum;  // x, y, z per node, for vector views
+    int components;
+    std::vector<double> vectorSum;  // the components per node, for vector and tensor views
 };
 
 // Where each element's nodes are: the element's type block and its place in it.
@@ -93,10 +104,10 @@ ViewValues ReadViewValues(GmshSession& session, const MeshModel& model, const Me
         gmsh::view::getHomogeneousModelData(view.tag, step, dataType, tags, data, result.time,
                                             components);
     });
-    if (components != 1 && components != 3) {
+    if (components != 1 && components != 3 && components != 9) {
         throw ViewerError(kExitInput, name + " holds " + std::to_string(components) +
-                                          " components per value; only scalar and vector views "
-                                          "can be shown");
+                                          " components per value; only scalar, vector and "
+                                          "tensor views can be shown");
     }
     const NodeTagIndex index(model.nodeTags);
     NodeSums sums(model.NodeCount(), components);
@@ -170,13 +181,25 @@ ViewValues ReadViewValues(GmshSession& session, const MeshModel& model, const Me
         }
     }
     result.values.assign(model.NodeCount(), kNoValue);
-    if (components == 3) result.vectors.assign(3 * model.NodeCount(), std::nan(""));
+    if (components > 1) result.vectors.assign(3 * model.NodeCount(), std::nan(""));
+    result.tensor = components == 9;
     for (std::size_t h = 0; h < result.values.size(); ++h) {
         if (sums.count[h] == 0) continue;
         result.values[h] = sums.sum[h] / sums.count[h];
         ++result.valuedNodes;
-        for (std::size_t k = 0; k < result.vectors.size() / result.values.size(); ++k) {
-            result.vectors[3 * h + k] = sums.vectorSum[3 * h + k] / sums.count[h];
+        if (components == 3) {
+            for (int k = 0; k < 3; ++k) {
+                result.vectors[3 * h + k] = sums.vectorSum[3 * h + k] / sums.count[h];
+            }
+        } else if (components == 9) {
+            // The principal value and direction of the averaged tensor; the direction's length
+            // is the value, for the glyphs.
+            double tensor[9], direction[3];
+            for (int k = 0; k < 9; ++k) tensor[k] = sums.vectorSum[9 * h + k] / sums.count[h];
+            result.values[h] = LargestPrincipalValue(tensor, direction);
+            for (int k = 0; k < 3; ++k) {
+                result.vectors[3 * h + k] = direction[k] * std::fabs(result.values[h]);
+            }
         }
     }
     return result;

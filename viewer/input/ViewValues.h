@@ -25,6 +25,9 @@ struct ViewValues {
     // A vector view's vectors, averaged per component like the values: x, y, z of node handle h
     // at 3 (h - 1), NaN where the node has none. Empty for a scalar view.
     std::vector<double> vectors;
+    // A tensor view (9 components): the values are each node's largest principal value and the
+    // vectors its principal direction, as long as the value, whose sign means nothing.
+    bool tensor = false;
     // An ElementData view's value of each element: per model group, by shape, in the order of
     // the group's elements (NaN where an element has none). Empty for other views.
     std::vector<std::array<std::vector<double>, kShapeCount>> elementValues;

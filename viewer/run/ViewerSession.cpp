@@ -196,6 +196,7 @@ ResultChoice ViewerSession::ChooseResult(const ViewerOptions& options,
         ViewValues read = ReadViewValues(*gmsh, model, view, options.resultStep);
         choice.values = std::move(read.values);
         choice.vectors = std::move(read.vectors);
+        choice.tensor = read.tensor;
         if (options.averageElements && !read.elementValues.empty()) {
             read.how = "element values averaged to the nodes";
         } else {
@@ -203,7 +204,9 @@ ResultChoice ViewerSession::ChooseResult(const ViewerOptions& options,
         }
         choice.viewIndex = index;
         choice.title = view.name.empty() ? "View " + std::to_string(index) : view.name;
-        if (!choice.vectors.empty()) {
+        if (choice.tensor) {
+            choice.title += " (largest principal value)";
+        } else if (!choice.vectors.empty()) {
             choice.title +=
                 std::string(" (") + NameOf(options.vectorComponent, kComponentNames) + ")";
         }
@@ -353,7 +356,9 @@ void ViewerSession::ChooseVectorComponent(const ViewerOptions& options) {
     context.arrows = options.arrows;
     context.arrowLength = options.arrowLength;
     context.arrowCount = options.arrowCount;
-    if (context.vectors != nullptr)
+    context.principalDirections = result.tensor;
+    // A tensor shows its principal value: it has no vector component to choose.
+    if (context.vectors != nullptr && !result.tensor)
         scene->SetVectorComponent(&result.values, options.vectorComponent);
     BindElementValues();
 }

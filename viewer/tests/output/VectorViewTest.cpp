@@ -42,6 +42,18 @@ TEST(VectorView, TheComponentChosenIsWhatTheSceneRangesAndTheLegendNames) {
     EXPECT_EQ(bad.exitCode, 1) << bad.output;
 }
 
+TEST(VectorView, ATensorShowsItsLargestPrincipalValue) {
+    // "Orientation" is diag(x / 40, 1 - x / 40, 0.1): the largest value is 1 at both ends of the
+    // block and a half in its middle.
+    const RunResult run = RunViewer({ModelPath("block-vectors.msh"), "--result-view", "2",
+                                     "--arrows", "-o", OutputPath("tensor.png")});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Orientation (largest principal value)"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("value range   0.5"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(" .. 1\n"), std::string::npos) << run.output;
+}
+
 TEST(VectorView, ArrowsPointAlongTheVectorsAndGrowWithThem) {
     // From the front, the block is a 40 x 10 rectangle; arrows point up (+z), none at x = 0.
     const auto draw = [](const std::string& name, std::vector<std::string> extra) {

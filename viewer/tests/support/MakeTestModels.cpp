@@ -13,7 +13,9 @@
 //   block-steps.msh     the block with a node-based view "Growing" of three time steps: at step
 //                       s each node's value is (s + 1) z
 //   block-vectors.msh   the block with "Height" and a node-based vector view "Displacement",
-//                       (0, 0, x / 4) at each node: a shear that lifts the end x = 40 by 10
+//                       (0, 0, x / 4) at each node: a shear that lifts the end x = 40 by 10,
+//                       and a node-based tensor view "Orientation", diag(x / 40, 1 - x / 40,
+//                       0.1): its largest principal value lies along y for x < 20, along x after
 //   block-element-step.msh  the block with an ElementData view "Step": 0 on the elements whose
 //                       centre lies at x < 20, 10 on the others
 //   no-groups.msh       a meshed block without physical groups
@@ -134,6 +136,20 @@ int AddDisplacementView() {
     return view;
 }
 
+int AddOrientationView() {
+    std::vector<std::size_t> tags;
+    std::vector<double> coordinates, parametric;
+    gmsh::model::mesh::getNodes(tags, coordinates, parametric, -1, -1, false, false);
+    std::vector<double> values;
+    for (std::size_t i = 0; i < tags.size(); ++i) {
+        const double a = coordinates[3 * i] / 40.0;
+        values.insert(values.end(), {a, 0, 0, 0, 1 - a, 0, 0, 0, 0.1});
+    }
+    const int view = gmsh::view::add("Orientation");
+    gmsh::view::addHomogeneousModelData(view, 0, "block", "NodeData", tags, values, 0.0, 9);
+    return view;
+}
+
 int AddElementStepView() {
     std::vector<int> types;
     std::vector<std::vector<std::size_t>> elementTags, nodeTags;
@@ -198,6 +214,7 @@ int main(int argc, char** argv) {
         gmsh::write(dir + "block-vectors.msh");
         gmsh::view::write(height, dir + "block-vectors.msh", true);
         gmsh::view::write(AddDisplacementView(), dir + "block-vectors.msh", true);
+        gmsh::view::write(AddOrientationView(), dir + "block-vectors.msh", true);
         gmsh::write(dir + "block-element-step.msh");
         gmsh::view::write(AddElementStepView(), dir + "block-element-step.msh", true);
 
