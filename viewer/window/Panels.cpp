@@ -6,6 +6,7 @@
 #include "host/ItemTypeNames.h"
 #include "window/LiveSettings.h"
 #include "window/ToolPanels.h"
+#include "window/VectorPanel.h"
 #include "window/WindowState.h"
 
 #include <imgui.h>
@@ -59,7 +60,7 @@ void ResultPanel(WindowState& state) {
     if (!ImGui::CollapsingHeader("Result", ImGuiTreeNodeFlags_DefaultOpen)) return;
     ViewerOptions edit = state.options;
     bool changed = false;
-    // The sources: none, the computed filling time, and every node-based view.
+    // The sources: none, the computed filling time, and every view the model can show.
     std::string current = state.session.result.active ? state.session.result.title : "none";
     if (ImGui::BeginCombo("result", current.c_str())) {
         if (ImGui::Selectable("none", !state.session.result.active)) {
@@ -72,7 +73,7 @@ void ResultPanel(WindowState& state) {
             changed = true;
         }
         for (const MeshView& view : state.session.model.views) {
-            if (!view.NodeBased()) continue;
+            if (!view.Selectable()) continue;
             const std::string label = std::to_string(view.index) + ": " + view.name;
             if (ImGui::Selectable(label.c_str())) {
                 edit.resultSource = ResultSource::View;
@@ -89,6 +90,7 @@ void ResultPanel(WindowState& state) {
         const int steps = state.session.model.views[edit.resultView].stepCount;
         if (steps > 1) changed |= ImGui::SliderInt("step", &edit.resultStep, 0, steps - 1);
     }
+    changed |= VectorControls(state.session.result, edit);
     changed |= ImGui::InputInt("analysis", &edit.analysisCode);
     changed |= ImGui::InputInt("result code", &edit.resultCode);
     edit.analysisCode = std::clamp(edit.analysisCode, 0, 8);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -63,6 +64,40 @@ TEST(WindowTools, SlicesAndIsoSurfacesComeAndGoLive) {
     EXPECT_GT(BandPixels(ReadPng(dir + "iso.png")), area / 20);
     // Without a tool the top face shows the top's value, not 4.5.
     EXPECT_LT(BandPixels(ReadPng(dir + "none.png")), area / 200);
+}
+
+TEST(WindowTools, VectorComponentAndArrowsChangeLive) {
+    if (!HasVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed";
+    const std::string dir = OutputPath("");
+    const std::string script = dir + "vectors.txt";
+    std::ofstream(script) << "set result-view 1\n"
+                             "screenshot " +
+                                 dir +
+                                 "magnitude.png\n"
+                                 "set component x\n"
+                                 "screenshot " +
+                                 dir +
+                                 "x.png\n"
+                                 "set component z\n"
+                                 "set arrows\n"
+                                 "screenshot " +
+                                 dir + "arrows.png\n";
+    const RunResult run = RunViewerOnVirtualDisplay(
+        {ModelPath("block-vectors.msh"), "--script", script, "--size", "1280x960", "-q"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // x is 0 everywhere: one colour, unlike the magnitude's bands; the arrows add pixels.
+    const Image magnitude = ReadPng(dir + "magnitude.png"), x = ReadPng(dir + "x.png"),
+                arrows = ReadPng(dir + "arrows.png");
+    long differing = 0, arrowPixels = 0;
+    for (int py = 0; py < 900; ++py) {
+        for (int px = 345; px < 1100; ++px) {
+            differing += !std::equal(magnitude.At(px, py), magnitude.At(px, py) + 3, x.At(px, py));
+            arrowPixels +=
+                !std::equal(magnitude.At(px, py), magnitude.At(px, py) + 3, arrows.At(px, py));
+        }
+    }
+    EXPECT_GT(differing, 10000);
+    EXPECT_GT(arrowPixels, 1000);
 }
 
 }  // namespace
