@@ -96,7 +96,10 @@ struct ViewerOptions {
     double arrowLength = 0.08;
     int arrowCount = 2000;
     bool averageElements = false;  // ElementData averaged to the nodes, not drawn per element
-    std::string deform;            // VIEW[:SCALE]: the nodes moved by a vector view; empty for none
+    std::string deform;
+    bool undeformedOutline =
+        false;  // with --deform: the outline of the model as it was            // VIEW[:SCALE]: the
+                // nodes moved by a vector view; empty for none
     std::string animatePath;  // the filling animation: a GIF, or PNG files numbered from a name
     int animateFrames = 24;
 

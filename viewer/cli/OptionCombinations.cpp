@@ -43,6 +43,8 @@ const Dependency kDependencies[] = {
      "--outline applies to the model-outline representation only (--representation "
      "model-outline, or the default of --slice and --iso)"},
     {"--bands", HasResult, true, "--bands colours a result; there is none to show"},
+    {"--undeformed", [](const ViewerOptions& o) { return !o.deform.empty(); }, false,
+     "--undeformed outlines the model as it was before --deform; nothing is deformed"},
     {"--range", HasResult, true, "--range spans the colours of a result; there is none to show"},
     {"--result-code", HasResult, true, "--result-code names a result; there is none to show"},
     {"--font", [](const ViewerOptions& o) { return o.legend; }, true,

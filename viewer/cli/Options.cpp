@@ -429,6 +429,8 @@ void DeclareSectionAndAnimationOptions(CLI::App& app, ViewerOptions& o) {
                    "model's size, and the report says the scale")
         ->type_name("VIEW[:SCALE]")
         ->check(NonEmpty("the view is empty"));
+    app.add_flag("--undeformed", o.undeformedOutline,
+                 "with --deform, draw the feature edges of the model as it was, in dark grey");
     app.add_option("--animate", o.animatePath,
                    "write the filling animation instead of the picture: FILE.gif, or numbered "
                    "PNG files FILE-000.png, FILE-001.png ... for FILE.png")

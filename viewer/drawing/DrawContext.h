@@ -49,6 +49,9 @@ struct DrawContext {
     double arrowLength = 0.08;
     int arrowCount = 2000;
     double modelSize = 1.0;  // the diagonal of the scene's box
+    // A deformed model: the nodes' coordinates before it was deformed (x, y, z of node h at
+    // 3 (h - 1)), for its outline; null for none.
+    const std::vector<double>* undeformed = nullptr;
 };
 
 }  // namespace corvane_view

@@ -277,6 +277,7 @@ ViewerSession::ViewerSession(const ViewerOptions& options, std::FILE* progressSt
         if (!ParseDeformRequest(options.deform, request, problem)) {
             throw ViewerError(kExitUsage, "--deform: " + problem);
         }
+        if (options.undeformedOutline) undeformed = model.coordinates;
         deformation = DeformModel(*gmsh, model, request).Describe();
     }
     // gmsh's own copy of the model is not needed any more, unless other views are to be read
@@ -304,6 +305,7 @@ ViewerSession::ViewerSession(const ViewerOptions& options, std::FILE* progressSt
     steps.End();
 
     context.database = database.get();
+    context.undeformed = undeformed.empty() ? nullptr : &undeformed;
     context.colorMap = ColorMap(options.bands);
     context.featureAngle = options.featureAngle;
     context.lighting = options.lighting;

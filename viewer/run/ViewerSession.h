@@ -97,8 +97,9 @@ public:
     bool boxFound = false;
     bool rangeFound = false;
     double rangeMin = 0.0, rangeMax = 0.0;
-    std::string renderer;     // the OpenGL renderer of the last offscreen picture
-    std::string deformation;  // how --deform moved the nodes; empty for the model as it is
+    std::string renderer;            // the OpenGL renderer of the last offscreen picture
+    std::string deformation;         // how --deform moved the nodes; empty for the model as it is
+    std::vector<double> undeformed;  // --undeformed: the coordinates before --deform
 
 private:
     // A vector result: the meshsets write the component shown into the values (the scene's

@@ -30,6 +30,39 @@ std::vector<unsigned int> ArrowNodes(const ViewerScene& scene) {
     return nodes;
 }
 
+void DrawUndeformedOutline(const ViewerScene& scene, const DrawContext& context,
+                           DrawBackend& backend) {
+    if (context.undeformed == nullptr) return;
+    const std::vector<double>& coordinates = *context.undeformed;
+    DrawBatch lines;
+    lines.mode = BatchMode::Lines;
+    lines.lit = false;
+    lines.size = context.lineWidth;
+    for (const ViewerScene::Entry& entry : scene.Entries()) {
+        if (!entry.meshset->GetVisibility()) continue;
+        const SurfaceGeometry& surface = entry.ops->drawData(entry.meshset).surface;
+        for (const std::vector<unsigned int>* edges :
+             {&surface.featureEdgeNodes, &surface.boundaryEdgeNodes}) {
+            for (std::size_t i = 0; i + 1 < edges->size(); i += 2) {
+                const unsigned int a = (*edges)[i], b = (*edges)[i + 1];
+                if (a == 0 || b == 0 || 3 * std::size_t(std::max(a, b)) > coordinates.size()) {
+                    continue;
+                }
+                for (unsigned int node : {a, b}) {
+                    BatchVertex v{};
+                    for (int k = 0; k < 3; ++k) {
+                        v.position[k] = static_cast<float>(coordinates[3 * (node - 1) + k]);
+                        v.color[k] = 60;
+                    }
+                    v.color[3] = 255;
+                    lines.vertices.push_back(v);
+                }
+            }
+        }
+    }
+    backend.Draw(lines);
+}
+
 void DrawSceneArrows(const ViewerScene& scene, const DrawContext& context, DrawBackend& backend) {
     if (!context.arrows || context.vectors == nullptr || context.database == nullptr) return;
     const std::vector<double>& vectors = *context.vectors;

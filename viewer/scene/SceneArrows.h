@@ -15,6 +15,11 @@ class ViewerScene;
 // The nodes that carry arrows: ascending and unique, before thinning.
 std::vector<unsigned int> ArrowNodes(const ViewerScene& scene);
 
+// The feature and boundary edges of the visible meshsets at the coordinates the model had
+// before it was deformed, in dark grey, when the context holds them.
+void DrawUndeformedOutline(const ViewerScene& scene, const DrawContext& context,
+                           DrawBackend& backend);
+
 // Draws the arrows when the context asks for them and holds vectors.
 void DrawSceneArrows(const ViewerScene& scene, const DrawContext& context, DrawBackend& backend);
 

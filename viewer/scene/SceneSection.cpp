@@ -101,6 +101,7 @@ void DrawSceneContent(ViewerScene& scene, const DrawContext& context, const Scen
     DrawBackend* backend = gpu ? context.gpu : context.immediate;
     if (backend != nullptr) DrawSectionCaps(scene, context, section, *backend);
     if (backend != nullptr) DrawSceneArrows(scene, context, *backend);
+    if (backend != nullptr) DrawUndeformedOutline(scene, context, *backend);
     EndFillingFront();
 }
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,41 @@ TEST(DeformedShape, NodesMoveByTheVectorViewTimesTheScale) {
             EXPECT_NE(run.output.find(c.report), std::string::npos) << run.output;
         }
     }
+}
+
+TEST(DeformedShape, TheUndeformedOutlineShowsOnRequest) {
+    // The outline's dark grey (60, 60, 60) is no colour of the map nor of the model's edges.
+    const auto outlinePixels = [](const std::string& name, std::vector<std::string> extra) {
+        std::vector<std::string> arguments = {ModelPath("block-vectors.msh"),
+                                              "--deform",
+                                              "1:1",
+                                              "--view",
+                                              "front",
+                                              "--size",
+                                              "400x300",
+                                              "--no-legend",
+                                              "-q",
+                                              "-o",
+                                              OutputPath(name)};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        const RunResult run = RunViewer(arguments);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        const corvane_view::Image image = ReadPng(OutputPath(name));
+        long count = 0;
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                const unsigned char* p = image.At(x, y);
+                count +=
+                    std::abs(p[0] - 60) < 12 && std::abs(p[1] - 60) < 12 && std::abs(p[2] - 60) < 12
+                        ? 1
+                        : 0;
+            }
+        }
+        return count;
+    };
+    // Below the sheared block, its old lower edge and right end are left as lines.
+    EXPECT_GT(outlinePixels("undeformed.png", {"--undeformed"}), 300);
+    EXPECT_LT(outlinePixels("deformed-only.png", {}), 30);
 }
 
 TEST(DeformedShape, BadRequestsStopWithTheReason) {
