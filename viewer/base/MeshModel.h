@@ -41,6 +41,8 @@ struct MeshGroup {
     int physicalTag = -1;  // gmsh physical tag, -1 for the whole model
     // Corner node handles of the group's elements by shape, cornerCount per element.
     std::array<std::vector<unsigned int>, kShapeCount> corners;
+    // The file's element tag of each of those elements, by shape, in the same order.
+    std::array<std::vector<std::size_t>, kShapeCount> elementTags;
     // Node handles of the group's point elements, ascending and unique: a node meshset.
     std::vector<unsigned int> points;
     // Line segments of the group's 1D elements, two node handles each (a 3-node line gives
@@ -64,7 +66,12 @@ struct MeshView {
     int stepCount = 0;
     int componentCount = 0;
     std::size_t valueCount = 0;  // entities with a value in the first step
+    // A list-based view placed in the model: the node handle of each of its elements' nodes, in
+    // the order of its data (welded nodes repeat a handle); empty when it is not placed.
+    std::vector<unsigned int> listNodes;
     bool NodeBased() const { return dataType == "NodeData"; }
+    // Its values can be shown: values on the mesh, or a list-based view placed in the model.
+    bool Selectable() const { return ModelBased() || !listNodes.empty(); }
     // Values attached to the mesh's nodes or elements, which the viewer can show (not list-based
     // views, nor values at Gauss points).
     bool ModelBased() const {

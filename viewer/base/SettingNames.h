@@ -65,6 +65,17 @@ inline constexpr NamedValue<int> kTransparencyNames[] = {
     {"high", CorvaneDrawIt::CCorvaneDrawIt::TransparencyHigh},
 };
 
+// The components of a vector result, as the scene hands them to the meshsets.
+inline constexpr NamedValue<CorvaneDrawIt::eVectroComponent> kComponentNames[] = {
+    {"magnitude", CorvaneDrawIt::VectorComponentMagnitude},
+    {"x", CorvaneDrawIt::VectorComponentX},
+    {"y", CorvaneDrawIt::VectorComponentY},
+    {"z", CorvaneDrawIt::VectorComponentZ},
+};
+static_assert(sizeof(kComponentNames) / sizeof(kComponentNames[0]) ==
+                  CorvaneDrawIt::VectorComponentZ + 1,
+              "one name per vector component");
+
 inline constexpr NamedValue<Lighting> kLightingNames[] = {
     {"lit", Lighting::Lit}, {"flat", Lighting::Flat}, {"off", Lighting::Off}};
 

@@ -99,7 +99,19 @@ struct ViewerOptions {
     std::string sessionPath;      // a saved session replayed when the window opens
     std::string saveSessionPath;  // where the window saves its session when it closes
     std::string clip;             // a section plane, as written (AXIS:POSITION or X,Y,Z:NX,NY,NZ)
-    std::string animatePath;      // the filling animation: a GIF, or PNG files numbered from a name
+    std::vector<std::string> slices;  // slicing planes, as written (see SlicePlanes.h), each
+    std::string isoValues;            // iso-surface values "V1,V2,..."; empty for none
+    int isoCount = 0;                 // or this many values spread over the range
+    // A vector view: the component shown, and the arrows at the nodes (the longest as
+    // arrowLength of the model's size, at most arrowCount of them).
+    CorvaneDrawIt::eVectroComponent vectorComponent = CorvaneDrawIt::VectorComponentMagnitude;
+    bool arrows = false;
+    double arrowLength = 0.08;
+    int arrowCount = 2000;
+    bool averageElements = false;    // ElementData averaged to the nodes, not drawn per element
+    std::string deform;              // VIEW[:SCALE]: the nodes moved by a vector view; empty: none
+    bool undeformedOutline = false;  // with --deform: the outline of the model as it was
+    std::string animatePath;  // the filling animation: a GIF, or PNG files numbered from a name
     int animateFrames = 24;
 
     // Points whose values the report lists at every step, beside every sensor node (--probe),

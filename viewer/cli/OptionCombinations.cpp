@@ -34,13 +34,17 @@ const Dependency kDependencies[] = {
      "--transparent-items needs --transparency low, medium or high; the picture is opaque"},
     {"--outline",
      [](const ViewerOptions& o) {
-         return o.representationGiven &&
-                o.representation == CorvaneDrawIt::RepresentationModelOutline;
+         return (o.representationGiven &&
+                 o.representation == CorvaneDrawIt::RepresentationModelOutline) ||
+                (!o.representationGiven &&
+                 (!o.slices.empty() || !o.isoValues.empty() || o.isoCount > 0));
      },
      true,
      "--outline applies to the model-outline representation only (--representation "
-     "model-outline)"},
+     "model-outline, or the default of --slice and --iso)"},
     {"--bands", HasResult, true, "--bands colours a result; there is none to show"},
+    {"--undeformed", [](const ViewerOptions& o) { return !o.deform.empty(); }, false,
+     "--undeformed outlines the model as it was before --deform; nothing is deformed"},
     {"--range", HasResult, true, "--range spans the colours of a result; there is none to show"},
     {"--result-code", HasResult, true, "--result-code names a result; there is none to show"},
     {"--color-map", HasResult, true, "--color-map colours a result; there is none to show"},
@@ -71,6 +75,15 @@ void CheckCombinations(const std::set<std::string>& given, ViewerOptions& option
     if (given.count("--analysis") != 0 && options.analysisCode == 0 &&
         options.resultSource != ResultSource::None && !results.empty() && !options.window) {
         options.warnings.push_back("--analysis 0 shows no result; " + results[0] + " does nothing");
+    }
+    // One section tool at a time: the scene allows each only while the others are off.
+    std::vector<std::string> tools;
+    for (const char* tool : {"--clip", "--slice", "--iso", "--iso-count"}) {
+        if (given.count(tool) != 0) tools.push_back(tool);
+    }
+    if (tools.size() > 1) {
+        throw ViewerError(kExitUsage, tools[0] + " and " + tools[1] +
+                                          " are section tools of their own; give one of them");
     }
     for (const Dependency& dependency : kDependencies) {
         if (given.count(dependency.option) != 0 && !(dependency.live && options.window) &&

@@ -30,6 +30,7 @@ constexpr int kMaxResultCode = 9999;
 constexpr int kMaxViewIndex = 1000000;
 constexpr int kMaxStep = 1000000;
 constexpr int kMaxAnimationFrames = 1000;
+constexpr int kMaxIsoCount = 100;
 
 std::set<int> ParseItemTypes(const char* option, const std::string& text) {
     std::set<int> codes;
@@ -333,6 +334,26 @@ void DeclareDisplayOptions(CLI::App& app, ViewerOptions& o) {
         ->type_name("MIN:MAX")
         ->default_str("auto")
         ->trigger_on_parse();
+    app.add_flag("--average-elements", o.averageElements,
+                 "draw an ElementData view averaged to the nodes, not constant on each element");
+    app.add_option("--component", o.vectorComponent,
+                   "the component of a vector view shown: magnitude, x, y or z (handed to every "
+                   "meshset through the scene)")
+        ->type_name("NAME")
+        ->transform(OneOf(kComponentNames))
+        ->default_str(NameOf(o.vectorComponent, kComponentNames));
+    app.add_flag("--arrows", o.arrows,
+                 "draw a vector view's arrows at the visible surface's nodes, coloured by "
+                 "magnitude");
+    app.add_option("--arrow-length", o.arrowLength,
+                   "the longest arrow as this fraction of the model's size")
+        ->type_name("F")
+        ->check(CLI::Range(1e-4, 10.0))
+        ->capture_default_str();
+    app.add_option("--arrow-count", o.arrowCount, "the most arrows drawn (nodes thinned evenly)")
+        ->type_name("N")
+        ->transform(WholeNumber(1, 1000000))
+        ->capture_default_str();
     app.add_option("--lighting", o.lighting,
                    "lit: every face lit softly; flat: result faces unlit, in exactly the legend's "
                    "colours; off: nothing lit")
@@ -497,6 +518,31 @@ void DeclareSectionAndAnimationOptions(CLI::App& app, ViewerOptions& o) {
                    "X,Y,Z:NX,NY,NZ; the side the normal points to is taken away")
         ->type_name("PLANE")
         ->check(NonEmpty("the plane is empty"));
+    app.add_option("--slice", o.slices,
+                   "slice through the volume elements, the rest drawn as the model outline: "
+                   "AXIS:POS[,POS...] (z:5,10, or z:40% of the box), AXIS:#COUNT (planes "
+                   "spread evenly over the box) or X,Y,Z:NX,NY,NZ; repeatable")
+        ->type_name("PLANES")
+        ->allow_extra_args(false)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+        ->check(NonEmpty("the planes are empty"));
+    app.add_option("--iso", o.isoValues,
+                   "iso-surfaces inside the volume elements (iso-lines on shells) where the "
+                   "result takes the values V1,V2,..., the rest drawn as the model outline")
+        ->type_name("VALUES")
+        ->check(NonEmpty("the values are empty"));
+    app.add_option("--iso-count", o.isoCount,
+                   "iso-surfaces at N values spread evenly over the result's range")
+        ->type_name("N")
+        ->transform(WholeNumber(1, kMaxIsoCount));
+    app.add_option("--deform", o.deform,
+                   "move every node by the node-based vector view VIEW (a displacement) times "
+                   "SCALE; without SCALE the largest displacement is drawn as a tenth of the "
+                   "model's size, and the report says the scale")
+        ->type_name("VIEW[:SCALE]")
+        ->check(NonEmpty("the view is empty"));
+    app.add_flag("--undeformed", o.undeformedOutline,
+                 "with --deform, draw the feature edges of the model as it was, in dark grey");
     app.add_option("--animate", o.animatePath,
                    "write the filling animation instead of the picture: FILE.gif, or numbered "
                    "PNG files FILE-000.png, FILE-001.png ... for FILE.png")

@@ -9,6 +9,8 @@
 #include "drawing/ColorMap.h"
 #include "drawing/DrawBatch.h"
 
+#include <CorvaneDrawIt/Enumerations.h>
+
 #include <glm/vec3.hpp>
 
 #include <vector>
@@ -48,6 +50,19 @@ struct DrawContext {
     // Batches the primitives leave for the end of the frame, drawn over everything (the point
     // markers); the frame's drawing empties it.
     mutable std::vector<DrawBatch> overlays;
+    // A vector result: its vectors (x, y, z of node handle h at 3 (h - 1), NaN for none), the
+    // component shown, and the arrows drawn at the visible meshsets' nodes: the longest as
+    // arrowLength of the model's size, at most arrowCount of them. Null for a scalar result.
+    const std::vector<double>* vectors = nullptr;
+    CorvaneDrawIt::eVectroComponent vectorComponent = CorvaneDrawIt::VectorComponentMagnitude;
+    bool arrows = false;
+    bool principalDirections = false;  // the vectors have no sign: double-headed glyphs
+    double arrowLength = 0.08;
+    int arrowCount = 2000;
+    double modelSize = 1.0;  // the diagonal of the scene's box
+    // A deformed model: the nodes' coordinates before it was deformed (x, y, z of node h at
+    // 3 (h - 1)), for its outline; null for none.
+    const std::vector<double>* undeformed = nullptr;
 };
 
 struct CameraMatrices;

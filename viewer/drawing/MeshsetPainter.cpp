@@ -83,15 +83,18 @@ void DrawLines(const std::vector<unsigned int>& nodes, const unsigned char rgb[3
 // Appends one face or segment of count corners: coloured from the map (through the texture,
 // on white) where every corner has a value, in the no-value colour where one has none, in the
 // model colour without a result. normals holds normalStride floats per corner (0: one normal).
+// cornerValues, when given, are the corners' values in place of their nodes' (an element's own
+// value at each of its corners).
 void AppendShaded(const unsigned int* nodes, int count, const float* normals, int normalStride,
                   bool result, const std::vector<double>* values, const unsigned char model[3],
                   unsigned char alpha, const DrawContext& context, DrawBatch& valued,
-                  DrawBatch& unvalued) {
+                  DrawBatch& unvalued, const double* cornerValues = nullptr) {
     bool showable = true;
     float texCoord[3] = {0.0f, 0.0f, 0.0f};
     if (result) {
         for (int c = 0; c < count; ++c) {
-            const double value = NodeValue(values, nodes[c]);
+            const double value =
+                cornerValues != nullptr ? cornerValues[c] : NodeValue(values, nodes[c]);
             showable = showable && IsShowableValue(value);
             texCoord[c] = context.colorMap.TexCoord(value, context.rangeMin, context.rangeMax);
         }
@@ -162,6 +165,15 @@ void PaintLineElements(const std::vector<unsigned int>& lines, bool result,
     if (!valued.vertices.empty()) backend.Draw(valued);
     if (!unvalued.vertices.empty()) backend.Draw(unvalued);
     if (!pending.vertices.empty()) backend.Draw(pending);
+}
+
+// The value of the element a surface triangle belongs to; NaN when it has none.
+double ElementValue(const ElementValues& elementValues, const SurfaceGeometry& surface,
+                    std::size_t triangle) {
+    if (triangle >= surface.triangleElements.size()) return std::nan("");
+    const std::vector<double>& values = elementValues[surface.triangleShapes[triangle]];
+    const std::uint32_t element = surface.triangleElements[triangle];
+    return element < values.size() ? values[element] : std::nan("");
 }
 
 }  // namespace
@@ -254,6 +266,8 @@ void PaintShading(CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,
     pending.faceOffset = faces.faceOffset;
     pending.lit = faces.lit;
     const bool drawPending = front && data.colorMappingAlpha < 255;
+    // An element result: each face in its element's own value, not the nodes' average.
+    const ElementValues* elementValues = result ? data.elementValues : nullptr;
     for (std::size_t t :
          TriangleOrder(surface, *context.database, context.viewDirection, blended || front)) {
         const unsigned int* nodes = &surface.triangleNodes[3 * t];
@@ -275,6 +289,13 @@ void PaintShading(CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,
                 AppendShaded(nodes, 3, normals, 3, false, values, model, data.colorMappingAlpha,
                              context, pending, pending);
             }
+            continue;
+        }
+        if (elementValues != nullptr) {
+            const double value = ElementValue(*elementValues, surface, t);
+            const double corners[3] = {value, value, value};
+            AppendShaded(nodes, 3, normals, 3, result, values, model, alpha, context, faces,
+                         unvalued, corners);
             continue;
         }
         AppendShaded(nodes, 3, normals, 3, result, values, model, alpha, context, faces, unvalued);

@@ -11,13 +11,20 @@
 
 namespace corvane_view {
 
+// An element result of one meshset: the value of each element by shape, in the order of the
+// library's connectivity lists (NaN for none).
+using ElementValues = std::array<std::vector<double>, kShapeCount>;
+
 // Per-meshset data the host keeps beside the library's record.
 struct MeshsetDrawData {
     SurfaceGeometry surface;
     // The meshset's points and line segments in the database (node handles; two per segment).
     const std::vector<unsigned int>* points = nullptr;
     const std::vector<unsigned int>* lines = nullptr;
-    int itemTypeCode = -1;        // what the points' marker shape is chosen by
+    int itemTypeCode = -1;  // what the points' marker shape is chosen by
+    // The bound result per element, drawn constant on each element's faces; null for a node
+    // result (or an element result averaged to the nodes).
+    const ElementValues* elementValues = nullptr;
     bool colorMappingOn = false;  // last ApplyColorMapping
     unsigned char colorMappingAlpha = CorvaneDrawIt::kOpaqueAlpha;
 };

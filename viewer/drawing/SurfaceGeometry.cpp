@@ -20,6 +20,8 @@ glm::dvec3 At(const double* p) { return glm::make_vec3(p); }
 struct Face {
     unsigned int node[4];
     int cornerCount;
+    std::uint32_t element = 0;  // the element it belongs to: its place in its shape's list
+    int shape = 0;
 };
 
 // Newell's normal: its length is twice the polygon's area.
@@ -306,6 +308,8 @@ void AppendVolumeSkin(const ShapeLists& lists, const NodeLookup& nodes, std::vec
             const OpenFaces::Entry& entry = left[i];
             faces[first + i] =
                 OutwardFace((*lists[entry.shape])[entry.element], entry.shape, entry.face, nodes);
+            faces[first + i].element = entry.element;
+            faces[first + i].shape = entry.shape;
         }
     });
 }
@@ -385,9 +389,10 @@ std::vector<Face> CollectSurfaceFaces(const ShapeLists& lists, const NodeLookup&
     for (int shape = 0; shape < kShapeTet; ++shape) {
         if (lists[shape] == nullptr) continue;
         const int corners = kShapes[shape].cornerCount;
-        for (const unsigned int* element : *lists[shape]) {
+        for (std::size_t e = 0; e < lists[shape]->size(); ++e) {
+            const unsigned int* element = (*lists[shape])[e];
             if (element == nullptr || !AllNodesKnown(element, corners, nodes)) continue;
-            Face face{{0, 0, 0, 0}, corners};
+            Face face{{0, 0, 0, 0}, corners, static_cast<std::uint32_t>(e), shape};
             std::copy(element, element + corners, face.node);
             faces.push_back(face);
         }
@@ -498,12 +503,16 @@ SurfaceGeometry BuildSurfaceGeometry(const ShapeLists& lists, const NodeLookup& 
         for (int i = 0; i < face.cornerCount; ++i) largest = std::max(largest, face.node[i]);
     }
     geometry.triangleNodes.reserve(triangles * 3);
+    geometry.triangleElements.reserve(triangles);
+    geometry.triangleShapes.reserve(triangles);
     geometry.cornerNormals.reserve(triangles * 9);
     // The surface nodes are marked, then listed in ascending order.
     std::vector<unsigned char> onSurface(std::size_t(largest) + 1, 0);
     for (std::size_t f = 0; f < faces.size(); ++f) {
         const Face& face = faces[f];
         for (int t = 0; t + 2 < face.cornerCount; ++t) {
+            geometry.triangleElements.push_back(face.element);
+            geometry.triangleShapes.push_back(static_cast<std::uint8_t>(face.shape));
             const int corner[3] = {0, t + 1, t + 2};
             for (int c : corner) {
                 geometry.triangleNodes.push_back(face.node[c]);

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -18,7 +19,10 @@ namespace corvane_view {
 struct SurfaceGeometry {
     std::vector<unsigned int> triangleNodes;  // 3 node handles per triangle
     std::vector<float> cornerNormals;         // 9 floats per triangle: one normal per corner
-    std::vector<unsigned int> edgeNodes;      // 2 node handles per surface edge
+    // The element each triangle belongs to: its shape, and its place in that shape's list.
+    std::vector<std::uint32_t> triangleElements;
+    std::vector<std::uint8_t> triangleShapes;
+    std::vector<unsigned int> edgeNodes;  // 2 node handles per surface edge
     std::vector<unsigned int> featureEdgeNodes;
     std::vector<unsigned int> boundaryEdgeNodes;
     std::vector<unsigned int> surfaceNodes;  // ascending, unique

@@ -3,6 +3,7 @@
 #include "base/ViewerError.h"
 #include "host/ItemTypeNames.h"
 #include "input/ElementCover.h"
+#include "input/ListView.h"
 #include "input/NodeTagIndex.h"
 
 #include <gmsh.h>
@@ -154,6 +155,7 @@ std::size_t AppendElements(const NodeTagIndex& index, int dim, int entityTag, Me
                 continue;
             }
             for (int c = 0; c < cornerCount; ++c) corners.push_back(index.HandleOf(nodes[c]));
+            group.elementTags[kind.shape].push_back(elementTags[t][e]);
         }
     }
     std::sort(group.points.begin(), group.points.end());
@@ -371,6 +373,21 @@ void ListViews(GmshSession& session, MeshModel& model) {
     }
 }
 
+// The list view asked for, or the first with elements when none is on the mesh.
+void PlaceRequestedListView(GmshSession& session, int listView, MeshModel& model) {
+    if (listView >= 0 && listView < static_cast<int>(model.views.size())) {
+        PlaceListView(session, model, model.views[listView]);
+        return;
+    }
+    if (listView != kAutomaticListView) return;
+    for (const MeshView& view : model.views) {
+        if (view.ModelBased()) return;
+    }
+    for (MeshView& view : model.views) {
+        if (PlaceListView(session, model, view)) return;
+    }
+}
+
 }  // namespace
 
 MeshModel LoadModel(GmshSession& session, const LoadRequest& request, ProgressSink& progress) {
@@ -392,9 +409,10 @@ MeshModel LoadModel(GmshSession& session, const LoadRequest& request, ProgressSi
         int dim = -1;
         session.Run("cannot read '" + request.path + "'",
                     [&] { dim = gmsh::model::getDimension(); });
-        if (dim < 1) {
-            std::vector<int> views;
-            session.Try([&] { gmsh::view::getTags(views); });
+        std::vector<int> views;
+        session.Try([&] { gmsh::view::getTags(views); });
+        // Views without a mesh may carry their own elements (list-based views).
+        if (dim < 1 && (views.empty() || request.listView == kNoListView)) {
             throw ViewerError(
                 kExitInput,
                 "'" + request.path +
@@ -404,9 +422,11 @@ MeshModel LoadModel(GmshSession& session, const LoadRequest& request, ProgressSi
                                          " post-processing view(s) are not attached to a mesh"));
         }
         if (request.meshDimension > 0) dim = request.meshDimension;
-        progress.Begin("Meshing");
-        session.Run("cannot mesh '" + request.path + "'",
-                    [&] { gmsh::model::mesh::generate(dim); });
+        if (dim >= 1) {
+            progress.Begin("Meshing");
+            session.Run("cannot mesh '" + request.path + "'",
+                        [&] { gmsh::model::mesh::generate(dim); });
+        }
     } else if (request.meshDimension > 0) {
         model.warnings.push_back("--dimension meshes a geometry; '" + request.path +
                                  "' holds a mesh, read as it is");
@@ -426,6 +446,7 @@ MeshModel LoadModel(GmshSession& session, const LoadRequest& request, ProgressSi
     session.Run("cannot read the elements of '" + request.path + "'",
                 [&] { ReadGroups(request.naming, index, model, progress); });
     ListViews(session, model);
+    PlaceRequestedListView(session, request.listView, model);
     progress.End();
 
     std::size_t drawable = 0;

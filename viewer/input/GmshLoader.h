@@ -16,11 +16,17 @@
 
 namespace corvane_view {
 
+constexpr int kNoListView = -2;
+constexpr int kAutomaticListView = -1;
+
 struct LoadRequest {
     std::string path;                 // .msh or .geo
     std::vector<std::string> merges;  // merged after path, in order
     int meshDimension = 0;            // a geometry is meshed up to it; 0 for its own
     GroupNaming naming;
+    // The list-based view to place in the model (ListView.h): its index, kAutomaticListView for
+    // the first one with elements when no view is on the mesh, or kNoListView.
+    int listView = kNoListView;
 };
 
 // Groups that name no item type and have no mapping become Plastic, listed in one warning of

@@ -2,6 +2,9 @@
 #ifndef CORVANE_VIEW_RESULT_CHOICE_H
 #define CORVANE_VIEW_RESULT_CHOICE_H
 
+#include "base/MeshModel.h"
+
+#include <array>
 #include <string>
 #include <vector>
 
@@ -15,7 +18,14 @@ constexpr double kNoValue = 1e12;
 struct ResultChoice {
     bool active = false;
     std::vector<double> values;  // value of node handle h at h - 1
-    int viewIndex = -1;          // the post-processing view the values come from, -1 for none
+    // A vector view's vectors (x, y, z of node handle h at 3 (h - 1), NaN for none); the
+    // meshsets write the chosen component into values. Empty for a scalar result.
+    std::vector<double> vectors;
+    bool tensor = false;  // the vectors are a tensor's principal directions (no sign)
+    // An element result: each element's value, per model group and shape (ViewValues); empty
+    // when the result is per node or the elements are averaged to the nodes.
+    std::vector<std::array<std::vector<double>, kShapeCount>> elementValues;
+    int viewIndex = -1;  // the post-processing view the values come from, -1 for none
     int analysisCode = 0;
     int resultCode = 0;
     std::string title;   // for the legend: "Filling time [s]"

@@ -1,5 +1,6 @@
 #include "output/SceneReport.h"
 
+#include "base/SectionTool.h"
 #include "base/SettingNames.h"
 #include "drawing/Legend.h"
 #include "host/ItemTypeNames.h"
@@ -53,11 +54,14 @@ void WriteViews(std::ostream& out, const MeshModel& model) {
     for (const MeshView& view : model.views) {
         out << (view.index == 0 ? "" : "\n           ") << view.index << " '" << view.name << "' "
             << view.dataType << ", " << view.stepCount << " step(s)";
-        if (view.ModelBased()) {
+        if (!view.listNodes.empty()) {
+            out << ", list-based, placed with nodes of its own";
+        } else if (view.ModelBased()) {
             out << ", " << view.valueCount << (view.NodeBased() ? " node" : " element")
                 << " values";
         } else {
-            out << " (not selectable: not values at the mesh's nodes or elements)";
+            out << " (not selectable: not values at the mesh's nodes or elements, nor the list "
+                   "view placed)";
         }
     }
     out << "\n";
@@ -138,6 +142,7 @@ void WriteSceneReport(std::ostream& out, const ReportInput& input) {
     } else {
         out << "none\n";
     }
+    if (!input.deformation.empty()) out << "Deformed   by " << input.deformation << "\n";
 
     out << "Meshsets by item type\n";
     int lastCode = -1;
@@ -179,6 +184,7 @@ void WriteSceneReport(std::ostream& out, const ReportInput& input) {
         << YesNo(scene.IsAnalysisItem()) << ", clipping " << YesNo(scene.IsSupportClipping())
         << ", slicing " << YesNo(scene.IsSupportSlicing()) << ", iso-surface "
         << YesNo(scene.IsSupportIsoSurface()) << "\n";
+    out << "  active tool   " << SectionToolName(scene.ActiveTool()) << "\n";
     out << "  drawing path  " << (input.gpu ? "GPU (vertex buffer objects)" : "immediate mode")
         << "\n";
 }

@@ -31,6 +31,7 @@ struct ReportInput {
     bool colorRangeDiffers = false;
     double colorMin = 0.0, colorMax = 0.0;
     bool gpu = true;
+    std::string deformation;  // how the nodes were moved (--deform); empty for none
 };
 
 void WriteSceneReport(std::ostream& out, const ReportInput& input);

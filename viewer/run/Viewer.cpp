@@ -1,5 +1,6 @@
 #include "run/Viewer.h"
 
+#include "base/SectionTool.h"
 #include "base/SettingNames.h"
 #include "base/ViewerError.h"
 #include "drawing/ColorKey.h"
@@ -18,6 +19,7 @@
 #include "output/SceneReport.h"
 #include "run/PlotRun.h"
 #include "run/ProbeRun.h"
+#include "run/SectionChoice.h"
 #include "run/ViewerSession.h"
 #include "scene/SceneColorKey.h"
 #include "scene/SceneSection.h"
@@ -41,6 +43,9 @@ std::vector<std::string> Caption(const ViewerOptions& options, const MeshModel& 
                                  const ResultChoice& result, bool shown, const std::string& view) {
     std::vector<std::string> parts = {model.sourceName};
     if (shown) parts.push_back(result.title + (result.step.empty() ? "" : ", " + result.step));
+    if (!options.slices.empty()) parts.push_back("slices");
+    if (!options.isoValues.empty() || options.isoCount > 0) parts.push_back("iso-surfaces");
+    if (!options.deform.empty()) parts.push_back("deformed");
     parts.push_back(options.representationGiven ? RepresentationName(options.representation)
                                                 : "default representation");
     parts.push_back(view + " view");
@@ -129,12 +134,35 @@ Image RenderPicture(ViewerSession& session, const ViewerOptions& options,
     return frame.image;
 }
 
-// The section the --clip option asks for, its caps cut.
-SceneSection ClipSection(ViewerSession& session, const std::string& text) {
+// The section tool the options ask for (--clip, --slice, --iso, --iso-count), in use as the
+// scene's active tool, its geometry built. Throws ViewerError(kExitUsage) naming the option when
+// its value is bad or the scene does not allow the tool for the result.
+SceneSection OptionSection(ViewerSession& session, const ViewerOptions& options) {
     SceneSection section;
-    section.plane = session.ClipOptionPlane(text);
-    section.active = true;
-    session.scene->SetActiveTool(1);
+    const auto refuse = [](const std::string& option, const std::string& problem) {
+        throw ViewerError(kExitUsage, option + ": " + problem);
+    };
+    if (!options.clip.empty()) {
+        section.plane = session.ClipOptionPlane(options.clip);
+        section.active = true;
+        session.UseSectionTool(kToolClipping, options);
+    } else if (!options.slices.empty()) {
+        std::string problem;
+        if (!ChooseSlicePlanes(session, options.slices, section.slices, problem)) {
+            refuse("--slice", problem);
+        }
+        session.UseSectionTool(kToolSlicing, options);
+    } else if (!options.isoValues.empty() || options.isoCount > 0) {
+        const std::string option = options.isoCount > 0 ? "--iso-count" : "--iso";
+        std::string problem;
+        std::vector<std::string> warnings;
+        if (!ChooseIsoValues(session, options.isoValues, options.isoCount, section.isoValues,
+                             warnings, problem)) {
+            refuse(option, problem);
+        }
+        for (const std::string& warning : warnings) Warn(option + ": " + warning);
+        session.UseSectionTool(kToolIsoSurface, options);
+    }
     BuildSceneSection(*session.scene, session.context, section);
     return section;
 }
@@ -259,6 +287,9 @@ ProbeTable WriteProbes(ViewerSession& session, const ViewerOptions& options, std
 void RunViewer(const ViewerOptions& options, std::ostream& out, std::FILE* progressStream) {
     ViewerSession session(options, progressStream);
     StepTimes& progress = session.steps;
+    // The tool is in use before the report, so that its support flags are the scene's filtered
+    // ones.
+    const SceneSection section = OptionSection(session, options);
     if (!options.quiet && options.report) WriteSceneReport(out, session.Report(options.gpu));
     const PointMarks marks = LocateExtremes(session, options, out);
     const ProbeTable probes = WriteProbes(session, options, out);
@@ -285,9 +316,6 @@ void RunViewer(const ViewerOptions& options, std::ostream& out, std::FILE* progr
              ": no visible meshset of that item type has anything drawn; the whole model is "
              "framed");
     }
-
-    SceneSection section;
-    if (!options.clip.empty()) section = ClipSection(session, options.clip);
 
     TextRenderer text(ChooseFontFile(options.fontPath));
     if (options.legend && !text.Ready()) {

@@ -1,15 +1,19 @@
 #include "run/ViewerSession.h"
 
+#include "base/SectionTool.h"
+#include "base/SettingNames.h"
 #include "base/ViewerError.h"
 #include "drawing/Legend.h"
 #include "drawing/MeshsetPainter.h"
 #include "host/ItemTypeNames.h"
+#include "input/Deformation.h"
 #include "input/FillingTime.h"
 #include "input/GmshLoader.h"
 #include "input/GroupNaming.h"
 #include "input/ViewValues.h"
 #include "output/ProgressBar.h"
 #include "scene/InnerWalls.h"
+#include "scene/SectionTools.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -84,6 +88,28 @@ void WidenRangeByLines(const ViewerScene& scene, const std::vector<double>& valu
             lo = found ? std::min(lo, value) : value;
             hi = found ? std::max(hi, value) : value;
             found = true;
+        }
+    }
+}
+
+// The colours of an element result span its elements' own values too, which can lie beyond the
+// nodes' averages the library ranges.
+void WidenRangeByElements(const ViewerScene& scene, bool& found, double& lo, double& hi) {
+    for (const ViewerScene::Entry& entry : scene.Entries()) {
+        const CorvaneDrawIt::CCorvaneMeshsetBasic& meshset = *entry.meshset;
+        const ElementValues* elements = entry.ops->drawData(entry.meshset).elementValues;
+        if (elements == nullptr || !meshset.GetVisibility() ||
+            meshset.GetResultValuePtr() == nullptr ||
+            !meshset.IsFunctionSupportable(CorvaneDrawIt::FunctionResultValid)) {
+            continue;
+        }
+        for (const std::vector<double>& values : *elements) {
+            for (double value : values) {
+                if (!IsShowableValue(value)) continue;
+                lo = found ? std::min(lo, value) : value;
+                hi = found ? std::max(hi, value) : value;
+                found = true;
+            }
         }
     }
 }
@@ -163,11 +189,12 @@ ResultChoice ViewerSession::ChooseResult(const ViewerOptions& options,
         std::string small;  // the views passed over, for one warning
         int smallCount = 0;
         for (const MeshView& view : model.views) {
-            if (sample || !view.ModelBased()) continue;
+            if (sample || !view.Selectable()) continue;
             // A view on a small part of the mesh (a homology basis on a few curves) is no
             // result to open the model with.
             const std::size_t of = view.NodeBased() ? model.nodeTags.size() : model.elementCount;
-            if (double(view.valueCount) < kLeastAutomaticCoverage * double(of)) {
+            if (view.ModelBased() &&
+                double(view.valueCount) < kLeastAutomaticCoverage * double(of)) {
                 small += std::string(smallCount++ == 0 ? "" : ", ") + std::to_string(view.index) +
                          " '" + view.name + "' (" + std::to_string(view.valueCount) + " of " +
                          std::to_string(of) + (view.NodeBased() ? " nodes)" : " elements)");
@@ -199,8 +226,21 @@ ResultChoice ViewerSession::ChooseResult(const ViewerOptions& options,
         const MeshView& view = model.views[index];
         ViewValues read = ReadViewValues(*gmsh, model, view, options.resultStep);
         choice.values = std::move(read.values);
+        choice.vectors = std::move(read.vectors);
+        choice.tensor = read.tensor;
+        if (options.averageElements && !read.elementValues.empty()) {
+            read.how = "element values averaged to the nodes";
+        } else {
+            choice.elementValues = std::move(read.elementValues);
+        }
         choice.viewIndex = index;
         choice.title = view.name.empty() ? "View " + std::to_string(index) : view.name;
+        if (choice.tensor) {
+            choice.title += " (largest principal value)";
+        } else if (!choice.vectors.empty()) {
+            choice.title +=
+                std::string(" (") + NameOf(options.vectorComponent, kComponentNames) + ")";
+        }
         choice.source = "view " + std::to_string(index) + ", step " +
                         std::to_string(options.resultStep) + ", " + read.how + ", " +
                         std::to_string(read.valuedNodes) + " of " +
@@ -262,11 +302,23 @@ ViewerSession::ViewerSession(const ViewerOptions& options, std::FILE* progressSt
         AddGroupMapping(request.naming, mapping, "--group");
     }
     request.naming.strict = options.strictGroups;
+    request.listView = options.resultSource == ResultSource::View        ? options.resultView
+                       : options.resultSource == ResultSource::Automatic ? kAutomaticListView
+                                                                         : kNoListView;
     for (const std::string& warning : options.warnings) Warn(warning);
 
     gmsh = std::make_unique<GmshSession>();
     model = LoadModel(*gmsh, request, steps);
     result = ChooseResult(options, model.warnings);
+    if (!options.deform.empty()) {
+        DeformRequest request;
+        std::string problem;
+        if (!ParseDeformRequest(options.deform, request, problem)) {
+            throw ViewerError(kExitUsage, "--deform: " + problem);
+        }
+        if (options.undeformedOutline) undeformed = model.coordinates;
+        deformation = DeformModel(*gmsh, model, request).Describe();
+    }
     // gmsh's own copy of the model is not needed any more, unless other views are to be read
     // later (the window): it is released on a thread of its own while the database and the
     // scene are built, and its memory handed back.
@@ -304,6 +356,7 @@ ViewerSession::ViewerSession(const ViewerOptions& options, std::FILE* progressSt
     steps.End();
 
     context.database = database.get();
+    context.undeformed = undeformed.empty() ? nullptr : &undeformed;
     SetColorScale(options);
     context.featureAngle = options.featureAngle;
     context.lighting = options.lighting;
@@ -365,7 +418,32 @@ std::string ViewerSession::ColorScaleProblem() const {
            "colour)";
 }
 
+void ViewerSession::BindElementValues() {
+    const std::vector<HostMeshDatabase::Meshset>& records = database->Meshsets();
+    for (const ViewerScene::Entry& entry : scene->Entries()) {
+        const std::size_t group = static_cast<std::size_t>(entry.record - records.data());
+        MeshsetDrawData& data = entry.ops->drawData(entry.meshset);
+        data.elementValues = result.active && group < result.elementValues.size()
+                                 ? &result.elementValues[group]
+                                 : nullptr;
+    }
+}
+
+void ViewerSession::ChooseVectorComponent(const ViewerOptions& options) {
+    context.vectors = result.active && !result.vectors.empty() ? &result.vectors : nullptr;
+    context.vectorComponent = options.vectorComponent;
+    context.arrows = options.arrows;
+    context.arrowLength = options.arrowLength;
+    context.arrowCount = options.arrowCount;
+    context.principalDirections = result.tensor;
+    // A tensor shows its principal value: it has no vector component to choose.
+    if (context.vectors != nullptr && !result.tensor)
+        scene->SetVectorComponent(&result.values, options.vectorComponent);
+    BindElementValues();
+}
+
 void ViewerSession::SelectResult(const ViewerOptions& options) {
+    ChooseVectorComponent(options);
     if (result.active) {
         scene->SetCurrentAnalysisResult(1, result.analysisCode, result.resultCode, 0,
                                         &result.values, false);
@@ -387,12 +465,14 @@ void ViewerSession::Refresh() {
     if (result.active) {
         WidenRangeByLines(*scene, result.values, context.rangeValid, context.rangeMin,
                           context.rangeMax);
+        WidenRangeByElements(*scene, context.rangeValid, context.rangeMin, context.rangeMax);
     }
     if (rangeGiven && context.rangeValid) {
         context.rangeMin = givenMin;
         context.rangeMax = givenMax;
     }
     context.resultShown = ShowsResult();
+    context.modelSize = boxFound ? glm::length(box.max - box.min) : 1.0;
     // A logarithmic scale spans only a range above 0; over another it is drawn linear, and
     // ColorScaleProblem says why.
     ColorScale drawn = scale;
@@ -408,8 +488,15 @@ void ViewerSession::SetGivenRange(bool given, double lo, double hi) {
 }
 
 bool ViewerSession::ShowsResult() const {
+    // Slices and iso-surfaces show the result whatever the representation of the rest.
+    const int tool = scene->ActiveTool();
     for (const ViewerScene::Entry& entry : scene->Entries()) {
-        if (entry.meshset->GetVisibility() && corvane_view::ShowsResult(*entry.meshset, context)) {
+        if (!entry.meshset->GetVisibility()) continue;
+        if (corvane_view::ShowsResult(*entry.meshset, context)) return true;
+        if ((tool == kToolSlicing &&
+             ToolShowsResult(*entry.meshset, context, CorvaneDrawIt::FunctionSlicing)) ||
+            (tool == kToolIsoSurface &&
+             ToolShowsResult(*entry.meshset, context, CorvaneDrawIt::FunctionIsoSurface))) {
             return true;
         }
     }
@@ -423,6 +510,7 @@ ReportInput ViewerSession::Report(bool gpu) {
     report.scene = scene.get();
     report.result = &result;
     report.gpu = gpu;
+    report.deformation = deformation;
     report.box = box;
     report.boxFound = boxFound;
     report.view = view;
@@ -451,13 +539,37 @@ std::string ViewerSession::AnimationUnavailableReason() const {
     return "";
 }
 
-std::string ViewerSession::ClippingUnavailableReason() {
-    const int tool = scene->ActiveTool();
-    scene->SetActiveTool(0);  // ask for clipping itself, not for the tool in use
-    const bool supported = scene->IsSupportClipping();
+void ViewerSession::UseSectionTool(int tool, const ViewerOptions& options) {
+    const auto outlined = [](int t) { return t == kToolSlicing || t == kToolIsoSurface; };
+    const bool wasOutlined = outlined(scene->ActiveTool());
     scene->SetActiveTool(tool);
+    if (!options.representationGiven && outlined(tool)) {
+        scene->SetAllMeshsetRepresentation(CorvaneDrawIt::RepresentationModelOutline);
+        DrawPointMeshsetsAsNodes(*scene);
+    } else if (wasOutlined && !outlined(tool)) {
+        SelectResult(options);
+    }
+    Refresh();
+}
+
+std::string ViewerSession::ToolUnavailableReason(int tool) {
+    const int active = scene->ActiveTool();
+    scene->SetActiveTool(kToolNone);  // ask for the tool itself, not for the one in use
+    const bool supported = tool == kToolClipping     ? scene->IsSupportClipping()
+                           : tool == kToolSlicing    ? scene->IsSupportSlicing()
+                           : tool == kToolIsoSurface ? scene->IsSupportIsoSurface()
+                                                     : false;
+    scene->SetActiveTool(active);
     if (supported) return "";
-    return "the scene does not allow clipping for the current result under this solver";
+    return std::string("the scene does not allow ") +
+           (tool == kToolClipping  ? "clipping"
+            : tool == kToolSlicing ? "slicing"
+                                   : "iso-surfaces") +
+           " for the current result under this solver";
+}
+
+std::string ViewerSession::ClippingUnavailableReason() {
+    return ToolUnavailableReason(kToolClipping);
 }
 
 bool ViewerSession::ClipPlane(const std::string& text, SectionPlane& plane, std::string& problem) {

@@ -74,6 +74,14 @@ public:
     void SetFillingAnimation(bool on);
     // Why the filling animation cannot run (no result, no range); empty when it can.
     std::string AnimationUnavailableReason() const;
+    // Puts a section tool (SectionTool.h) in use as the scene's active tool. Slicing and
+    // iso-surfaces show the rest of the model as the model outline unless the options name a
+    // representation; leaving them gives the options' representation back. Refreshes the range
+    // and whether the result is shown.
+    void UseSectionTool(int tool, const ViewerOptions& options);
+    // Why the scene does not allow a section tool (SectionTool.h) for the current result,
+    // whatever tool is in use; empty when it does.
+    std::string ToolUnavailableReason(int tool);
     // Why the scene does not allow a clipping plane now; empty when it does.
     std::string ClippingUnavailableReason();
     // A clipping plane as the user writes it (--clip, the script's clip). False, and why in
@@ -100,9 +108,18 @@ public:
     std::string innerWalls;  // whether volumes are drawn see-through, and why
     bool rangeFound = false;
     double rangeMin = 0.0, rangeMax = 0.0;
-    std::string renderer;  // the OpenGL renderer of the last offscreen picture
+    std::string renderer;            // the OpenGL renderer of the last offscreen picture
+    std::string deformation;         // how --deform moved the nodes; empty for the model as it is
+    std::vector<double> undeformed;  // --undeformed: the coordinates before --deform
 
 private:
+    // A vector result: the meshsets write the component shown into the values (the scene's
+    // SetVectorComponent hook) before the result is bound, so that the range is of those; the
+    // arrows' settings go to the drawing context.
+    void ChooseVectorComponent(const ViewerOptions& options);
+    // An element result: every meshset draws each element in its own value (MeshsetDrawData).
+    void BindElementValues();
+
     std::unique_ptr<FillingTime> computed;  // the computed filling time, once asked for
     ColorScale scale;                       // as the options ask for it
     bool rangeGiven = false;                // --range: the colours span it

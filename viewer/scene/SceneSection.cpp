@@ -5,6 +5,8 @@
 #include "drawing/GlHeaders.h"
 #include "drawing/MeshsetPainter.h"
 #include "host/HostMeshDatabase.h"
+#include "scene/SceneArrows.h"
+#include "scene/SectionTools.h"
 #include "scene/ViewerScene.h"
 
 #include <cmath>
@@ -14,6 +16,7 @@ namespace corvane_view {
 void BuildSceneSection(ViewerScene& scene, const DrawContext& context, SceneSection& section) {
     const std::vector<ViewerScene::Entry> entries = scene.Entries();
     section.caps.assign(entries.size(), SectionCap{});
+    BuildSectionTools(scene, context, section);
     if (!section.active) return;
     const HostMeshDatabase* database = context.database;
     const NodeLookup nodes = [database](unsigned int node) {
@@ -91,11 +94,15 @@ void DrawSceneContent(ViewerScene& scene, const DrawContext& context, const Scen
                       bool gpu) {
     context.overlays.clear();
     BeginFillingFront(context);
+    DrawBackend* tools = gpu ? context.gpu : context.immediate;
+    if (tools != nullptr) DrawSectionTools(scene, context, section, *tools);
     EnableSectionClip(section);
     scene.DrawAll(gpu);
     DisableSectionClip();
     DrawBackend* backend = gpu ? context.gpu : context.immediate;
     if (backend != nullptr) DrawSectionCaps(scene, context, section, *backend);
+    if (backend != nullptr) DrawSceneArrows(scene, context, *backend);
+    if (backend != nullptr) DrawUndeformedOutline(scene, context, *backend);
     EndFillingFront();
     // The markers last, over the part they lie on.
     if (backend != nullptr) {

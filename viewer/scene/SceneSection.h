@@ -4,6 +4,7 @@
 #ifndef CORVANE_VIEW_SCENE_SECTION_H
 #define CORVANE_VIEW_SCENE_SECTION_H
 
+#include "drawing/IsoSurface.h"
 #include "drawing/SectionCap.h"
 #include "drawing/SectionPlane.h"
 
@@ -19,9 +20,16 @@ struct SceneSection {
     bool active = false;
     SectionPlane plane;
     std::vector<SectionCap> caps;  // one per meshset, in the order of ViewerScene::Entries
+    // Slicing: the planes, and per meshset the faces they cut through its volume elements.
+    std::vector<SectionPlane> slices;
+    std::vector<SectionCap> sliceFaces;
+    // Iso-surfaces: the values, and per meshset the surfaces and the iso-lines of its shells.
+    std::vector<double> isoValues;
+    std::vector<IsoGeometry> isoFaces;
 };
 
-// Cuts every visible meshset with the plane (hidden ones get an empty cap).
+// Cuts every visible meshset with the plane (hidden ones get an empty cap), and builds the
+// slices and iso-surfaces of the meshsets the scene allows them for.
 void BuildSceneSection(ViewerScene& scene, const DrawContext& context, SceneSection& section);
 
 // Turns the plane on as OpenGL's first clip plane; the model matrix must be loaded.

@@ -7,6 +7,7 @@
 #define CORVANE_VIEW_VIEWER_MESHSET_H
 
 #include "drawing/MeshsetPainter.h"
+#include "drawing/VectorField.h"
 
 #include <CorvaneDrawIt/CorvaneDrawIt.h>
 
@@ -38,8 +39,18 @@ public:
 public:
     // Builds the surface the primitives draw, once the scene initialises the meshset.
     void InitializeMeshset() override { BuildDrawData(*this, *m_context, m_data); }
-    // Results are scalar per node here; a vector component has nothing to select.
-    void ApplyVectorComponent(std::vector<double>*, CorvaneDrawIt::eVectroComponent) override {}
+    // Writes the chosen component of the vector result into the values at this meshset's
+    // nodes; a scalar result (no vectors) or no values leaves everything as it is.
+    void ApplyVectorComponent(std::vector<double>* values,
+                              CorvaneDrawIt::eVectroComponent component) override {
+        if (values == nullptr || m_context->vectors == nullptr) return;
+        ShapeLists lists{};
+        for (int shape = 0; shape < kShapeCount; ++shape) {
+            lists[shape] = this->GetConnectivityPtr(kShapes[shape].entityType);
+        }
+        WriteVectorComponent(lists, m_data.points, m_data.lines, *m_context->vectors, component,
+                             *values);
+    }
     void ApplyColorMapping(bool on, unsigned char alpha) override {
         m_data.colorMappingOn = on;
         m_data.colorMappingAlpha = alpha;

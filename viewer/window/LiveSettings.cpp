@@ -10,7 +10,8 @@ namespace {
 bool ResultDiffers(const ViewerOptions& a, const ViewerOptions& b) {
     return a.resultSource != b.resultSource || a.resultView != b.resultView ||
            a.resultStep != b.resultStep || a.analysisCode != b.analysisCode ||
-           a.resultCode != b.resultCode;
+           a.resultCode != b.resultCode || a.vectorComponent != b.vectorComponent ||
+           a.averageElements != b.averageElements;
 }
 
 bool ScaleDiffers(const ViewerOptions& a, const ViewerOptions& b) {
@@ -46,6 +47,8 @@ LiveChange ApplyLiveSettings(ViewerSession& session, const ViewerOptions& before
         scene.Initialize(nullptr);  // each meshset rebuilds its surface
         change.geometry = true;
     }
+    select = select || before.arrows != after.arrows || before.arrowLength != after.arrowLength ||
+             before.arrowCount != after.arrowCount;
     if (select || before.representationGiven != after.representationGiven) {
         session.SelectResult(after);
     } else if (after.representationGiven && before.representation != after.representation) {

@@ -9,6 +9,8 @@
 #include "window/LiveSettings.h"
 #include "window/PanelLayout.h"
 #include "window/ProbePanel.h"
+#include "window/ToolPanels.h"
+#include "window/VectorPanel.h"
 #include "window/WindowState.h"
 
 #include <imgui.h>
@@ -111,7 +113,7 @@ void ResultPanel(WindowState& state) {
     if (!ImGui::CollapsingHeader("Result", ImGuiTreeNodeFlags_DefaultOpen)) return;
     ViewerOptions edit = state.options;
     bool changed = false;
-    // The sources: none, the computed filling time, and every node-based view.
+    // The sources: none, the computed filling time, and every view the model can show.
     std::string current = state.session.result.active ? state.session.result.title : "none";
     if (ImGui::BeginCombo("result", current.c_str())) {
         if (ImGui::Selectable("none", !state.session.result.active)) {
@@ -124,7 +126,7 @@ void ResultPanel(WindowState& state) {
             changed = true;
         }
         for (const MeshView& view : state.session.model.views) {
-            if (!view.NodeBased()) continue;
+            if (!view.Selectable()) continue;
             const std::string label = std::to_string(view.index) + ": " + view.name;
             if (ImGui::Selectable(label.c_str())) {
                 edit.resultSource = ResultSource::View;
@@ -141,6 +143,7 @@ void ResultPanel(WindowState& state) {
         const int steps = state.session.model.views[edit.resultView].stepCount;
         if (steps > 1) changed |= ImGui::SliderInt("step", &edit.resultStep, 0, steps - 1);
     }
+    changed |= VectorControls(state.session.result, edit);
     changed |= ImGui::InputInt("analysis", &edit.analysisCode);
     changed |= ImGui::InputInt("result code", &edit.resultCode);
     edit.analysisCode = std::clamp(edit.analysisCode, 0, 8);
@@ -352,13 +355,7 @@ void SectionPanel(WindowState& state) {
     if (ImGui::Checkbox("clip with a plane", &on)) state.SetSection(on);
     ImGui::EndDisabled();
     if (!reason.empty()) ImGui::TextWrapped("Clipping is off: %s.", reason.c_str());
-    ViewerScene& scene = *state.session.scene;
-    const int tool = scene.ActiveTool();
-    scene.SetActiveTool(0);  // what the result allows, whatever tool is in use
-    const bool slicing = scene.IsSupportSlicing(), isoSurface = scene.IsSupportIsoSurface();
-    scene.SetActiveTool(tool);
-    ImGui::TextWrapped("Slicing: %s; iso-surfaces: %s (neither is built here).",
-                       slicing ? "allowed" : "not allowed", isoSurface ? "allowed" : "not allowed");
+    SlicingAndIsoControls(state);
     if (!state.section.active) return;
     const BoundingBox& box = state.session.box;
     static const char* kAxes[] = {"x", "y", "z", "free"};

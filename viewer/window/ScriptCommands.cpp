@@ -24,6 +24,8 @@ constexpr ScriptVerbInfo kVerbs[] = {
     {ScriptVerb::Pick, "pick", 2, 2, "pick X Y"},
     {ScriptVerb::Probe, "probe", 1, 2, "probe X Y | probe list | probe clear"},
     {ScriptVerb::Clip, "clip", 1, 1, "clip AXIS:POSITION | clip X,Y,Z:NX,NY,NZ | clip off"},
+    {ScriptVerb::Slice, "slice", 1, 1, "slice AXIS:POS[,POS...] | slice AXIS:#COUNT | slice off"},
+    {ScriptVerb::Iso, "iso", 1, 1, "iso V1,V2,... | iso #N | iso off"},
     {ScriptVerb::Animate, "animate", 1, 1, "animate on|off"},
     {ScriptVerb::Time, "time", 1, 1, "time VALUE | time PERCENT%"},
     {ScriptVerb::Step, "step", 0, 1, "step [N]"},

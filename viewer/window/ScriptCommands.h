@@ -22,6 +22,8 @@ enum class ScriptVerb {
     Probe,       // probe X Y | probe list | probe clear: pin a probe where the pixel shows
                  // the model, print the pinned probes' values, or unpin them
     Clip,        // clip AXIS:POSITION | clip X,Y,Z:NX,NY,NZ | clip off
+    Slice,       // slice PLANES | slice off: slicing, the planes as --slice writes them
+    Iso,         // iso V1,V2,... | iso #N | iso off: iso-surfaces at values, or N spread
     Animate,     // animate on|off
     Time,        // time VALUE | time P%: the filling time shown by the animation
     Step,        // step [N]: the melt front N of its steps on, or the view's time step N on

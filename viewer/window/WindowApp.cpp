@@ -5,6 +5,7 @@
 #include "drawing/GlHeaders.h"
 #include "drawing/GlState.h"
 #include "output/PngFile.h"
+#include "run/SectionChoice.h"
 #include "window/Panels.h"
 #include "window/ScreenshotPath.h"
 #include "window/ScriptSetting.h"
@@ -49,6 +50,29 @@ WindowApp::WindowApp(WindowState& state, GLFWwindow* window, std::ostream& out)
     if (!m_state.options.clip.empty()) {  // --clip: the window opens with the plane on
         m_state.SetSectionPlane(m_state.session.ClipOptionPlane(m_state.options.clip));
         m_state.SetSection(true);
+    }
+    OpenWithSectionTool();
+}
+
+void WindowApp::OpenWithSectionTool() {
+    const ViewerOptions& options = m_state.options;
+    std::string problem;
+    if (!options.slices.empty()) {
+        std::vector<SectionPlane> planes;
+        if (!ChooseSlicePlanes(m_state.session, options.slices, planes, problem)) {
+            throw ViewerError(kExitUsage, "--slice: " + problem);
+        }
+        m_state.SetSlices(planes);
+    } else if (!options.isoValues.empty() || options.isoCount > 0) {
+        const std::string option = options.isoCount > 0 ? "--iso-count" : "--iso";
+        std::vector<double> values;
+        std::vector<std::string> warnings;
+        if (!ChooseIsoValues(m_state.session, options.isoValues, options.isoCount, values, warnings,
+                             problem)) {
+            throw ViewerError(kExitUsage, option + ": " + problem);
+        }
+        for (const std::string& warning : warnings) Warn(option + ": " + warning);
+        m_state.SetIsoValues(values);
     }
 }
 

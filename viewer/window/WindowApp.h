@@ -45,6 +45,9 @@ public:
     void SaveSessionOnClose();
 
 private:
+    // --slice, --iso or --iso-count: the window opens with the tool in use; a tool the scene
+    // refuses stops with ViewerError(kExitUsage) naming the option, as offscreen.
+    void OpenWithSectionTool();
     std::vector<const double*> VisiblePoints() const;
     double Aspect() const;
     // Takes the window's and the framebuffer's size, lays the panels out and gives the camera

@@ -1,6 +1,7 @@
 // The script's commands and the benchmark, run on the window as a person would drive it.
 #include "base/ViewerError.h"
 #include "drawing/GlHeaders.h"
+#include "run/SectionChoice.h"
 #include "window/LiveSettings.h"
 #include "window/ScriptSetting.h"
 #include "window/WindowApp.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 
 namespace corvane_view {
 
@@ -105,6 +107,41 @@ void WindowApp::Execute(const ScriptCommand& command, const std::string& fileNam
             if (!session.ClipPlane(args[0], plane, problem)) fail("cannot clip: " + problem);
             m_state.SetSectionPlane(plane);
             m_state.SetSection(true);
+            break;
+        }
+        case ScriptVerb::Slice: {
+            if (args[0] == "off") {
+                m_state.SetSlices({});
+                break;
+            }
+            std::vector<SectionPlane> planes;
+            std::string problem;
+            if (!ChooseSlicePlanes(session, {args[0]}, planes, problem)) {
+                fail("cannot slice: " + problem);
+            }
+            m_state.SetSlices(planes);
+            break;
+        }
+        case ScriptVerb::Iso: {
+            if (args[0] == "off") {
+                m_state.SetIsoValues({});
+                break;
+            }
+            int count = 0;
+            if (args[0].size() > 1 && args[0][0] == '#') {
+                char* end = nullptr;
+                const long n = std::strtol(args[0].c_str() + 1, &end, 10);
+                if (*end != '\0' || n < 1 || n > 100) fail("usage: iso #N with N from 1 to 100");
+                count = static_cast<int>(n);
+            }
+            std::vector<double> values;
+            std::vector<std::string> warnings;
+            std::string problem;
+            if (!ChooseIsoValues(session, args[0], count, values, warnings, problem)) {
+                fail("cannot draw iso-surfaces: " + problem);
+            }
+            for (const std::string& warning : warnings) m_out << "iso: " << warning << std::endl;
+            m_state.SetIsoValues(values);
             break;
         }
         case ScriptVerb::Animate: {

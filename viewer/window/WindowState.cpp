@@ -1,5 +1,6 @@
 #include "window/WindowState.h"
 
+#include "base/SectionTool.h"
 #include "base/ViewerError.h"
 #include "output/SceneReport.h"
 #include "window/LiveSettings.h"
@@ -10,6 +11,18 @@
 namespace corvane_view {
 
 void WindowState::AfterSceneChange() {
+    // Slicing and iso-surfaces keep the outline over a new result, or end where the scene no
+    // longer allows them.
+    const int tool = session.scene->ActiveTool();
+    if (tool == kToolSlicing || tool == kToolIsoSurface) {
+        if (session.ToolUnavailableReason(tool).empty()) {
+            session.UseSectionTool(tool, options);
+        } else {
+            section.slices.clear();
+            section.isoValues.clear();
+            session.UseSectionTool(kToolNone, options);
+        }
+    }
     session.Refresh();
     probes.Update(session);  // the pinned probes follow the step and the result
     session.context.animating = animation.on && session.context.rangeValid;
@@ -39,9 +52,40 @@ void WindowState::SetAnimationTime(double time) {
 
 void WindowState::SetSection(bool on) {
     if (on && !SectionUnavailableReason().empty()) on = false;
+    if (on) {
+        section.slices.clear();
+        section.isoValues.clear();
+    }
+    if (on || session.scene->ActiveTool() == kToolClipping) {
+        session.UseSectionTool(on ? kToolClipping : kToolNone, options);
+    }
     section.active = on;
-    session.scene->SetActiveTool(on ? 1 : 0);
     sectionDirty = true;
+    colorMapDirty = true;
+    SceneChanged();
+}
+
+void WindowState::SetSlices(const std::vector<SectionPlane>& planes) {
+    section.active = false;
+    section.isoValues.clear();
+    section.slices = planes;
+    session.UseSectionTool(planes.empty() ? kToolNone : kToolSlicing, options);
+    sectionDirty = true;
+    colorMapDirty = true;
+    SceneChanged();
+}
+
+void WindowState::SetIsoValues(const std::vector<double>& values) {
+    section.active = false;
+    section.slices.clear();
+    section.isoValues = values;
+    if (!values.empty()) {  // the panel shows what is drawn
+        isoCount = static_cast<int>(values.size());
+        isoValue = values.front();
+    }
+    session.UseSectionTool(values.empty() ? kToolNone : kToolIsoSurface, options);
+    sectionDirty = true;
+    colorMapDirty = true;
     SceneChanged();
 }
 

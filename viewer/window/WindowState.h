@@ -37,7 +37,13 @@ struct WindowState {
     ViewerSession session;
     OrbitCamera camera;
     SceneSection section;
-    int sectionAxis = 0;                // 0 x, 1 y, 2 z, 3 free
+    int sectionAxis = 0;  // 0 x, 1 y, 2 z, 3 free
+    // The slicing panel: the planes' axis and count, and how far they are moved from their even
+    // places, in parts of their spacing; the iso-surface panel: how many values, or the one.
+    int sliceAxis = 2, sliceCount = 3;
+    float sliceShift = 0.0f;
+    int isoCount = 1;
+    double isoValue = 0.0;
     double freeAngles[2] = {0.0, 0.0};  // azimuth and elevation of a free plane's normal, degrees
     FillingAnimation animation;
     PickResult hover;
@@ -62,8 +68,14 @@ struct WindowState {
     void SetAnimation(bool on);
     // Moves the animation to a time (clamped to the range).
     void SetAnimationTime(double time);
-    // The section plane on or off; the scene's active tool follows.
+    // The section plane on or off; the scene's active tool follows (turning it on ends slicing
+    // and iso-surfaces).
     void SetSection(bool on);
+    // Slicing through the planes, or iso-surfaces at the values, in place of any other section
+    // tool; empty ends the tool. The scene's active tool follows, and the rest of the model is
+    // drawn as its outline while either is in use.
+    void SetSlices(const std::vector<SectionPlane>& planes);
+    void SetIsoValues(const std::vector<double>& values);
     void SetSectionPlane(const SectionPlane& plane);
     // The time steps of the view the result comes from; 0 or 1 for a result without steps.
     int ResultSteps() const;

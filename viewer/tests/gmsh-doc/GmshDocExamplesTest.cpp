@@ -43,6 +43,7 @@ struct Example {
     int order;
     const char* says;  // part of what the viewer says; for a failure, its error
     int exitCode;
+    std::vector<const char*> arguments = {};  // given after the file
 };
 
 void PrintTo(const Example& example, std::ostream* out) {
@@ -66,7 +67,9 @@ TEST_P(GmshDocExample, EndsInAPictureOrOneClearError) {
             << "Mesh.ElementOrder = 2;\nInclude \"" << example.file << "\";\nSetOrder 2;\n";
     }
     const std::string picture = (target / (model + ".png")).string();
-    const RunResult run = RunViewer({model, "--size", "200x150", "-o", picture}, target.string());
+    std::vector<std::string> arguments = {model, "--size", "200x150", "-o", picture};
+    arguments.insert(arguments.end(), example.arguments.begin(), example.arguments.end());
+    const RunResult run = RunViewer(arguments, target.string());
     EXPECT_EQ(run.exitCode, example.exitCode) << run.output;
     EXPECT_NE(run.output.find(example.says), std::string::npos) << run.output;
     if (example.exitCode != 0) {
@@ -81,7 +84,13 @@ std::string Name(const ::testing::TestParamInfo<Example>& info) {
     std::string name;
     for (const char* c = info.param.file; *c != '.'; ++c)
         name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-    return name + "_order" + std::to_string(info.param.order);
+    name += "_order" + std::to_string(info.param.order);
+    for (const char* argument : info.param.arguments) {
+        name += '_';
+        for (const char* c = argument; *c != '\0'; ++c)
+            if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+    }
+    return name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -97,8 +106,33 @@ INSTANTIATE_TEST_SUITE_P(
         Example{"tutorial", "t21.geo", {}, 1, "'Left', 'Right'", 0},
         // Boolean operations on OpenCASCADE solids, meshed at both orders.
         Example{"demos/boolean", "boolean.geo", {}, 2, "Tet ", 0},
-        // Post-processing only: no mesh and no geometry.
-        Example{"tutorial", "t9.geo", {"view3.pos"}, 1, "holds neither a mesh nor a geometry", 2}),
+        // List-based views: placed with nodes of their own and drawn as the result, every
+        // step; the views the plugins of t9 make; text alone leaves the model without result.
+        Example{"tutorial",
+                "t9.geo",
+                {"view3.pos"},
+                1,
+                "0 'A 3D scalar field' List, 1 step(s), list-based",
+                0},
+        Example{"tutorial",
+                "t9.geo",
+                {"view3.pos"},
+                1,
+                "A 3D scalar field_Levelset (view 2",
+                0,
+                {"--result-view", "2"}},
+        Example{"tutorial",
+                "t8.geo",
+                {"t1.geo", "view1.pos", "view4.pos"},
+                1,
+                "Result     A scalar field (view 0, step 0, list values",
+                0},
+        Example{"tutorial", "t4.geo", {}, 1, "0 'comments' List, 1 step(s) (not selectable", 0},
+        Example{"tutorial", "view1.pos", {}, 1, "(view 0, step 4, list values", 0, {"--step", "4"}},
+        Example{"tutorial", "view2.pos", {}, 1, "A vector field (magnitude)", 0, {"--arrows"}},
+        Example{"tutorial", "view3.pos", {}, 1, "active tool   iso-surface", 0, {"--iso", "0.67"}},
+        Example{"tutorial", "view4.pos", {}, 1, "list-based, placed", 0},
+        Example{"tutorial", "view5.msh", {}, 1, "Nodal scalar map", 0}),
     Name);
 
 }  // namespace

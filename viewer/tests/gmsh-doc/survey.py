@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Draws every .geo of gmsh's tutorials and demos (Debian's gmsh-doc) with corvane-view, with
-its defaults, and writes a Markdown table of the outcomes: a picture that shows the model, or the
-one error line that says why not, and what the picture shows (the meshsets, what they hold, the
-view, whether volumes are see-through, how many elements were left out). Exits 1 when a run
-crashed, timed out or drew a blank picture, or when the formats differ.
+"""Draws every .geo, .pos and .msh of gmsh's tutorials and demos (Debian's gmsh-doc) with
+corvane-view, with its defaults, and writes a Markdown table of the outcomes: a picture that shows
+the model, or the one error line that says why not, and what the picture shows (the meshsets, what
+they hold, the view, whether volumes are see-through, how many elements were left out, and which
+post-processing view it shows as the result). Exits 1 when a run crashed, timed out or drew a blank
+picture, or when the formats differ.
 
 With --formats TOOL (the tests' corvane_view_write_formats), each model that draws is also
 written as msh 2.2, msh 4.1 and binary msh 4.1 and drawn from each file: the column Formats says
@@ -182,8 +183,12 @@ def run(viewer, model, picture, timeout):
     fraction = model_fraction(picture)
     if fraction < 0.002:
         return "blank", "the picture shows nothing", seconds, done.stdout
-    note = "; ".join(w.replace("corvane-view: warning: ", "") for w in warnings)
-    return "picture", note, seconds, done.stdout
+    notes = [w.replace("corvane-view: warning: ", "") for w in warnings]
+    for line in done.stdout.splitlines():
+        if line.startswith("Result     ") and "(view " in line:
+            title, view = line[len("Result     "):].split(" (view ", 1)
+            notes.insert(0, "shows view %s '%s'" % (view.split(",")[0], title))
+    return "picture", "; ".join(notes), seconds, done.stdout
 
 
 def formats(tool, viewer, model, timeout):
@@ -222,7 +227,7 @@ def main():
         target = os.path.join(work, folder)
         copy_tree(source, target)
         for name in sorted(os.listdir(target)):
-            if not name.endswith(".geo") or name.endswith("-order2.geo"):
+            if not name.endswith((".geo", ".pos", ".msh")) or name.endswith("-order2.geo"):
                 continue
             label = folder + "/" + name
             if args.only and name not in args.only and label not in args.only:

@@ -86,7 +86,7 @@ TEST(ModelInput, EveryViewOnTheMeshIsShownAndNoNumbersStayOutOfTheRange) {
     // block-views.msh: 232 nodes; views written by the fixture in this order.
     for (const Case& c : {
              Case{"0", "node values, 232 of 232 nodes with a value", "value range   0 .. 10\n"},
-             Case{"1", "element values averaged to the nodes, 232 of 232", "1 .. 1\n"},
+             Case{"1", "element values, each element's own, 232 of 232", "1 .. 1\n"},
              Case{"2", "node values, 78 of 232 nodes with a value", "value range   0 .. 10\n"},
              Case{"3", "node values, 230 of 232 nodes with a value", "value range   0 .. 10\n"},
              Case{"4", "element node values averaged to the nodes", "value range   0 .. 10\n"},

@@ -15,6 +15,12 @@
 //                       s each node's value is (s + 1) z
 //   block-sparse.msh    the block with a node view "Sparse" on every hundredth node, then the
 //                       "Height" view
+//   block-vectors.msh   the block with "Height" and a node-based vector view "Displacement",
+//                       (0, 0, x / 4) at each node: a shear that lifts the end x = 40 by 10,
+//                       and a node-based tensor view "Orientation", diag(x / 40, 1 - x / 40,
+//                       0.1): its largest principal value lies along y for x < 20, along x after
+//   block-element-step.msh  the block with an ElementData view "Step": 0 on the elements whose
+//                       centre lies at x < 20, 10 on the others
 //   no-groups.msh       a meshed block without physical groups
 //   unknown-group.msh   a block whose physical group is named "Banana"
 //   shell-quads.msh     a quadrangle shell surface, physical group "Plastic"
@@ -137,6 +143,53 @@ int AddElementNodeView() {
     }
     const int view = gmsh::view::add("Element node height");
     gmsh::view::addHomogeneousModelData(view, 0, "block", "ElementNodeData", elementTags[0], values,
+                                        0.0, 1);
+    return view;
+}
+
+int AddDisplacementView() {
+    std::vector<std::size_t> tags;
+    std::vector<double> coordinates, parametric;
+    gmsh::model::mesh::getNodes(tags, coordinates, parametric, -1, -1, false, false);
+    std::vector<double> values;
+    for (std::size_t i = 0; i < tags.size(); ++i) {
+        values.insert(values.end(), {0.0, 0.0, coordinates[3 * i] / 4.0});
+    }
+    const int view = gmsh::view::add("Displacement");
+    gmsh::view::addHomogeneousModelData(view, 0, "block", "NodeData", tags, values, 0.0, 3);
+    return view;
+}
+
+int AddOrientationView() {
+    std::vector<std::size_t> tags;
+    std::vector<double> coordinates, parametric;
+    gmsh::model::mesh::getNodes(tags, coordinates, parametric, -1, -1, false, false);
+    std::vector<double> values;
+    for (std::size_t i = 0; i < tags.size(); ++i) {
+        const double a = coordinates[3 * i] / 40.0;
+        values.insert(values.end(), {a, 0, 0, 0, 1 - a, 0, 0, 0, 0.1});
+    }
+    const int view = gmsh::view::add("Orientation");
+    gmsh::view::addHomogeneousModelData(view, 0, "block", "NodeData", tags, values, 0.0, 9);
+    return view;
+}
+
+int AddElementStepView() {
+    std::vector<int> types;
+    std::vector<std::vector<std::size_t>> elementTags, nodeTags;
+    gmsh::model::mesh::getElements(types, elementTags, nodeTags, 3, -1);
+    std::vector<double> values;
+    for (std::size_t e = 0; e < elementTags[0].size(); ++e) {
+        double x = 0.0;
+        for (int c = 0; c < 4; ++c) {
+            std::vector<double> xyz, parametric;
+            gmsh::model::mesh::getNode(nodeTags[0][4 * e + c], xyz, parametric);
+            x += xyz[0] / 4.0;
+        }
+        values.push_back(x < 20.0 ? 0.0 : 10.0);
+    }
+    const int view = gmsh::view::add("Step");
+    gmsh::view::addHomogeneousModelData(view, 0, "block", "ElementData", elementTags[0], values,
                                         0.0, 1);
     return view;
 }
@@ -268,6 +321,12 @@ int main(int argc, char** argv) {
         gmsh::view::write(constant, dir + "block-views.msh", true);
         gmsh::write(dir + "block-steps.msh");
         gmsh::view::write(AddSteppedView("Growing", 3), dir + "block-steps.msh", true);
+        gmsh::write(dir + "block-vectors.msh");
+        gmsh::view::write(height, dir + "block-vectors.msh", true);
+        gmsh::view::write(AddDisplacementView(), dir + "block-vectors.msh", true);
+        gmsh::view::write(AddOrientationView(), dir + "block-vectors.msh", true);
+        gmsh::write(dir + "block-element-step.msh");
+        gmsh::view::write(AddElementStepView(), dir + "block-element-step.msh", true);
         AddNamedGroup(0, {8}, "SensorNode");
         gmsh::write(dir + "block-sensor.msh");
         gmsh::view::write(AddSteppedView("Growing", 3), dir + "block-sensor.msh", true);

@@ -1,0 +1,104 @@
+// Slicing and iso-surfaces in the window, as a script drives them on a virtual display: the
+// block of the test models with its view "Height" (each node's z, 0 to 10), seen from the top.
+#include "drawing/ColorMap.h"
+#include "output/PngFile.h"
+#include "support/ViewerRun.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace corvane_view_test {
+namespace {
+
+using corvane_view::ColorMap;
+using corvane_view::Image;
+using corvane_view::ReadPng;
+using corvane_view::Rgb;
+
+// Pixels of the colour of 45 % of the range in the part of the window right of the panels.
+long BandPixels(const Image& image) {
+    const Rgb band = ColorMap(12).At(0.45);
+    long count = 0;
+    for (int y = 0; y < 900; ++y) {
+        for (int x = 345; x < 1100; ++x) {
+            const unsigned char* p = image.At(x, y);
+            bool near = true;
+            for (int k = 0; k < 3; ++k) near = near && std::abs(int(p[k]) - int(band[k])) <= 3;
+            count += near ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+TEST(WindowTools, SlicesAndIsoSurfacesComeAndGoLive) {
+    if (!HasVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed";
+    const std::string dir = OutputPath("");
+    const std::string script = dir + "tools.txt";
+    std::ofstream(script) << "view top\n"
+                             "slice z:45%\n"
+                             "screenshot " +
+                                 dir +
+                                 "slice.png\n"
+                                 "iso 4.5,20\n"
+                                 "screenshot " +
+                                 dir +
+                                 "iso.png\n"
+                                 "iso off\n"
+                                 "screenshot " +
+                                 dir +
+                                 "none.png\n"
+                                 "slice w:3\n";
+    const RunResult run =
+        RunViewerOnVirtualDisplay({ModelPath("block-views.msh"), "--script", script, "--size",
+                                   "1280x960", "--lighting", "flat", "-q"});
+    // The last line is refused with the reason, after the others ran.
+    EXPECT_EQ(run.exitCode, 5) << run.output;
+    EXPECT_NE(run.output.find("tools.txt:8: cannot slice"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("iso: 20 lies outside"), std::string::npos) << run.output;
+    const long area = 755L * 900;
+    EXPECT_GT(BandPixels(ReadPng(dir + "slice.png")), area / 20);
+    EXPECT_GT(BandPixels(ReadPng(dir + "iso.png")), area / 20);
+    // Without a tool the top face shows the top's value, not 4.5.
+    EXPECT_LT(BandPixels(ReadPng(dir + "none.png")), area / 200);
+}
+
+TEST(WindowTools, VectorComponentAndArrowsChangeLive) {
+    if (!HasVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed";
+    const std::string dir = OutputPath("");
+    const std::string script = dir + "vectors.txt";
+    std::ofstream(script) << "set result-view 1\n"
+                             "screenshot " +
+                                 dir +
+                                 "magnitude.png\n"
+                                 "set component x\n"
+                                 "screenshot " +
+                                 dir +
+                                 "x.png\n"
+                                 "set component z\n"
+                                 "set arrows\n"
+                                 "screenshot " +
+                                 dir + "arrows.png\n";
+    const RunResult run = RunViewerOnVirtualDisplay(
+        {ModelPath("block-vectors.msh"), "--script", script, "--size", "1280x960", "-q"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // x is 0 everywhere: one colour, unlike the magnitude's bands; the arrows add pixels.
+    const Image magnitude = ReadPng(dir + "magnitude.png"), x = ReadPng(dir + "x.png"),
+                arrows = ReadPng(dir + "arrows.png");
+    long differing = 0, arrowPixels = 0;
+    for (int py = 0; py < 900; ++py) {
+        for (int px = 345; px < 1100; ++px) {
+            differing += !std::equal(magnitude.At(px, py), magnitude.At(px, py) + 3, x.At(px, py));
+            arrowPixels +=
+                !std::equal(magnitude.At(px, py), magnitude.At(px, py) + 3, arrows.At(px, py));
+        }
+    }
+    EXPECT_GT(differing, 10000);
+    EXPECT_GT(arrowPixels, 1000);
+}
+
+}  // namespace
+}  // namespace corvane_view_test
