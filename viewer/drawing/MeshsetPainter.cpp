@@ -83,10 +83,11 @@ void DrawLines(const std::vector<unsigned int>& nodes, const unsigned char rgb[3
 // Appends one face or segment of count corners: coloured from the map (through the texture,
 // on white) where every corner has a value, in the no-value colour where one has none, in the
 // model colour without a result. normals holds normalStride floats per corner (0: one normal).
+// positions holds 3 doubles per corner; null: the nodes' own coordinates.
 void AppendShaded(const unsigned int* nodes, int count, const float* normals, int normalStride,
                   bool result, const std::vector<double>* values, const unsigned char model[3],
                   unsigned char alpha, const DrawContext& context, DrawBatch& valued,
-                  DrawBatch& unvalued) {
+                  DrawBatch& unvalued, const double* positions = nullptr) {
     bool showable = true;
     float texCoord[3] = {0.0f, 0.0f, 0.0f};
     if (result) {
@@ -101,8 +102,10 @@ void AppendShaded(const unsigned int* nodes, int count, const float* normals, in
     DrawBatch& target = showable ? valued : unvalued;
     const unsigned char* rgb = !result ? model : showable ? kWhite : noValue.data();
     for (int c = 0; c < count; ++c) {
-        target.vertices.push_back(MakeVertex(context.database->NodeCoordinates(nodes[c]),
-                                             normals + normalStride * c, rgb, alpha, texCoord[c]));
+        const double* at =
+            positions != nullptr ? positions + 3 * c : context.database->NodeCoordinates(nodes[c]);
+        target.vertices.push_back(
+            MakeVertex(at, normals + normalStride * c, rgb, alpha, texCoord[c]));
     }
 }
 
@@ -189,6 +192,9 @@ void BuildDrawData(CCorvaneMeshsetBasic& meshset, const DrawContext& context,
         data.points = &record->points;
         data.lines = &record->lines;
         data.itemTypeCode = record->itemTypeCode;
+        data.tubes = BuildBeamTubes(
+            record->lines, record->lineDiameters,
+            [database](unsigned int node) { return database->NodeCoordinates(node); });
     }
 }
 
@@ -254,10 +260,8 @@ void PaintShading(CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,
     pending.faceOffset = faces.faceOffset;
     pending.lit = faces.lit;
     const bool drawPending = front && data.colorMappingAlpha < 255;
-    for (std::size_t t :
-         TriangleOrder(surface, *context.database, context.viewDirection, blended || front)) {
-        const unsigned int* nodes = &surface.triangleNodes[3 * t];
-        const float* normals = &surface.cornerNormals[9 * t];
+    // One triangle of the faces or the tubes; positions null for the nodes' own.
+    auto append = [&](const unsigned int* nodes, const float* normals, const double* positions) {
         if (front) {
             bool showable = true;
             double low = 0.0, high = 0.0;
@@ -269,23 +273,32 @@ void PaintShading(CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,
             }
             if (showable && low <= context.animationTime) {
                 AppendShaded(nodes, 3, normals, 3, result, values, model, alpha, context, faces,
-                             unvalued);
+                             unvalued, positions);
             }
             if (drawPending && (!showable || high > context.animationTime)) {
                 AppendShaded(nodes, 3, normals, 3, false, values, model, data.colorMappingAlpha,
-                             context, pending, pending);
+                             context, pending, pending, positions);
             }
-            continue;
+            return;
         }
-        AppendShaded(nodes, 3, normals, 3, result, values, model, alpha, context, faces, unvalued);
+        AppendShaded(nodes, 3, normals, 3, result, values, model, alpha, context, faces, unvalued,
+                     positions);
+    };
+    for (std::size_t t :
+         TriangleOrder(surface, *context.database, context.viewDirection, blended || front)) {
+        append(&surface.triangleNodes[3 * t], &surface.cornerNormals[9 * t], nullptr);
+    }
+    const BeamTubes& tubes = data.tubes;
+    for (std::size_t t = 0; t < tubes.TriangleCount(); ++t) {
+        append(&tubes.nodes[3 * t], &tubes.normals[9 * t], &tubes.positions[9 * t]);
     }
     backend.Draw(faces);
     backend.Draw(unvalued);
     backend.Draw(pending);
-    if (data.lines != nullptr && !data.lines->empty()) {
+    if (!tubes.lineSegments.empty()) {
         // Darker than the faces of the same colour, so that boundary curves read on them.
         const Rgb line = LineElementColor({model[0], model[1], model[2]});
-        PaintLineElements(*data.lines, result, values, line.data(), context, backend, front,
+        PaintLineElements(tubes.lineSegments, result, values, line.data(), context, backend, front,
                           drawPending ? data.colorMappingAlpha : 255);
     }
 }

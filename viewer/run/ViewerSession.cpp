@@ -4,6 +4,7 @@
 #include "drawing/Legend.h"
 #include "drawing/MeshsetPainter.h"
 #include "host/ItemTypeNames.h"
+#include "input/BeamDiameters.h"
 #include "input/FillingTime.h"
 #include "input/GmshLoader.h"
 #include "input/GroupNaming.h"
@@ -266,6 +267,7 @@ ViewerSession::ViewerSession(const ViewerOptions& options, std::FILE* progressSt
 
     gmsh = std::make_unique<GmshSession>();
     model = LoadModel(*gmsh, request, steps);
+    AssignBeamDiameters(*gmsh, options.beamDiameters, model);
     result = ChooseResult(options, model.warnings);
     // gmsh's own copy of the model is not needed any more, unless other views are to be read
     // later (the window): it is released on a thread of its own while the database and the
