@@ -108,6 +108,19 @@ TEST(BeamTubes, ZeroDiameterKeepsTheRunnerALineNarrowerThanItsTube) {
     EXPECT_GT(RunThroughMiddle(tube, y).Width(), 3 * lineWidth);
 }
 
+TEST(BeamTubes, TheReportGivesTheTubesAndTheirDiameter) {
+    const RunResult tubes =
+        RunViewer({ModelPath("beam-feed.msh"), "--merge", ModelPath("beam-feed-diameter.msh"),
+                   "--size", "100x100", "-o", OutputPath("tube-report.png")});
+    ASSERT_EQ(tubes.exitCode, 0) << tubes.output;
+    EXPECT_NE(tubes.output.find("tubes         10 segment(s), diameter 3\n"), std::string::npos)
+        << tubes.output;
+    const RunResult lines = RunViewer({ModelPath("beam-feed.msh"), "--beam-diameter", "0", "--size",
+                                       "100x100", "-o", OutputPath("line-report.png")});
+    ASSERT_EQ(lines.exitCode, 0) << lines.output;
+    EXPECT_EQ(lines.output.find("tubes "), std::string::npos) << lines.output;
+}
+
 // The filling runs down the beam from its top: blue (earliest) at the top, green (later) where
 // it enters the plate, on the tube's own pixels.
 TEST(BeamTubes, TheTubeIsColouredByTheResultAlongTheBeam) {
