@@ -52,10 +52,10 @@ public:
     // The side of a segment from a to b.
     void Prism(const glm::dvec3& a, const glm::dvec3& b, double radius, unsigned int nodeA,
                unsigned int nodeB) {
-        glm::dvec3 u, v;
-        CrossFrame(glm::normalize(b - a), u, v);
+        glm::dvec3 ring[kTubeSides];
+        TubeRingDirections(glm::normalize(b - a), ring);
         for (int i = 0; i < kTubeSides; ++i) {
-            const glm::dvec3 n0 = Around(u, v, i), n1 = Around(u, v, i + 1);
+            const glm::dvec3 n0 = ring[i], n1 = ring[(i + 1) % kTubeSides];
             Corner(a + radius * n0, n0, nodeA);
             Corner(b + radius * n0, n0, nodeB);
             Corner(b + radius * n1, n1, nodeB);
@@ -112,6 +112,15 @@ private:
 
 }  // namespace
 
+void TubeRingDirections(const glm::dvec3& axis, glm::dvec3 (&directions)[kTubeSides]) {
+    glm::dvec3 u, v;
+    CrossFrame(axis, u, v);
+    for (int i = 0; i < kTubeSides; ++i) {
+        const double turn = 2.0 * kPi * i / kTubeSides;
+        directions[i] = std::cos(turn) * u + std::sin(turn) * v;
+    }
+}
+
 BeamTubes BuildBeamTubes(const std::vector<unsigned int>& lines,
                          const std::vector<double>& diameters, const NodeLookup& nodes) {
     BeamTubes tubes;
@@ -131,6 +140,7 @@ BeamTubes BuildBeamTubes(const std::vector<unsigned int>& lines,
             continue;
         }
         tubeSegments.push_back(s);
+        tubes.segments.push_back({na, nb, diameter / 2});
         const glm::dvec3 along = (b - a) / length;
         ends[na].push_back({along, diameter / 2});
         ends[nb].push_back({-along, diameter / 2});

@@ -8,6 +8,8 @@
 
 #include "drawing/SurfaceGeometry.h"
 
+#include <glm/vec3.hpp>
+
 #include <cstddef>
 #include <vector>
 
@@ -15,14 +17,25 @@ namespace corvane_view {
 
 constexpr int kTubeSides = 10;
 
+// A segment drawn as a tube: its end nodes and radius (model units).
+struct TubeSegment {
+    unsigned int nodeA, nodeB;
+    double radius;
+};
+
 struct BeamTubes {
     std::vector<double> positions;           // 9 per triangle: x, y, z of each corner
     std::vector<float> normals;              // 9 per triangle: outward unit normal of each corner
     std::vector<unsigned int> nodes;         // 3 per triangle: the node a corner's value is of
     std::vector<unsigned int> lineSegments;  // 2 node handles per segment drawn as a line
+    std::vector<TubeSegment> segments;       // the segments drawn as tubes
 
     std::size_t TriangleCount() const { return nodes.size() / 3; }
 };
+
+// The directions from a tube's axis to the corners of its ring, in order round the axis;
+// axis is of unit length. Collinear segments, whichever way they run, get the same ring.
+void TubeRingDirections(const glm::dvec3& axis, glm::dvec3 (&directions)[kTubeSides]);
 
 // Segment s (nodes lines[2s], lines[2s+1]) is a tube of diameters[s] when that is a positive
 // finite number and its ends are apart; otherwise (diameters shorter than the segments
