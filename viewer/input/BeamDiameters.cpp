@@ -154,14 +154,14 @@ void AssignBeamDiameters(GmshSession& session, const std::vector<BeamDiameterCho
                          MeshModel& model) {
     bool anyLines = false;
     for (const MeshGroup& group : model.groups) anyLines = anyLines || !group.lines.empty();
-    if (!anyLines) return;
     // A bare 0 keeps lines wherever no group or item type choice gives a diameter: the view
     // is not read then.
     bool linesOnly = false;
     for (const BeamDiameterChoice& choice : choices) {
         if (choice.group.empty()) linesOnly = choice.diameter == 0.0;
     }
-    const ViewDiameters view = linesOnly ? ViewDiameters{} : ReadDiameterView(session, model);
+    const ViewDiameters view =
+        linesOnly || !anyLines ? ViewDiameters{} : ReadDiameterView(session, model);
     const double diagonal = ModelDiagonal(model);
     std::vector<bool> used(choices.size(), false);
     std::size_t unusable = 0;

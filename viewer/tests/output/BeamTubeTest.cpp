@@ -108,7 +108,7 @@ TEST(BeamTubes, ZeroDiameterKeepsTheRunnerALineNarrowerThanItsTube) {
     EXPECT_GT(RunThroughMiddle(tube, y).Width(), 3 * lineWidth);
 }
 
-TEST(BeamTubes, TheReportGivesTheTubesAndTheirDiameter) {
+TEST(BeamTubes, TheReportGivesTheTubesAndTheirDiameterAndNamesUnmatchedChoices) {
     const RunResult tubes =
         RunViewer({ModelPath("beam-feed.msh"), "--merge", ModelPath("beam-feed-diameter.msh"),
                    "--size", "100x100", "-o", OutputPath("tube-report.png")});
@@ -119,6 +119,16 @@ TEST(BeamTubes, TheReportGivesTheTubesAndTheirDiameter) {
                                        "100x100", "-o", OutputPath("line-report.png")});
     ASSERT_EQ(lines.exitCode, 0) << lines.output;
     EXPECT_EQ(lines.output.find("tubes "), std::string::npos) << lines.output;
+    // A name that matches nothing with line elements is warned about, not ignored silently.
+    const RunResult unknown =
+        RunViewer({ModelPath("beam-feed.msh"), "--beam-diameter", "Plastic=2", "--beam-diameter",
+                   "Runnr=2", "--size", "100x100", "-q", "-o", OutputPath("unknown-report.png")});
+    ASSERT_EQ(unknown.exitCode, 0) << unknown.output;
+    EXPECT_NE(unknown.output.find("--beam-diameter: 'Plastic' names no physical group or item "
+                                  "type with line elements"),
+              std::string::npos)
+        << unknown.output;
+    EXPECT_NE(unknown.output.find("'Runnr' names no"), std::string::npos) << unknown.output;
 }
 
 // The filling runs down the beam from its top: blue (earliest) at the top, green (later) where
