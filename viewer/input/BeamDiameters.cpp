@@ -90,7 +90,7 @@ ViewDiameters ReadDiameterView(GmshSession& session, MeshModel& model) {
     ViewDiameters found;
     const MeshView* view = nullptr;
     for (const MeshView& candidate : model.views) {
-        if (SameNameNoCase(candidate.name, kDiameterViewName)) view = &candidate;
+        if (IsBeamDiameterView(candidate)) view = &candidate;
     }
     if (view == nullptr) return found;
     const std::string what = std::string("the view '") + view->name + "'";
@@ -142,6 +142,10 @@ double ViewDiameter(const ViewDiameters& view, const MeshGroup& group, std::size
 }
 
 }  // namespace
+
+bool IsBeamDiameterView(const MeshView& view) {
+    return SameNameNoCase(view.name, kDiameterViewName);
+}
 
 double DefaultBeamDiameterFraction(int itemTypeCode) {
     for (const DefaultDiameter& row : kDefaultDiameters) {

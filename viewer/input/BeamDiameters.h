@@ -18,6 +18,10 @@ namespace corvane_view {
 // The name of the view that gives each beam element its diameter, compared without case.
 constexpr const char* kDiameterViewName = "diameter";
 
+// Whether a view is the one that gives beams their diameter: model data, not a result a run
+// opens with (it is still shown when asked for by its index).
+bool IsBeamDiameterView(const MeshView& view);
+
 // The default diameter of an item type's beams as a fraction of the model's bounding-box
 // diagonal; 0 for item types whose lines stay lines.
 double DefaultBeamDiameterFraction(int itemTypeCode);

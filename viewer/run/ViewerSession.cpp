@@ -164,7 +164,7 @@ ResultChoice ViewerSession::ChooseResult(const ViewerOptions& options,
         std::string small;  // the views passed over, for one warning
         int smallCount = 0;
         for (const MeshView& view : model.views) {
-            if (sample || !view.ModelBased()) continue;
+            if (sample || !view.ModelBased() || IsBeamDiameterView(view)) continue;
             // A view on a small part of the mesh (a homology basis on a few curves) is no
             // result to open the model with.
             const std::size_t of = view.NodeBased() ? model.nodeTags.size() : model.elementCount;

@@ -115,6 +115,9 @@ TEST(BeamTubes, TheReportGivesTheTubesAndTheirDiameterAndNamesUnmatchedChoices) 
     ASSERT_EQ(tubes.exitCode, 0) << tubes.output;
     EXPECT_NE(tubes.output.find("tubes         10 segment(s), diameter 3\n"), std::string::npos)
         << tubes.output;
+    // The diameters are model data: no result the model opens with, nor a view passed over.
+    EXPECT_NE(tubes.output.find("Result     none"), std::string::npos) << tubes.output;
+    EXPECT_EQ(tubes.output.find("under a tenth"), std::string::npos) << tubes.output;
     const RunResult lines = RunViewer({ModelPath("beam-feed.msh"), "--beam-diameter", "0", "--size",
                                        "100x100", "-o", OutputPath("line-report.png")});
     ASSERT_EQ(lines.exitCode, 0) << lines.output;
