@@ -49,6 +49,10 @@ struct MeshGroup {
     // two segments through its middle node). The library has no line shapes: the viewer
     // draws these itself.
     std::vector<unsigned int> lines;
+    // Per segment: the file's tag of the element it belongs to, and the diameter it is drawn
+    // with as a tube (model units; 0 draws it as a line).
+    std::vector<std::size_t> lineElementTags;
+    std::vector<double> lineDiameters;
     std::size_t skippedElements = 0;      // elements of no shape the viewer draws
     std::size_t unknownNodeElements = 0;  // elements naming a node the file does not define
 

@@ -3,6 +3,7 @@
 #ifndef CORVANE_VIEW_VIEWER_OPTIONS_H
 #define CORVANE_VIEW_VIEWER_OPTIONS_H
 
+#include "base/BeamDiameterChoice.h"
 #include "base/ColorScale.h"
 #include "base/Rgb.h"
 
@@ -91,6 +92,8 @@ struct ViewerOptions {
     Lighting lighting = Lighting::Lit;
     bool keepModelColors = false;  // items without the result keep their model colours
     double featureAngle = 30.0;
+    // --beam-diameter, in the order given: a later choice for the same group wins.
+    std::vector<BeamDiameterChoice> beamDiameters;
     std::string fontPath;  // empty: the default font (see FontChoice.h)
     bool legend = true;
 

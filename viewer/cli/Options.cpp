@@ -2,6 +2,7 @@
 
 #include "base/ColorScaleNames.h"
 #include "base/ViewerError.h"
+#include "cli/BeamDiameterOption.h"
 #include "cli/HelpFormatter.h"
 #include "cli/OptionChecks.h"
 #include "cli/OptionCombinations.h"
@@ -295,6 +296,7 @@ void DeclareDisplayOptions(CLI::App& app, ViewerOptions& o) {
                         "show these item types, comma-separated, e.g. CoolantChannel,ValveGate");
     AddVisibilityOption(app, "--hide", o.hiddenCodes, o.shownCodes,
                         "hide these item types, comma-separated");
+    AddBeamDiameterOption(app, o.beamDiameters);
     app.add_flag("--show-all", o.showAll,
                  "show every item type; by default each item type has its own visibility, and the "
                  "sample shows all");

@@ -84,11 +84,13 @@ void DrawLines(const std::vector<unsigned int>& nodes, const unsigned char rgb[3
 // on white) where every corner has a value, in the no-value colour where one has none, in the
 // model colour without a result. normals holds normalStride floats per corner (0: one normal).
 // cornerValues, when given, are the corners' values in place of their nodes' (an element's own
-// value at each of its corners).
+// value at each of its corners); positions holds 3 doubles per corner, null for the nodes' own
+// coordinates.
 void AppendShaded(const unsigned int* nodes, int count, const float* normals, int normalStride,
                   bool result, const std::vector<double>* values, const unsigned char model[3],
                   unsigned char alpha, const DrawContext& context, DrawBatch& valued,
-                  DrawBatch& unvalued, const double* cornerValues = nullptr) {
+                  DrawBatch& unvalued, const double* cornerValues = nullptr,
+                  const double* positions = nullptr) {
     bool showable = true;
     float texCoord[3] = {0.0f, 0.0f, 0.0f};
     if (result) {
@@ -104,8 +106,10 @@ void AppendShaded(const unsigned int* nodes, int count, const float* normals, in
     DrawBatch& target = showable ? valued : unvalued;
     const unsigned char* rgb = !result ? model : showable ? kWhite : noValue.data();
     for (int c = 0; c < count; ++c) {
-        target.vertices.push_back(MakeVertex(context.database->NodeCoordinates(nodes[c]),
-                                             normals + normalStride * c, rgb, alpha, texCoord[c]));
+        const double* at =
+            positions != nullptr ? positions + 3 * c : context.database->NodeCoordinates(nodes[c]);
+        target.vertices.push_back(
+            MakeVertex(at, normals + normalStride * c, rgb, alpha, texCoord[c]));
     }
 }
 
@@ -201,6 +205,9 @@ void BuildDrawData(CCorvaneMeshsetBasic& meshset, const DrawContext& context,
         data.points = &record->points;
         data.lines = &record->lines;
         data.itemTypeCode = record->itemTypeCode;
+        data.tubes = BuildBeamTubes(
+            record->lines, record->lineDiameters,
+            [database](unsigned int node) { return database->NodeCoordinates(node); });
     }
 }
 
@@ -268,10 +275,10 @@ void PaintShading(CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,
     const bool drawPending = front && data.colorMappingAlpha < 255;
     // An element result: each face in its element's own value, not the nodes' average.
     const ElementValues* elementValues = result ? data.elementValues : nullptr;
-    for (std::size_t t :
-         TriangleOrder(surface, *context.database, context.viewDirection, blended || front)) {
-        const unsigned int* nodes = &surface.triangleNodes[3 * t];
-        const float* normals = &surface.cornerNormals[9 * t];
+    // One triangle of the faces or the tubes; positions null for the nodes' own, cornerValues
+    // null for the nodes' values.
+    auto append = [&](const unsigned int* nodes, const float* normals, const double* positions,
+                      const double* cornerValues) {
         if (front) {
             bool showable = true;
             double low = 0.0, high = 0.0;
@@ -283,30 +290,38 @@ void PaintShading(CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,
             }
             if (showable && low <= context.animationTime) {
                 AppendShaded(nodes, 3, normals, 3, result, values, model, alpha, context, faces,
-                             unvalued);
+                             unvalued, nullptr, positions);
             }
             if (drawPending && (!showable || high > context.animationTime)) {
                 AppendShaded(nodes, 3, normals, 3, false, values, model, data.colorMappingAlpha,
-                             context, pending, pending);
+                             context, pending, pending, nullptr, positions);
             }
-            continue;
+            return;
         }
+        AppendShaded(nodes, 3, normals, 3, result, values, model, alpha, context, faces, unvalued,
+                     cornerValues, positions);
+    };
+    for (std::size_t t :
+         TriangleOrder(surface, *context.database, context.viewDirection, blended || front)) {
+        double corners[3];
+        const double* cornerValues = nullptr;
         if (elementValues != nullptr) {
-            const double value = ElementValue(*elementValues, surface, t);
-            const double corners[3] = {value, value, value};
-            AppendShaded(nodes, 3, normals, 3, result, values, model, alpha, context, faces,
-                         unvalued, corners);
-            continue;
+            corners[0] = corners[1] = corners[2] = ElementValue(*elementValues, surface, t);
+            cornerValues = corners;
         }
-        AppendShaded(nodes, 3, normals, 3, result, values, model, alpha, context, faces, unvalued);
+        append(&surface.triangleNodes[3 * t], &surface.cornerNormals[9 * t], nullptr, cornerValues);
+    }
+    const BeamTubes& tubes = data.tubes;
+    for (std::size_t t = 0; t < tubes.TriangleCount(); ++t) {
+        append(&tubes.nodes[3 * t], &tubes.normals[9 * t], &tubes.positions[9 * t], nullptr);
     }
     backend.Draw(faces);
     backend.Draw(unvalued);
     backend.Draw(pending);
-    if (data.lines != nullptr && !data.lines->empty()) {
+    if (!tubes.lineSegments.empty()) {
         // Darker than the faces of the same colour, so that boundary curves read on them.
         const Rgb line = LineElementColor({model[0], model[1], model[2]});
-        PaintLineElements(*data.lines, result, values, line.data(), context, backend, front,
+        PaintLineElements(tubes.lineSegments, result, values, line.data(), context, backend, front,
                           drawPending ? data.colorMappingAlpha : 255);
     }
 }

@@ -4,6 +4,7 @@
 #ifndef CORVANE_VIEW_MESHSET_PAINTER_H
 #define CORVANE_VIEW_MESHSET_PAINTER_H
 
+#include "drawing/BeamTubes.h"
 #include "drawing/DrawContext.h"
 #include "drawing/SurfaceGeometry.h"
 
@@ -21,6 +22,8 @@ struct MeshsetDrawData {
     // The meshset's points and line segments in the database (node handles; two per segment).
     const std::vector<unsigned int>* points = nullptr;
     const std::vector<unsigned int>* lines = nullptr;
+    // The line segments with a diameter as tubes, drawn with the faces; the rest as lines.
+    BeamTubes tubes;
     int itemTypeCode = -1;  // what the points' marker shape is chosen by
     // The bound result per element, drawn constant on each element's faces; null for a node
     // result (or an element result averaged to the nodes).

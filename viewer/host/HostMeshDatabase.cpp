@@ -74,6 +74,7 @@ HostMeshDatabase::HostMeshDatabase(MeshModel& model, int solverKind, double resu
         }
         meshset.points = std::move(group.points);
         meshset.lines = std::move(group.lines);
+        meshset.lineDiameters = std::move(group.lineDiameters);
         addVertices(meshset.points, meshset);
         addVertices(meshset.lines, meshset);
         for (unsigned int node : meshset.vertices) listed[node] = 0;

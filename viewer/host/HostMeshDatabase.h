@@ -43,6 +43,8 @@ public:
         std::vector<unsigned int> points;
         // Line segments, two node handles each, which the viewer draws itself.
         std::vector<unsigned int> lines;
+        // Per segment: the diameter of its tube (model units), 0 for a line; may be empty.
+        std::vector<double> lineDiameters;
         std::size_t ElementCount() const {
             std::size_t total = 0;
             for (unsigned int n : count) total += n;

@@ -67,7 +67,7 @@ ElementKind KindOfElementType(int elementType) {
 // Appends the line segments of one element: corner to corner, or through the middle node of
 // a second-order line.
 void AppendSegments(const NodeTagIndex& index, const ElementKind& kind, const std::size_t* nodes,
-                    std::vector<unsigned int>& lines) {
+                    std::size_t elementTag, MeshGroup& group) {
     unsigned int path[3] = {index.HandleOf(nodes[0]), 0, index.HandleOf(nodes[1])};
     int count = 2;
     if (kind.order == 2 && kind.nodeCount == 3) {
@@ -80,8 +80,9 @@ void AppendSegments(const NodeTagIndex& index, const ElementKind& kind, const st
         if (path[i] == 0) return;
     }
     for (int i = 0; i + 1 < count; ++i) {
-        lines.push_back(path[i]);
-        lines.push_back(path[i + 1]);
+        group.lines.push_back(path[i]);
+        group.lines.push_back(path[i + 1]);
+        group.lineElementTags.push_back(elementTag);
     }
 }
 
@@ -139,7 +140,8 @@ std::size_t AppendElements(const NodeTagIndex& index, int dim, int entityTag, Me
         }
         if (kind.dim == 1) {
             for (std::size_t e = 0; e < elementCount; ++e) {
-                AppendSegments(index, kind, &nodeTags[t][e * kind.nodeCount], group.lines);
+                AppendSegments(index, kind, &nodeTags[t][e * kind.nodeCount], elementTags[t][e],
+                               group);
             }
             continue;
         }
@@ -215,6 +217,8 @@ void AppendGroup(MeshGroup& into, MeshGroup&& part) {
                                    part.corners[shape].end());
     }
     into.lines.insert(into.lines.end(), part.lines.begin(), part.lines.end());
+    into.lineElementTags.insert(into.lineElementTags.end(), part.lineElementTags.begin(),
+                                part.lineElementTags.end());
     into.points.insert(into.points.end(), part.points.begin(), part.points.end());
     std::sort(into.points.begin(), into.points.end());
     into.points.erase(std::unique(into.points.begin(), into.points.end()), into.points.end());

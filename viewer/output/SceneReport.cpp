@@ -5,11 +5,28 @@
 #include "drawing/Legend.h"
 #include "host/ItemTypeNames.h"
 
+#include <algorithm>
 #include <iomanip>
 #include <sstream>
 
 namespace corvane_view {
 namespace {
+
+// The segments drawn as tubes and their diameters, when there are any.
+void ReportTubes(const std::vector<double>& diameters, std::ostream& out) {
+    std::size_t tubes = 0;
+    double low = 0.0, high = 0.0;
+    for (double d : diameters) {
+        if (!(d > 0.0)) continue;
+        low = tubes == 0 ? d : std::min(low, d);
+        high = tubes == 0 ? d : std::max(high, d);
+        ++tubes;
+    }
+    if (tubes == 0) return;
+    out << "        tubes         " << tubes << " segment(s), diameter " << FormatValue(low);
+    if (high != low) out << " .. " << FormatValue(high);
+    out << "\n";
+}
 
 using CorvaneDrawIt::CCorvaneMeshsetBasic;
 
@@ -99,6 +116,7 @@ void WriteMeshset(std::ostream& out, const ViewerScene::Entry& entry) {
     if (!entry.record->lines.empty()) {
         out << "        lines         " << entry.record->lines.size() / 2
             << " line segment(s), drawn by the viewer itself (the library has no line shapes)\n";
+        ReportTubes(entry.record->lineDiameters, out);
     }
     if (entry.record->skippedElements != 0) {
         out << "        left out      " << entry.record->skippedElements

@@ -6,6 +6,7 @@
 #include "drawing/Legend.h"
 #include "drawing/MeshsetPainter.h"
 #include "host/ItemTypeNames.h"
+#include "input/BeamDiameters.h"
 #include "input/Deformation.h"
 #include "input/FillingTime.h"
 #include "input/GmshLoader.h"
@@ -189,7 +190,7 @@ ResultChoice ViewerSession::ChooseResult(const ViewerOptions& options,
         std::string small;  // the views passed over, for one warning
         int smallCount = 0;
         for (const MeshView& view : model.views) {
-            if (sample || !view.Selectable()) continue;
+            if (sample || !view.Selectable() || IsBeamDiameterView(view)) continue;
             // A view on a small part of the mesh (a homology basis on a few curves) is no
             // result to open the model with.
             const std::size_t of = view.NodeBased() ? model.nodeTags.size() : model.elementCount;
@@ -309,6 +310,7 @@ ViewerSession::ViewerSession(const ViewerOptions& options, std::FILE* progressSt
 
     gmsh = std::make_unique<GmshSession>();
     model = LoadModel(*gmsh, request, steps);
+    AssignBeamDiameters(*gmsh, options.beamDiameters, model);
     result = ChooseResult(options, model.warnings);
     if (!options.deform.empty()) {
         DeformRequest request;

@@ -3,6 +3,8 @@
 #include "drawing/GroupColors.h"
 #include "host/ItemTypeNames.h"
 
+#include <algorithm>
+
 namespace corvane_view {
 
 std::vector<ColorKeyEntry> SceneColorKey(const ViewerScene& scene) {
@@ -22,7 +24,10 @@ std::vector<ColorKeyEntry> SceneColorKey(const ViewerScene& scene) {
         }
         if (faces || !record.lines.empty()) {
             meshset.GetModelColor(key.color[0], key.color[1], key.color[2]);
-            if (!faces) key.color = LineElementColor(key.color);
+            // Lines take the darker line shade; beams drawn as tubes are faces.
+            const bool tubes = std::any_of(record.lineDiameters.begin(), record.lineDiameters.end(),
+                                           [](double d) { return d > 0.0; });
+            if (!faces && !tubes) key.color = LineElementColor(key.color);
         } else {
             meshset.GetNodeColor(key.color[0], key.color[1], key.color[2]);
         }

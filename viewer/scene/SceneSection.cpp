@@ -4,6 +4,7 @@
 #include "drawing/FillingFront.h"
 #include "drawing/GlHeaders.h"
 #include "drawing/MeshsetPainter.h"
+#include "drawing/TubeSectionCap.h"
 #include "host/HostMeshDatabase.h"
 #include "scene/SceneArrows.h"
 #include "scene/SectionTools.h"
@@ -30,6 +31,8 @@ void BuildSceneSection(ViewerScene& scene, const DrawContext& context, SceneSect
             lists[shape] = meshset.GetConnectivityPtr(kShapes[shape].entityType);
         }
         section.caps[i] = BuildSectionCap(lists, nodes, meshset.GetResultValuePtr(), section.plane);
+        AppendTubeSectionCap(entries[i].ops->drawData(entries[i].meshset).tubes, nodes,
+                             meshset.GetResultValuePtr(), section.plane, section.caps[i]);
     }
 }
 

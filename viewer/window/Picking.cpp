@@ -120,6 +120,24 @@ PickResult PickScene(ViewerScene& scene, const DrawContext& context, const Scene
                                       NodeValue(values, n[2])};
             take(entry, distance, false, InterpolateCorners(corner, wb, wc), surface.fromVolumes);
         }
+        // Beams drawn as tubes are picked on their surface like faces.
+        const BeamTubes& tubes = entry.ops->drawData(entry.meshset).tubes;
+        for (std::size_t t = 0; t < tubes.TriangleCount(); ++t) {
+            const double* p = &tubes.positions[9 * t];
+            double distance = 0.0, wb = 0.0, wc = 0.0;
+            if (!Intersect(origin, direction, Point(p), Point(p + 3), Point(p + 6), distance, wb,
+                           wc) ||
+                distance >= nearest) {
+                continue;
+            }
+            const glm::dvec3 at = origin + direction * distance;
+            const double where[3] = {at.x, at.y, at.z};
+            if (section.active && section.plane.Distance(where) > 0.0) continue;
+            const unsigned int* n = &tubes.nodes[3 * t];
+            const double corner[3] = {NodeValue(values, n[0]), NodeValue(values, n[1]),
+                                      NodeValue(values, n[2])};
+            take(entry, distance, false, InterpolateCorners(corner, wb, wc), false);
+        }
         const std::vector<unsigned int>* lines = entry.ops->drawData(entry.meshset).lines;
         for (std::size_t s = 0; lines != nullptr && s + 1 < lines->size(); s += 2) {
             const unsigned int a = (*lines)[s], b = (*lines)[s + 1];

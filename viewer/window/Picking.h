@@ -28,7 +28,7 @@ struct PickResult {
 // Casts the ray (origin in front of the model, unit direction into it). Faces on the side the
 // section takes away are skipped; the cut faces count. Line elements count where the ray passes
 // within lineTolerance (model units, about a few pixels on screen) of a segment; the value there
-// is interpolated along it.
+// is interpolated along it; beams drawn as tubes are hit on their surface, as faces are.
 PickResult PickScene(ViewerScene& scene, const DrawContext& context, const SceneSection& section,
                      const glm::dvec3& origin, const glm::dvec3& direction,
                      double lineTolerance = 0.0);

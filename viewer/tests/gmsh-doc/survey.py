@@ -249,7 +249,10 @@ def main():
             row["note"] = message.replace("|", "/")
             if outcome == "picture":
                 row["shows"] = shows(report).replace("|", "/")
-                if args.formats:
+                if args.formats and "list-based, placed" in report:
+                    # A list-based view carries its own elements, which mesh files do not hold.
+                    row["formats"] = "n/a (list view)"
+                elif args.formats:
                     row["formats"], bad = formats(os.path.abspath(args.formats), viewer, model,
                                                   args.timeout)
                     failures += bad

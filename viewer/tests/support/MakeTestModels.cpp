@@ -29,7 +29,8 @@
 //                       ("MeltEntrance"); beam-feed-corner.msh has the entrance at a plate corner
 //                       instead, beam-feed-two.msh at the beam's top and a plate corner, and
 //                       beam-feed-solid.msh is a 10 x 10 x 4 block of tetrahedra fed at a node
-//                       inside it
+//                       inside it; beam-feed-diameter.msh is a view "diameter" of 3 on its
+//                       beam elements, to merge
 //   tag0-22.msh, tag0-41.msh, tag0-binary.msh
 //                       a meshed box whose face 1 is the group "wall" and whose volume is in
 //                       physical group 0 (gmsh's "none"), as msh 2.2, 4.1 and binary 4.1;
@@ -215,6 +216,24 @@ void WriteGeoModel(const std::string& dir, const std::string& name, const std::s
     gmsh::write(dir + name + ".msh");
 }
 
+// A view "diameter" that gives the line elements of curve 5 of the current model the diameter.
+void WriteBeamDiameterView(const std::string& path, double diameter) {
+    std::string modelName;
+    gmsh::model::getCurrent(modelName);
+    std::vector<int> types;
+    std::vector<std::vector<std::size_t>> elementTags, nodeTags;
+    gmsh::model::mesh::getElements(types, elementTags, nodeTags, 1, 5);
+    std::vector<std::size_t> tags;
+    for (const std::vector<std::size_t>& block : elementTags) {
+        tags.insert(tags.end(), block.begin(), block.end());
+    }
+    const int view = gmsh::view::add("diameter");
+    gmsh::view::addHomogeneousModelData(view, 0, modelName, "ElementData", tags,
+                                        std::vector<double>(tags.size(), diameter), 0.0, 1);
+    gmsh::view::write(view, path);
+    gmsh::view::remove(view);
+}
+
 void AddNamedGroup(int dim, const std::vector<int>& tags, const char* name) {
     const int group = gmsh::model::addPhysicalGroup(dim, tags);
     gmsh::model::setPhysicalName(dim, group, name);
@@ -383,6 +402,7 @@ int main(int argc, char** argv) {
         gmsh::option::setNumber("Mesh.RecombineAll", 0);
         gmsh::option::setNumber("Mesh.MeshSizeMax", 1e22);
         WriteGeoModel(dir, "beam-feed", BeamFedPlate("Physical Point(\"MeltEntrance\")={6};"), 2);
+        WriteBeamDiameterView(dir + "beam-feed-diameter.msh", 3.0);
         WriteGeoModel(dir, "beam-feed-corner",
                       BeamFedPlate("Physical Point(\"MeltEntrance\")={1};"), 2);
         WriteGeoModel(dir, "beam-feed-two",

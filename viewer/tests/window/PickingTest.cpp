@@ -1,4 +1,5 @@
-// Picking a face where a boundary group lies on a volume's skin: the group drawn in front wins.
+// Picking a face where a boundary group lies on a volume's skin: the group drawn in front wins;
+// picking a beam drawn as a tube: on its surface, with the value there.
 #include "run/ViewerSession.h"
 #include "scene/SceneSection.h"
 #include "support/ViewerRun.h"
@@ -29,6 +30,26 @@ TEST(Picking, ABoundaryGroupOnAVolumesFaceIsPickedRatherThanTheVolume) {
                                       glm::dvec3(2.0, 0.4, 0.6), glm::dvec3(-1.0, 0.0, 0.0));
     ASSERT_TRUE(back.hit);
     EXPECT_EQ(back.itemTypeCode, CorvaneDrawIt::CCorvanePlastic::kItemTypeCode);
+}
+
+TEST(Picking, ATubeIsPickedOnItsSurfaceWithTheValueAlongTheBeam) {
+    // The beam of the beam-fed plate runs from (5, 5, 10) down to the plate's centre; as a tube
+    // of diameter 2 its side faces x = 4 from the left. No line tolerance: only the tube is hit.
+    ViewerOptions options;
+    options.modelPath = ModelPath("beam-feed.msh");
+    options.resultSource = ResultSource::Computed;
+    options.beamDiameters = {{"ColdRunner", 2.0}};
+    ViewerSession session(options, nullptr);
+    const PickResult pick = PickScene(*session.scene, session.context, SceneSection(),
+                                      glm::dvec3(-5.0, 5.0, 5.0), glm::dvec3(1.0, 0.0, 0.0), 0.0);
+    ASSERT_TRUE(pick.hit);
+    EXPECT_EQ(pick.itemTypeCode, CorvaneDrawIt::CCorvaneColdRunner::kItemTypeCode);
+    // A side of ten is a chord: it lies between the radius and its cosine of 18 degrees.
+    EXPECT_GT(pick.point.x, 4.0 - 1e-9);
+    EXPECT_LT(pick.point.x, 5.0 - 0.95);
+    ASSERT_TRUE(pick.hasValue);
+    // Halfway down the beam, between the entrance's time 0 and the plate's centre.
+    EXPECT_GT(pick.value, 0.0);
 }
 
 }  // namespace
