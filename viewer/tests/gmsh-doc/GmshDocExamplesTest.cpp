@@ -135,5 +135,45 @@ INSTANTIATE_TEST_SUITE_P(
         Example{"tutorial", "view5.msh", {}, 1, "Nodal scalar map", 0}),
     Name);
 
+// gmsh's 1D demos, drawn from above: the lines are at least 2 pixels of at least 3:1 contrast
+// with the background wide, in their item colours and in result colours, on a light background
+// and a dark one.
+TEST(GmshDocLines, OneDimensionalDemosStandOutFromTheBackground) {
+    if (!fs::is_directory(kGmshDoc)) GTEST_SKIP() << "gmsh-doc is not installed";
+    struct Demo {
+        const char* folder;
+        const char* file;
+        std::vector<const char*> alsoNeeds;
+    };
+    const Demo demos[] = {
+        {"demos/simple_geo",
+         "tower.geo",
+         {"tower.i1", "tower.i2", "tower.i3", "tower.i4", "tower.i5"}},
+        {"demos/boolean", "spline.geo", {}},
+    };
+    for (const Demo& demo : demos) {
+        const fs::path target = OutputPath("lines") + "/" + demo.folder;
+        CopyUnpacked(kGmshDoc / demo.folder, demo.file, target);
+        for (const char* other : demo.alsoNeeds)
+            CopyUnpacked(kGmshDoc / demo.folder, other, target);
+        for (const std::vector<std::string>& options :
+             {std::vector<std::string>{}, {"--background", "202020"}}) {
+            SCOPED_TRACE(std::string(demo.file) + (options.empty() ? "" : " on dark"));
+            const std::string picture =
+                (target / (std::string(demo.file) + (options.empty() ? "" : "-dark") + ".png"))
+                    .string();
+            std::vector<std::string> arguments = {demo.file, "--view",  "top",
+                                                  "--size",  "300x220", "--no-legend",
+                                                  "-q",      "-o",      picture};
+            arguments.insert(arguments.end(), options.begin(), options.end());
+            const RunResult run = RunViewer(arguments, target.string());
+            ASSERT_EQ(run.exitCode, 0) << run.output;
+            ContrastingPixels pixels = MeasureContrasting(corvane_view::ReadPng(picture));
+            EXPECT_GT(pixels.perColumn.size(), 30u);  // the lines span part of the picture
+            EXPECT_GE(pixels.MedianWidth(), 2);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace corvane_view_test

@@ -226,8 +226,10 @@ def main():
         source = os.path.join(DOC, folder)
         target = os.path.join(work, folder)
         copy_tree(source, target)
-        for name in sorted(os.listdir(target)):
-            if not name.endswith((".geo", ".pos", ".msh")) or name.endswith("-order2.geo"):
+        # The files of gmsh-doc itself (unpacked names), not what an earlier survey wrote into
+        # the work folder (order-2 wrappers, format copies, meshes written by the scripts).
+        for name in sorted(n[:-3] if n.endswith(".gz") else n for n in os.listdir(source)):
+            if not name.endswith((".geo", ".pos", ".msh")):
                 continue
             label = folder + "/" + name
             if args.only and name not in args.only and label not in args.only:

@@ -3,6 +3,7 @@
 // beams' values count in the picture's colours and in the animation.
 #include "drawing/Contrast.h"
 #include "output/PngFile.h"
+#include "support/PictureChecks.h"
 #include "support/ViewerRun.h"
 
 #include <gtest/gtest.h>
@@ -73,35 +74,6 @@ TEST(BeamFedModel, AnimationRunsFromTheEntranceAtTheBeamsTop) {
                    "3", "--animate", OutputPath("fill.gif")});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("3 frames"), std::string::npos) << run.output;
-}
-
-// The pixels that stand out from the background (the top-left pixel) by at least 3:1, and per
-// column that has any, how many: the width of a line that runs across the picture.
-struct ContrastingPixels {
-    long count = 0;
-    std::vector<int> perColumn;
-    int MedianWidth() {
-        if (perColumn.empty()) return 0;
-        std::nth_element(perColumn.begin(), perColumn.begin() + perColumn.size() / 2,
-                         perColumn.end());
-        return perColumn[perColumn.size() / 2];
-    }
-};
-
-ContrastingPixels MeasureContrasting(const corvane_view::Image& image) {
-    const unsigned char* b = image.At(0, 0);
-    const corvane_view::Rgb background{b[0], b[1], b[2]};
-    ContrastingPixels result;
-    for (int x = 0; x < image.width; ++x) {
-        int column = 0;
-        for (int y = 0; y < image.height; ++y) {
-            const unsigned char* p = image.At(x, y);
-            if (corvane_view::ContrastRatio({p[0], p[1], p[2]}, background) >= 3.0) ++column;
-        }
-        result.count += column;
-        if (column != 0) result.perColumn.push_back(column);
-    }
-    return result;
 }
 
 // A 1D model seen from above: its first segment runs across the picture. In the item colour

@@ -4,10 +4,12 @@
 #define CORVANE_VIEW_TESTS_PICTURE_CHECKS_H
 
 #include "base/Image.h"
+#include "drawing/Contrast.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <set>
+#include <vector>
 
 namespace corvane_view_test {
 
@@ -62,6 +64,35 @@ inline double DifferingFraction(const corvane_view::Image& a, const corvane_view
         }
     }
     return double(differing) / (double(a.width) * a.height);
+}
+
+// The pixels that stand out from the background (the top-left pixel) by at least 3:1, and per
+// column that has any, how many: the width of a line that runs across the picture.
+struct ContrastingPixels {
+    long count = 0;
+    std::vector<int> perColumn;
+    int MedianWidth() {
+        if (perColumn.empty()) return 0;
+        std::nth_element(perColumn.begin(), perColumn.begin() + perColumn.size() / 2,
+                         perColumn.end());
+        return perColumn[perColumn.size() / 2];
+    }
+};
+
+inline ContrastingPixels MeasureContrasting(const corvane_view::Image& image) {
+    const unsigned char* b = image.At(0, 0);
+    const corvane_view::Rgb background{b[0], b[1], b[2]};
+    ContrastingPixels result;
+    for (int x = 0; x < image.width; ++x) {
+        int column = 0;
+        for (int y = 0; y < image.height; ++y) {
+            const unsigned char* p = image.At(x, y);
+            if (corvane_view::ContrastRatio({p[0], p[1], p[2]}, background) >= 3.0) ++column;
+        }
+        result.count += column;
+        if (column != 0) result.perColumn.push_back(column);
+    }
+    return result;
 }
 
 }  // namespace corvane_view_test
