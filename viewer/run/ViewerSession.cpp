@@ -483,12 +483,6 @@ void ViewerSession::Refresh() {
     if (drawn.logarithmic != context.colorMap.Logarithmic()) context.colorMap = ColorMap(drawn);
 }
 
-void ViewerSession::SetGivenRange(bool given, double lo, double hi) {
-    rangeGiven = given;
-    givenMin = lo;
-    givenMax = hi;
-}
-
 bool ViewerSession::ShowsResult() const {
     // Slices and iso-surfaces show the result whatever the representation of the rest.
     const int tool = scene->ActiveTool();

@@ -56,8 +56,6 @@ public:
     // The scene's bounding box and value range, again; the range the colours span (widened by
     // the line segments the viewer draws, or fixed by --range) goes to the drawing context.
     void Refresh();
-    // The range the colours span from the next Refresh: given (--range) or the values' own.
-    void SetGivenRange(bool given, double lo, double hi);
     // Takes the colour scale and the fixed range (--range) of the options: the map is made
     // again; Refresh applies the range.
     void SetColorScale(const ViewerOptions& options);
