@@ -57,21 +57,10 @@ TEST(DeformedShape, NodesMoveByTheVectorViewTimesTheScale) {
 TEST(DeformedShape, TheUndeformedOutlineShowsOnRequest) {
     // The outline's dark grey (60, 60, 60) is no colour of the map nor of the model's edges.
     const auto outlinePixels = [](const std::string& name, std::vector<std::string> extra) {
-        std::vector<std::string> arguments = {ModelPath("block-vectors.msh"),
-                                              "--deform",
-                                              "1:1",
-                                              "--view",
-                                              "front",
-                                              "--size",
-                                              "400x300",
-                                              "--no-legend",
-                                              "-q",
-                                              "-o",
-                                              OutputPath(name)};
-        arguments.insert(arguments.end(), extra.begin(), extra.end());
-        const RunResult run = RunViewer(arguments);
-        EXPECT_EQ(run.exitCode, 0) << run.output;
-        const corvane_view::Image image = ReadPng(OutputPath(name));
+        const corvane_view::Image image =
+            RenderPicture({ModelPath("block-vectors.msh"), "--deform", "1:1", "--view", "front",
+                           "--size", "400x300", "--no-legend"},
+                          extra, name);
         long count = 0;
         for (int y = 0; y < image.height; ++y) {
             for (int x = 0; x < image.width; ++x) {

@@ -22,19 +22,9 @@ using corvane_view::ReadPng;
 
 // Renders the pre-meshed sample with its computed filling time and every item type shown.
 Image RenderSample(const std::string& name, std::vector<std::string> extra) {
-    std::vector<std::string> arguments = {ModelPath("sample-mould.msh"),
-                                          "--computed-result",
-                                          "--show-all",
-                                          "--size",
-                                          "400x300",
-                                          "--no-legend",
-                                          "-q",
-                                          "-o",
-                                          OutputPath(name)};
-    arguments.insert(arguments.end(), extra.begin(), extra.end());
-    const RunResult run = RunViewer(arguments);
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    return ReadPng(OutputPath(name));
+    return RenderPicture({ModelPath("sample-mould.msh"), "--computed-result", "--show-all",
+                          "--size", "400x300", "--no-legend"},
+                         extra, name);
 }
 
 TEST(SamplePicture, FirstCommandWithoutArgumentsWritesTheSamplePicture) {

@@ -57,23 +57,10 @@ TEST(VectorView, ATensorShowsItsLargestPrincipalValue) {
 TEST(VectorView, ArrowsPointAlongTheVectorsAndGrowWithThem) {
     // From the front, the block is a 40 x 10 rectangle; arrows point up (+z), none at x = 0.
     const auto draw = [](const std::string& name, std::vector<std::string> extra) {
-        std::vector<std::string> arguments = {ModelPath("block-vectors.msh"),
-                                              "--result-view",
-                                              "1",
-                                              "--view",
-                                              "front",
-                                              "--representation",
-                                              "model-outline",
-                                              "--size",
-                                              "400x300",
-                                              "--no-legend",
-                                              "-q",
-                                              "-o",
-                                              OutputPath(name)};
-        arguments.insert(arguments.end(), extra.begin(), extra.end());
-        const RunResult run = RunViewer(arguments);
-        EXPECT_EQ(run.exitCode, 0) << run.output;
-        return ReadPng(OutputPath(name));
+        return RenderPicture(
+            {ModelPath("block-vectors.msh"), "--result-view", "1", "--view", "front",
+             "--representation", "model-outline", "--size", "400x300", "--no-legend"},
+            extra, name);
     };
     const Image plain = draw("arrows-none.png", {});
     const Image arrows = draw("arrows.png", {"--arrows", "--arrow-length", "0.2"});

@@ -1,5 +1,9 @@
 #include "support/ViewerRun.h"
 
+#include "output/PngFile.h"
+
+#include <gtest/gtest.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
 #include <array>
@@ -82,6 +86,15 @@ RunResult RunCommand(const std::string& prefix, const std::vector<std::string>& 
     const int status = pclose(pipe);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return result;
+}
+
+corvane_view::Image RenderPicture(std::vector<std::string> arguments,
+                                  const std::vector<std::string>& extra, const std::string& name) {
+    arguments.insert(arguments.end(), {"-q", "-o", OutputPath(name)});
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    const RunResult run = RunViewer(arguments);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    return corvane_view::ReadPng(OutputPath(name));
 }
 
 }  // namespace corvane_view_test

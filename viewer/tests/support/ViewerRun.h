@@ -3,6 +3,7 @@
 #ifndef CORVANE_VIEW_TESTS_VIEWER_RUN_H
 #define CORVANE_VIEW_TESTS_VIEWER_RUN_H
 
+#include "base/Image.h"
 #include "support/TestOutput.h"
 
 #include <string>
@@ -34,6 +35,11 @@ RunResult RunWindowWithInput(const std::string& actions, const std::vector<std::
 RunResult RunCommand(const std::string& prefix, const std::vector<std::string>& arguments,
                      const std::string& directory,
                      const std::string& executable = CORVANE_VIEW_EXECUTABLE);
+
+// Draws a picture: the viewer run with the arguments, then the extra ones, writing the test's
+// output file `name` (the run must succeed), read back.
+corvane_view::Image RenderPicture(std::vector<std::string> arguments,
+                                  const std::vector<std::string>& extra, const std::string& name);
 
 // Where the tests' models are (written by the fixture, only read by the tests).
 std::string ModelPath(const std::string& name);
