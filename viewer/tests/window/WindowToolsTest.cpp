@@ -2,6 +2,7 @@
 // block of the test models with its view "Height" (each node's z, 0 to 10), seen from the top.
 #include "drawing/ColorMap.h"
 #include "output/PngFile.h"
+#include "support/PictureChecks.h"
 #include "support/ViewerRun.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +99,42 @@ TEST(WindowTools, VectorComponentAndArrowsChangeLive) {
     }
     EXPECT_GT(differing, 10000);
     EXPECT_GT(arrowPixels, 1000);
+}
+
+// Height over width of what is drawn right of the panels (the view's corner is background).
+double DrawnHeightOverWidth(const Image& shot) {
+    Image view(1100 - 345, 900);
+    for (int y = 0; y < view.height; ++y) {
+        for (int x = 0; x < view.width; ++x) std::copy_n(shot.At(345 + x, y), 4, view.At(x, y));
+    }
+    const Coverage c = MeasureCoverage(view);
+    return double(c.maxY - c.minY + 1) / double(c.maxX - c.minX + 1);
+}
+
+TEST(WindowTools, TheDeformedShapeChangesLiveAndGoesBack) {
+    // The block's "Displacement" (0, 0, x / 4) lifts its end x = 40 by 10 at scale 1: seen from
+    // the front, the 40 x 10 block becomes 40 x 20.
+    if (!HasVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed";
+    const std::string dir = OutputPath("");
+    const std::string script = dir + "deform.txt";
+    std::ofstream(script) << "view front\n"
+                             "set deform 1:1\n"
+                             "screenshot " +
+                                 dir +
+                                 "deformed.png\n"
+                                 "set deform default\n"
+                                 "screenshot " +
+                                 dir +
+                                 "undeformed.png\n"
+                                 "set deform 0\n";
+    const RunResult run = RunViewerOnVirtualDisplay(
+        {ModelPath("block-vectors.msh"), "--script", script, "--size", "1280x960", "-q"});
+    // The last line is refused: "Height" is no vector view; the nodes stay as they were.
+    EXPECT_EQ(run.exitCode, 5) << run.output;
+    EXPECT_NE(run.output.find("view 0 'Height' is no node-based vector view"), std::string::npos)
+        << run.output;
+    EXPECT_NEAR(DrawnHeightOverWidth(ReadPng(dir + "deformed.png")), 20.0 / 40.0, 0.03);
+    EXPECT_NEAR(DrawnHeightOverWidth(ReadPng(dir + "undeformed.png")), 10.0 / 40.0, 0.03);
 }
 
 }  // namespace
