@@ -90,6 +90,12 @@ const double* HostMeshDatabase::NodeCoordinates(unsigned int nodeHandle) const {
     return &m_coordinates[3 * (nodeHandle - 1)];
 }
 
+bool HostMeshDatabase::SetNodeCoordinates(const std::vector<double>& coordinates) {
+    if (coordinates.size() != m_coordinates.size()) return false;
+    m_coordinates = coordinates;
+    return true;
+}
+
 const unsigned int* HostMeshDatabase::ElementCorners(int shape, unsigned int id) const {
     if (shape < 0 || shape >= kShapeCount) return nullptr;
     const std::size_t corners = static_cast<std::size_t>(kShapes[shape].cornerCount);

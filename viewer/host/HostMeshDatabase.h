@@ -62,6 +62,9 @@ public:
     std::size_t NodeCount() const { return m_coordinates.size() / 3; }
     // x, y, z of a node; null for a handle that is not a node of this mesh.
     const double* NodeCoordinates(unsigned int nodeHandle) const;
+    // Moves every node to the coordinates given (x, y, z of node h at 3 (h - 1)): the deformed
+    // shape changed live. False, and nothing moved, when they are not of as many nodes.
+    bool SetNodeCoordinates(const std::vector<double>& coordinates);
     // The corner node handles of element number id (1, 2, ...) of a shape; null when there is
     // no such element.
     const unsigned int* ElementCorners(int shape, unsigned int id) const;

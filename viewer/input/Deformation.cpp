@@ -47,7 +47,8 @@ std::string Deformation::Describe() const {
     return out.str();
 }
 
-Deformation DeformModel(GmshSession& session, MeshModel& model, const DeformRequest& request) {
+Deformation DeformNodes(GmshSession& session, const MeshModel& model,
+                        std::vector<double>& coordinates, const DeformRequest& request) {
     const auto found = std::find_if(model.views.begin(), model.views.end(),
                                     [&](const MeshView& v) { return v.index == request.view; });
     if (found == model.views.end()) {
@@ -62,13 +63,14 @@ Deformation DeformModel(GmshSession& session, MeshModel& model, const DeformRequ
                                           view.dataType + ", " +
                                           std::to_string(view.componentCount) + " components)");
     }
+    const int step = std::clamp(request.step, 0, std::max(view.stepCount - 1, 0));
     std::string dataType;
     std::vector<std::size_t> tags;
     std::vector<double> data;
     double time = 0.0;
     int components = 0;
     session.Run("cannot read " + name, [&] {
-        gmsh::view::getHomogeneousModelData(view.tag, 0, dataType, tags, data, time, components);
+        gmsh::view::getHomogeneousModelData(view.tag, step, dataType, tags, data, time, components);
     });
     if (components != 3 || data.size() != 3 * tags.size()) {
         throw ViewerError(kExitUsage, "--deform: " + name + " holds no vector per node");
@@ -90,9 +92,9 @@ Deformation DeformModel(GmshSession& session, MeshModel& model, const DeformRequ
     deformation.scale = request.scale;
     if (!request.scaleGiven) {
         double low[3] = {HUGE_VAL, HUGE_VAL, HUGE_VAL}, high[3] = {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
-        for (std::size_t i = 0; i < model.coordinates.size(); ++i) {
-            low[i % 3] = std::min(low[i % 3], model.coordinates[i]);
-            high[i % 3] = std::max(high[i % 3], model.coordinates[i]);
+        for (std::size_t i = 0; i < coordinates.size(); ++i) {
+            low[i % 3] = std::min(low[i % 3], coordinates[i]);
+            high[i % 3] = std::max(high[i % 3], coordinates[i]);
         }
         double diagonal = 0.0;
         for (int k = 0; k < 3; ++k)
@@ -103,12 +105,17 @@ Deformation DeformModel(GmshSession& session, MeshModel& model, const DeformRequ
             deformation.largest > 0.0 ? kDeformFraction * diagonal / deformation.largest : 1.0;
     }
     for (const auto& [handle, d] : moves) {
+        if (3 * std::size_t(handle) > coordinates.size()) continue;
         for (int k = 0; k < 3; ++k) {
-            model.coordinates[3 * (handle - 1) + k] += deformation.scale * d[k];
+            coordinates[3 * (handle - 1) + k] += deformation.scale * d[k];
         }
+        ++deformation.movedNodes;
     }
-    deformation.movedNodes = moves.size();
     return deformation;
+}
+
+Deformation DeformModel(GmshSession& session, MeshModel& model, const DeformRequest& request) {
+    return DeformNodes(session, model, model.coordinates, request);
 }
 
 }  // namespace corvane_view

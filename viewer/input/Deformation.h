@@ -17,6 +17,7 @@ constexpr double kDeformFraction = 0.1;
 
 struct DeformRequest {
     int view = 0;  // index as --result-view counts
+    int step = 0;  // of the view; past its last step, the last
     bool scaleGiven = false;
     double scale = 1.0;
 };
@@ -35,9 +36,14 @@ struct Deformation {
     std::string Describe() const;
 };
 
-// Moves the model's nodes by the view's first step. Nodes without a finite vector stay where
-// they are. Throws ViewerError(kExitUsage) for a view that does not exist or is not a
-// node-based vector view.
+// Moves coordinates (the model's nodes, x, y, z of node h at 3 (h - 1)) by the request's step
+// of the view. Nodes without a finite vector stay where they are. Throws
+// ViewerError(kExitUsage) for a view that does not exist or is not a node-based vector view,
+// before anything moved.
+Deformation DeformNodes(GmshSession& session, const MeshModel& model,
+                        std::vector<double>& coordinates, const DeformRequest& request);
+
+// The same on the model's own nodes.
 Deformation DeformModel(GmshSession& session, MeshModel& model, const DeformRequest& request);
 
 }  // namespace corvane_view

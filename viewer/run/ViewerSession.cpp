@@ -143,6 +143,16 @@ private:
 
 }  // namespace
 
+DeformRequest DeformRequestOf(const ViewerOptions& options) {
+    DeformRequest request;
+    std::string problem;
+    if (!ParseDeformRequest(options.deform, request, problem)) {
+        throw ViewerError(kExitUsage, "--deform: " + problem);
+    }
+    request.step = options.resultStep;  // the displacement follows the step shown
+    return request;
+}
+
 void Warn(const std::string& warning) { std::cerr << "corvane-view: warning: " << warning << "\n"; }
 
 std::string SampleModelPath() {
@@ -312,14 +322,12 @@ ViewerSession::ViewerSession(const ViewerOptions& options, std::FILE* progressSt
     model = LoadModel(*gmsh, request, steps);
     AssignBeamDiameters(*gmsh, options.beamDiameters, model);
     result = ChooseResult(options, model.warnings);
+    if (keepViews) restNodes = model.coordinates;  // the window changes the deformation live
     if (!options.deform.empty()) {
-        DeformRequest request;
-        std::string problem;
-        if (!ParseDeformRequest(options.deform, request, problem)) {
-            throw ViewerError(kExitUsage, "--deform: " + problem);
-        }
         if (options.undeformedOutline) undeformed = model.coordinates;
-        deformation = DeformModel(*gmsh, model, request).Describe();
+        const Deformation moved = DeformModel(*gmsh, model, DeformRequestOf(options));
+        deformation = moved.Describe();
+        deformScale = moved.scale;
     }
     // gmsh's own copy of the model is not needed any more, unless other views are to be read
     // later (the window): it is released on a thread of its own while the database and the
@@ -402,6 +410,31 @@ ViewerSession::ViewerSession(const ViewerOptions& options, std::FILE* progressSt
     steps.End();
     const std::string problem = ColorScaleProblem();
     if (!problem.empty()) throw ViewerError(kExitUsage, "--scale log: " + problem);
+}
+
+void ViewerSession::SetDeformation(const ViewerOptions& options, bool stepOnly) {
+    if (!gmsh) throw ViewerError(kExitFailure, "the files' views were released");
+    std::vector<double> nodes = restNodes;
+    Deformation moved;
+    if (!options.deform.empty()) {
+        DeformRequest request = DeformRequestOf(options);
+        if (stepOnly && !request.scaleGiven) {
+            // The scale chosen stays while the steps change, so that they compare.
+            request.scaleGiven = true;
+            request.scale = deformScale;
+        }
+        moved = DeformNodes(*gmsh, model, nodes, request);
+    }
+    if (!database->SetNodeCoordinates(nodes)) {
+        throw ViewerError(kExitFailure, "the model's nodes were not kept");
+    }
+    model.coordinates = nodes;
+    deformation = options.deform.empty() ? "" : moved.Describe();
+    deformScale = moved.scale;
+    undeformed =
+        options.undeformedOutline && !options.deform.empty() ? restNodes : std::vector<double>{};
+    context.undeformed = undeformed.empty() ? nullptr : &undeformed;
+    scene->Initialize(nullptr);  // each meshset rebuilds its surface on the moved nodes
 }
 
 void ViewerSession::SetColorScale(const ViewerOptions& options) {

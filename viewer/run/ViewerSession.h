@@ -12,6 +12,7 @@
 #include "drawing/DrawContext.h"
 #include "drawing/SectionPlane.h"
 #include "host/HostMeshDatabase.h"
+#include "input/Deformation.h"
 #include "input/FillingTime.h"
 #include "input/GmshSession.h"
 #include "input/ResultChoice.h"
@@ -26,6 +27,10 @@
 #include <vector>
 
 namespace corvane_view {
+
+// The deformation the options ask for (--deform), of the step shown (--step). Throws
+// ViewerError(kExitUsage) for a request that is none.
+DeformRequest DeformRequestOf(const ViewerOptions& options);
 
 // Tells the user on standard error about something the run leaves undone.
 void Warn(const std::string& warning);
@@ -88,6 +93,12 @@ public:
     // The --clip option's plane; a ViewerError(kExitUsage) naming the option when it is none.
     SectionPlane ClipOptionPlane(const std::string& text);
 
+    // Moves the nodes as the options' --deform and --undeformed now say, from the nodes as they
+    // were loaded (the window's session keeps them); no --deform puts them back. stepOnly: only
+    // the step shown changed, and a scale chosen before stays. Throws ViewerError(kExitUsage)
+    // for a view that cannot deform, before anything moved.
+    void SetDeformation(const ViewerOptions& options, bool stepOnly = false);
+
     // The progress of the steps, timed (--timings).
     ProgressBar bar;
     SilentProgress silent;
@@ -109,6 +120,8 @@ public:
     std::string renderer;            // the OpenGL renderer of the last offscreen picture
     std::string deformation;         // how --deform moved the nodes; empty for the model as it is
     std::vector<double> undeformed;  // --undeformed: the coordinates before --deform
+    std::vector<double> restNodes;   // the nodes as loaded, where the views are kept
+    double deformScale = 1.0;        // the scale the nodes were last moved by
 
 private:
     // A vector result: the meshsets write the component shown into the values (the scene's

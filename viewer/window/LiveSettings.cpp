@@ -47,6 +47,13 @@ LiveChange ApplyLiveSettings(ViewerSession& session, const ViewerOptions& before
         scene.Initialize(nullptr);  // each meshset rebuilds its surface
         change.geometry = true;
     }
+    const bool deformDiffers =
+        before.deform != after.deform || before.undeformedOutline != after.undeformedOutline;
+    if (deformDiffers || (!after.deform.empty() && before.resultStep != after.resultStep)) {
+        session.SetDeformation(after, !deformDiffers);
+        change.geometry = true;
+        select = true;
+    }
     select = select || before.arrows != after.arrows || before.arrowLength != after.arrowLength ||
              before.arrowCount != after.arrowCount;
     if (select || before.representationGiven != after.representationGiven) {

@@ -1,7 +1,7 @@
 // Changes of the offscreen mode's settings applied to a running session through the scene's
 // own operations: the panels and the script's "set" edit a copy of the options, and this
 // passes on what differs (result and step, solver, representation, outline, transparency,
-// colour scale and range, feature angle).
+// colour scale and range, feature angle, deformed shape).
 #ifndef CORVANE_VIEW_LIVE_SETTINGS_H
 #define CORVANE_VIEW_LIVE_SETTINGS_H
 

@@ -5,6 +5,7 @@
 #include "base/ViewerError.h"
 #include "drawing/Legend.h"
 #include "host/ItemTypeNames.h"
+#include "window/DeformPanel.h"
 #include "window/ExtremeMarks.h"
 #include "window/LiveSettings.h"
 #include "window/PanelLayout.h"
@@ -144,6 +145,7 @@ void ResultPanel(WindowState& state) {
         if (steps > 1) changed |= ImGui::SliderInt("step", &edit.resultStep, 0, steps - 1);
     }
     changed |= VectorControls(state.session.result, edit);
+    changed |= DeformControls(state.session.model, edit);
     changed |= ImGui::InputInt("analysis", &edit.analysisCode);
     changed |= ImGui::InputInt("result code", &edit.resultCode);
     edit.analysisCode = std::clamp(edit.analysisCode, 0, 8);

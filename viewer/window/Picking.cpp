@@ -6,6 +6,7 @@
 #include "host/HostMeshDatabase.h"
 #include "host/ItemTypeNames.h"
 #include "scene/SceneSection.h"
+#include "scene/SectionTools.h"
 #include "scene/ViewerScene.h"
 
 #include <algorithm>
@@ -70,6 +71,12 @@ double InterpolateEnds(const double end[2], double along) {
 // Two hits on coincident faces, apart only by rounding.
 bool SameDistance(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(a, b); }
 
+bool DrawnAsOutline(const CorvaneDrawIt::CCorvaneMeshsetBasic& meshset) {
+    CorvaneDrawIt::eRepresentation representation = CorvaneDrawIt::RepresentationShading;
+    meshset.GetRepresentation(representation);
+    return representation == CorvaneDrawIt::RepresentationModelOutline;
+}
+
 }  // namespace
 
 PickResult PickScene(ViewerScene& scene, const DrawContext& context, const SceneSection& section,
@@ -79,8 +86,11 @@ PickResult PickScene(ViewerScene& scene, const DrawContext& context, const Scene
     bool nearestOnVolume = false;  // the nearest hit is on the skin of volume elements
     const std::vector<ViewerScene::Entry> entries = scene.Entries();
     const HostMeshDatabase& database = *context.database;
-    auto take = [&](const ViewerScene::Entry& entry, double distance, bool onCut, double value,
-                    bool onVolume) {
+    // Slices and iso-surfaces lie inside the model, which is drawn around them as its outline
+    // (edges, or faces seen through): the faces of an outlined meshset do not hide them.
+    const bool toolFaces = !section.slices.empty() || !section.isoValues.empty();
+    auto take = [&](const ViewerScene::Entry& entry, double distance, PickSurface on, double value,
+                    bool onVolume, bool shows) {
         nearest = distance;
         nearestOnVolume = onVolume;
         best.hit = true;
@@ -88,8 +98,8 @@ PickResult PickScene(ViewerScene& scene, const DrawContext& context, const Scene
         best.index = entry.record->childId;
         best.material = entry.record->material;
         best.point = origin + direction * distance;
-        best.onCut = onCut;
-        best.hasValue = ShowsResult(*entry.meshset, context) && IsShowableValue(value);
+        best.on = on;
+        best.hasValue = shows && IsShowableValue(value);
         best.value = best.hasValue ? value : 0.0;
     };
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -97,7 +107,9 @@ PickResult PickScene(ViewerScene& scene, const DrawContext& context, const Scene
         if (!entry.meshset->GetVisibility()) continue;
         const SurfaceGeometry& surface = entry.ops->drawData(entry.meshset).surface;
         const std::vector<double>* values = entry.meshset->GetResultValuePtr();
-        for (std::size_t t = 0; t < surface.TriangleCount(); ++t) {
+        const bool shows = ShowsResult(*entry.meshset, context);
+        const bool facesPicked = !(toolFaces && DrawnAsOutline(*entry.meshset));
+        for (std::size_t t = 0; facesPicked && t < surface.TriangleCount(); ++t) {
             const unsigned int* n = &surface.triangleNodes[3 * t];
             const double* p[3] = {database.NodeCoordinates(n[0]), database.NodeCoordinates(n[1]),
                                   database.NodeCoordinates(n[2])};
@@ -118,7 +130,8 @@ PickResult PickScene(ViewerScene& scene, const DrawContext& context, const Scene
             if (section.active && section.plane.Distance(where) > 0.0) continue;
             const double corner[3] = {NodeValue(values, n[0]), NodeValue(values, n[1]),
                                       NodeValue(values, n[2])};
-            take(entry, distance, false, InterpolateCorners(corner, wb, wc), surface.fromVolumes);
+            take(entry, distance, PickSurface::Face, InterpolateCorners(corner, wb, wc),
+                 surface.fromVolumes, shows);
         }
         // Beams drawn as tubes are picked on their surface like faces.
         const BeamTubes& tubes = entry.ops->drawData(entry.meshset).tubes;
@@ -136,7 +149,8 @@ PickResult PickScene(ViewerScene& scene, const DrawContext& context, const Scene
             const unsigned int* n = &tubes.nodes[3 * t];
             const double corner[3] = {NodeValue(values, n[0]), NodeValue(values, n[1]),
                                       NodeValue(values, n[2])};
-            take(entry, distance, false, InterpolateCorners(corner, wb, wc), false);
+            take(entry, distance, PickSurface::Face, InterpolateCorners(corner, wb, wc), false,
+                 shows);
         }
         const std::vector<unsigned int>* lines = entry.ops->drawData(entry.meshset).lines;
         for (std::size_t s = 0; lines != nullptr && s + 1 < lines->size(); s += 2) {
@@ -153,7 +167,37 @@ PickResult PickScene(ViewerScene& scene, const DrawContext& context, const Scene
             const double where[3] = {at.x, at.y, at.z};
             if (section.active && section.plane.Distance(where) > 0.0) continue;
             const double ends[2] = {NodeValue(values, a), NodeValue(values, b)};
-            take(entry, distance, false, InterpolateEnds(ends, along), false);
+            take(entry, distance, PickSurface::Face, InterpolateEnds(ends, along), false, shows);
+        }
+        // The slices' faces carry their values at the corners; an iso-surface is its value.
+        if (i < section.sliceFaces.size()) {
+            const SectionCap& faces = section.sliceFaces[i];
+            const bool slicesShow =
+                ToolShowsResult(*entry.meshset, context, CorvaneDrawIt::FunctionSlicing);
+            for (std::size_t t = 0; t < faces.TriangleCount(); ++t) {
+                const double* p = &faces.positions[9 * t];
+                double distance = 0.0, wb = 0.0, wc = 0.0;
+                if (!Intersect(origin, direction, Point(p), Point(p + 3), Point(p + 6), distance,
+                               wb, wc) ||
+                    distance >= nearest) {
+                    continue;
+                }
+                take(entry, distance, PickSurface::Slice,
+                     InterpolateCorners(&faces.values[3 * t], wb, wc), true, slicesShow);
+            }
+        }
+        if (i < section.isoFaces.size()) {
+            const IsoGeometry& iso = section.isoFaces[i];
+            for (std::size_t t = 0; t < iso.TriangleCount(); ++t) {
+                const double* p = &iso.positions[9 * t];
+                double distance = 0.0, wb = 0.0, wc = 0.0;
+                if (!Intersect(origin, direction, Point(p), Point(p + 3), Point(p + 6), distance,
+                               wb, wc) ||
+                    distance >= nearest) {
+                    continue;
+                }
+                take(entry, distance, PickSurface::IsoSurface, iso.values[t], true, true);
+            }
         }
         if (!section.active || i >= section.caps.size()) continue;
         const SectionCap& cap = section.caps[i];
@@ -166,7 +210,7 @@ PickResult PickScene(ViewerScene& scene, const DrawContext& context, const Scene
                 continue;
             }
             const double* v = &cap.values[3 * t];
-            take(entry, distance, true, InterpolateCorners(v, wb, wc), true);
+            take(entry, distance, PickSurface::Cut, InterpolateCorners(v, wb, wc), true, shows);
         }
     }
     return best;
@@ -181,7 +225,9 @@ std::string DescribePick(const PickResult& pick, const std::string& resultTitle)
     if (!pick.material.empty()) text << " '" << pick.material << "'";
     text << " at (" << FormatValue(pick.point.x) << ", " << FormatValue(pick.point.y) << ", "
          << FormatValue(pick.point.z) << ")";
-    if (pick.onCut) text << " on the cut";
+    if (pick.on == PickSurface::Cut) text << " on the cut";
+    if (pick.on == PickSurface::Slice) text << " on a slice";
+    if (pick.on == PickSurface::IsoSurface) text << " on an iso-surface";
     if (pick.hasValue) {
         text << ": " << (resultTitle.empty() ? "value" : resultTitle) << " = "
              << FormatValue(pick.value);

@@ -54,6 +54,20 @@ TEST(DeformedShape, NodesMoveByTheVectorViewTimesTheScale) {
     }
 }
 
+TEST(DeformedShape, TheStepShownIsTheOneThatDeforms) {
+    // "Warpage" lifts the end x = 40 by 10 (s + 1) at step s: at step 2 and scale 0.4, by 12.
+    const RunResult run = RunViewer({ModelPath("block-warping.msh"), "--step", "2", "--deform",
+                                     "1:0.4", "--view", "front", "--size", "400x300", "--no-legend",
+                                     "-o", OutputPath("deform-step.png")});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const Coverage coverage = MeasureCoverage(ReadPng(OutputPath("deform-step.png")));
+    const double ratio =
+        double(coverage.maxY - coverage.minY + 1) / double(coverage.maxX - coverage.minX + 1);
+    EXPECT_NEAR(ratio, 22.0 / 40.0, 0.02);
+    EXPECT_NE(run.output.find("the largest displacement, 30, drawn as 12"), std::string::npos)
+        << run.output;
+}
+
 TEST(DeformedShape, TheUndeformedOutlineShowsOnRequest) {
     // The outline's dark grey (60, 60, 60) is no colour of the map nor of the model's edges.
     const auto outlinePixels = [](const std::string& name, std::vector<std::string> extra) {

@@ -19,6 +19,8 @@
 //                       (0, 0, x / 4) at each node: a shear that lifts the end x = 40 by 10,
 //                       and a node-based tensor view "Orientation", diag(x / 40, 1 - x / 40,
 //                       0.1): its largest principal value lies along y for x < 20, along x after
+//   block-warping.msh   the block with "Growing" and a node-based vector view "Warpage" of three
+//                       steps: at step s, (0, 0, (s + 1) x / 4)
 //   block-element-step.msh  the block with an ElementData view "Step": 0 on the elements whose
 //                       centre lies at x < 20, 10 on the others
 //   no-groups.msh       a meshed block without physical groups
@@ -148,16 +150,20 @@ int AddElementNodeView() {
     return view;
 }
 
-int AddDisplacementView() {
+// (0, 0, (s + 1) x / 4) at step s.
+int AddDisplacementView(const char* name = "Displacement", int steps = 1) {
     std::vector<std::size_t> tags;
     std::vector<double> coordinates, parametric;
     gmsh::model::mesh::getNodes(tags, coordinates, parametric, -1, -1, false, false);
-    std::vector<double> values;
-    for (std::size_t i = 0; i < tags.size(); ++i) {
-        values.insert(values.end(), {0.0, 0.0, coordinates[3 * i] / 4.0});
+    const int view = gmsh::view::add(name);
+    for (int step = 0; step < steps; ++step) {
+        std::vector<double> values;
+        for (std::size_t i = 0; i < tags.size(); ++i) {
+            values.insert(values.end(), {0.0, 0.0, (step + 1) * coordinates[3 * i] / 4.0});
+        }
+        gmsh::view::addHomogeneousModelData(view, step, "block", "NodeData", tags, values,
+                                            double(step), 3);
     }
-    const int view = gmsh::view::add("Displacement");
-    gmsh::view::addHomogeneousModelData(view, 0, "block", "NodeData", tags, values, 0.0, 3);
     return view;
 }
 
@@ -344,6 +350,9 @@ int main(int argc, char** argv) {
         gmsh::view::write(height, dir + "block-vectors.msh", true);
         gmsh::view::write(AddDisplacementView(), dir + "block-vectors.msh", true);
         gmsh::view::write(AddOrientationView(), dir + "block-vectors.msh", true);
+        gmsh::write(dir + "block-warping.msh");
+        gmsh::view::write(AddSteppedView("Growing", 3), dir + "block-warping.msh", true);
+        gmsh::view::write(AddDisplacementView("Warpage", 3), dir + "block-warping.msh", true);
         gmsh::write(dir + "block-element-step.msh");
         gmsh::view::write(AddElementStepView(), dir + "block-element-step.msh", true);
         AddNamedGroup(0, {8}, "SensorNode");
