@@ -3,6 +3,7 @@
 // nodes on request, it is smeared over a band of middle colours.
 #include "drawing/ColorMap.h"
 #include "output/PngFile.h"
+#include "support/PictureChecks.h"
 #include "support/ViewerRun.h"
 
 #include <gtest/gtest.h>
@@ -18,12 +19,7 @@ using corvane_view::ColorMap;
 using corvane_view::Image;
 using corvane_view::ReadPng;
 
-bool Near(const unsigned char* p, const corvane_view::Rgb& c) {
-    for (int k = 0; k < 3; ++k) {
-        if (std::abs(int(p[k]) - int(c[k])) > 3) return false;
-    }
-    return true;
-}
+bool Near(const unsigned char* p, const corvane_view::Rgb& c) { return NearColor(p, c, 3); }
 
 // Pixels in the colours of the middle of the range (the bands from 0.25 to 0.75).
 long MiddlePixels(const Image& image) {

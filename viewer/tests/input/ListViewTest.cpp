@@ -3,6 +3,7 @@
 // same value are welded into one.
 #include "drawing/ColorMap.h"
 #include "output/PngFile.h"
+#include "support/PictureChecks.h"
 #include "support/ViewerRun.h"
 
 #include <gtest/gtest.h>
@@ -18,12 +19,7 @@ using corvane_view::ColorMap;
 using corvane_view::Image;
 using corvane_view::ReadPng;
 
-bool Near(const unsigned char* p, const corvane_view::Rgb& c) {
-    for (int k = 0; k < 3; ++k) {
-        if (std::abs(int(p[k]) - int(c[k])) > 3) return false;
-    }
-    return true;
-}
+bool Near(const unsigned char* p, const corvane_view::Rgb& c) { return NearColor(p, c, 3); }
 
 TEST(ListView, AJumpAcrossAnEdgeStaysAJump) {
     // Two triangles of the unit square meet along its diagonal: one at 0, the other at 10.

@@ -3,6 +3,7 @@
 // the options' refusals.
 #include "drawing/ColorMap.h"
 #include "output/PngFile.h"
+#include "support/PictureChecks.h"
 #include "support/ViewerRun.h"
 
 #include <gtest/gtest.h>
@@ -18,13 +19,6 @@ using corvane_view::ColorMap;
 using corvane_view::Image;
 using corvane_view::ReadPng;
 using corvane_view::Rgb;
-
-bool NearColor(const unsigned char* p, const Rgb& c, int tolerance) {
-    for (int k = 0; k < 3; ++k) {
-        if (std::abs(int(p[k]) - int(c[k])) > tolerance) return false;
-    }
-    return true;
-}
 
 // Draws the block from the top, small, with the tool's options; the result goes to name.
 RunResult DrawBlockFromTop(const std::string& name, std::vector<std::string> tool) {

@@ -95,6 +95,14 @@ inline ContrastingPixels MeasureContrasting(const corvane_view::Image& image) {
     return result;
 }
 
+// Whether a pixel is the colour, each channel within the tolerance.
+inline bool NearColor(const unsigned char* p, const corvane_view::Rgb& c, int tolerance) {
+    for (int k = 0; k < 3; ++k) {
+        if (std::abs(int(p[k]) - int(c[k])) > tolerance) return false;
+    }
+    return true;
+}
+
 }  // namespace corvane_view_test
 
 #endif

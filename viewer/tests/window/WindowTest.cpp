@@ -50,13 +50,6 @@ Image Crop(const Image& image, const Region& region) {
     return out;
 }
 
-bool NearColor(const unsigned char* p, const Rgb& c, int tolerance) {
-    for (int k = 0; k < 3; ++k) {
-        if (std::abs(int(p[k]) - int(c[k])) > tolerance) return false;
-    }
-    return true;
-}
-
 struct Pick {
     bool found = false;
     std::string text;
