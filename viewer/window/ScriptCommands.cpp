@@ -32,7 +32,8 @@ constexpr ScriptVerbInfo kVerbs[] = {
     {ScriptVerb::Screenshot, "screenshot", 1, 2, "screenshot FILE.png [WIDTHxHEIGHT]"},
     {ScriptVerb::Camera, "camera", 10, 10,
      "camera BACK_X BACK_Y BACK_Z UP_X UP_Y UP_Z CENTRE_X CENTRE_Y CENTRE_Z HALF_HEIGHT"},
-    {ScriptVerb::Benchmark, "benchmark", 1, 2, "benchmark FRAMES [anew] | benchmark changes"},
+    {ScriptVerb::Benchmark, "benchmark", 1, 2,
+     "benchmark FRAMES [anew|offscreen] | benchmark changes"},
 };
 
 // Arguments that must be numbers, by verb: the first n arguments.

@@ -29,7 +29,8 @@ enum class ScriptVerb {
     Step,        // step [N]: the melt front N of its steps on, or the view's time step N on
     Screenshot,  // screenshot FILE.png [WxH]: write the window's picture, at its size or WxH
     Camera,      // camera BX BY BZ UX UY UZ CX CY CZ HALF_HEIGHT: the camera as a session saved it
-    Benchmark,   // benchmark FRAMES [anew] | benchmark changes: print where the frame time goes
+    Benchmark,   // benchmark FRAMES [anew|offscreen] | benchmark changes: print where the frame
+                 // time goes
 };
 
 struct ScriptCommand {

@@ -3,6 +3,7 @@
 #include "drawing/GlHeaders.h"
 #include "run/SectionChoice.h"
 #include "window/LiveSettings.h"
+#include "window/OffscreenOrbit.h"
 #include "window/ScriptSetting.h"
 #include "window/WindowApp.h"
 
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 
 namespace corvane_view {
@@ -239,21 +241,55 @@ void WindowApp::Benchmark(const ScriptCommand& command, const std::string& fileN
     TimedBackend gpu(*m_buffers, timings), immediate(*m_immediate, timings);
     context.gpu = &gpu;
     context.immediate = &immediate;
-    if (command.arguments[0] != "changes") {
+    const std::string mode = command.arguments.size() > 1 ? command.arguments[1] : "";
+    if (command.arguments[0] != "changes" && mode != "" && mode != "anew" && mode != "offscreen") {
+        throw ViewerError(kExitScript, ScriptLocation(fileName, command.line) +
+                                           "usage: benchmark FRAMES [anew|offscreen]");
+    }
+    if (command.arguments[0] != "changes" && mode == "offscreen") {
+        // The same turn drawn offscreen through EGL, at the view's pixels, beside the window.
+        const int count =
+            std::clamp(static_cast<int>(ScriptNumber(command, 0, fileName)), 1, 100000);
+        const PixelArea view =
+            ToFramebuffer(m_layout.view, m_windowHeight, double(m_width) / m_windowWidth,
+                          double(m_height) / m_windowHeight);
+        OffscreenOrbitTiming timing;
+        glfwMakeContextCurrent(nullptr);  // a thread has one current context, of one API
+        try {
+            timing = TimeOffscreenOrbit(session, m_state.section, m_state.camera,
+                                        m_state.options.background, m_state.options.gpu, view.width,
+                                        view.height, count);
+        } catch (...) {
+            glfwMakeContextCurrent(m_window);
+            throw;
+        }
+        glfwMakeContextCurrent(m_window);
+        const double ms = 1000.0 * timing.seconds / timing.frames;
+        char text[160];
+        std::snprintf(text, sizeof(text), "%d frames, %.1f ms a frame (%.1f fps), built anew",
+                      timing.frames, ms, ms > 0.0 ? 1000.0 / ms : 0.0);
+        m_out << "benchmark orbit offscreen at " << view.width << " x " << view.height << ": "
+              << text << "; " << timing.renderer << std::endl;
+    } else if (command.arguments[0] != "changes") {
         const double frames = ScriptNumber(command, 0, fileName);
         const int count = std::clamp(static_cast<int>(frames), 1, 100000);
         // "anew": every frame builds its batches again, as if nothing were kept.
-        const bool anew = command.arguments.size() > 1 && command.arguments[1] == "anew";
+        const bool anew = mode == "anew";
         m_buildEveryFrame = anew;
         DrawFrame(false, true);  // not counted: the first frame after a change
         timings = FrameTimings{};
+        const int builds = m_batchBuilds;
+        // Each step is the script's own orbit, so that the frames take the path a scripted
+        // (and a dragged) turn takes: the batches are kept unless built anew.
+        ScriptCommand orbit{ScriptVerb::Orbit, {std::to_string(360.0 / count), "0"}, command.line};
         for (int i = 0; i < count; ++i) {
-            m_state.camera.Orbit(360.0 / count, 0.0);
+            Execute(orbit, fileName);
             DrawFrame(false, true, &timings);
         }
         m_buildEveryFrame = false;
         m_out << "benchmark orbit" << (anew ? ", batches built anew," : "") << " at " << m_width
-              << " x " << m_height << ": " << timings.Describe() << std::endl;
+              << " x " << m_height << ": " << timings.Describe() << "; batches built "
+              << m_batchBuilds - builds << " times" << std::endl;
     } else {
         // Each change, then the frame that shows it, finished; the mean of a few.
         auto measure = [&](const char* what, auto change) {
