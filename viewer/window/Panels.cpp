@@ -5,6 +5,8 @@
 #include "base/ViewerError.h"
 #include "drawing/Legend.h"
 #include "host/ItemTypeNames.h"
+#include "scene/SceneColorKey.h"
+#include "window/ColorKeyStrip.h"
 #include "window/DeformPanel.h"
 #include "window/ExtremeMarks.h"
 #include "window/LiveSettings.h"
@@ -501,6 +503,12 @@ void ViewPanel(WindowState& state, double aspect) {
 void Legend(WindowState& state, const PanelLayout& layout, double windowWidth) {
     ViewerSession& session = state.session;
     if (!LegendShown(state)) return;
+    if (!session.ShowsResult()) {  // the key of the model colours in the same strip
+        const ViewArea strip{windowWidth - layout.legendWidth, 0.0, layout.legendWidth,
+                             layout.view.height};
+        DrawColorKeyStrip(SceneColorKey(*session.scene), strip, state.options.background);
+        return;
+    }
     const ColorMap& map = session.context.colorMap;
     // Drawn under the panels, inside the legend's own strip at the right of the view, so that it
     // never lies over the model or a panel; its text contrasts with the background as in the
@@ -570,7 +578,11 @@ void Legend(WindowState& state, const PanelLayout& layout, double windowWidth) {
 
 }  // namespace
 
-bool LegendShown(WindowState& state) { return state.options.legend && state.session.ShowsResult(); }
+bool LegendShown(WindowState& state) {
+    // As offscreen: without a result, a key of the model colours when two or more meshsets show.
+    return state.options.legend &&
+           (state.session.ShowsResult() || SceneColorKey(*state.session.scene).size() >= 2);
+}
 
 void BuildPanels(WindowState& state, const PanelLayout& layout, double windowWidth,
                  double windowHeight, double framesPerSecond) {

@@ -68,9 +68,8 @@ TEST(WindowBenchmark, KeptMarkersFaceTheTurnedCameraAsNewOnesDo) {
     // "set bands 12" changes nothing drawn but builds the batches anew.
     std::ofstream(script) << "orbit 30 20\nfit\nscreenshot " << kept
                           << "\nset bands 12\nscreenshot " << built << '\n';
-    const RunResult run =
-        RunViewerOnVirtualDisplay({"--script", script, "--size", "800x600", "--computed-result",
-                                   "--show-all", "-q"});
+    const RunResult run = RunViewerOnVirtualDisplay(
+        {"--script", script, "--size", "800x600", "--computed-result", "--show-all", "-q"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const Image a = ViewPart(ReadPng(kept)), b = ViewPart(ReadPng(built));
     EXPECT_GT(MeasureCoverage(a).pixels, a.width * a.height / 20);
