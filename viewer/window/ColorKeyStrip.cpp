@@ -50,8 +50,7 @@ void DrawColorKeyStrip(const std::vector<ColorKeyEntry>& entries, const ViewArea
     const float size = ImGui::GetFontSize();
     const float left = static_cast<float>(strip.x) + kMargin;
     const float nameX = left + 1.5f * size;
-    const float room =
-        std::max(size, static_cast<float>(strip.x + strip.width) - kMargin - nameX);
+    const float room = std::max(size, static_cast<float>(strip.x + strip.width) - kMargin - nameX);
     const float bottom = static_cast<float>(strip.y + strip.height) - kMargin;
     const float gap = 0.5f * size;
     float top = static_cast<float>(strip.y) + kMargin;
@@ -71,8 +70,8 @@ void DrawColorKeyStrip(const std::vector<ColorKeyEntry>& entries, const ViewArea
         const Rgb& c = entries[i].color;
         draw->AddRectFilled(ImVec2(left, top), ImVec2(left + size, top + size),
                             IM_COL32(c[0], c[1], c[2], 255));
-        draw->AddRect(ImVec2(left - 1.0f, top - 1.0f), ImVec2(left + size + 1.0f, top + size + 1.0f),
-                      ink);
+        draw->AddRect(ImVec2(left - 1.0f, top - 1.0f),
+                      ImVec2(left + size + 1.0f, top + size + 1.0f), ink);
         draw->AddText(font, size, ImVec2(nameX, top), ink, name, nullptr, room);
         top += height + gap;
     }

@@ -576,22 +576,13 @@ void Legend(WindowState& state, const PanelLayout& layout, double windowWidth) {
     }
 }
 
-}  // namespace
-
-bool LegendShown(WindowState& state) {
-    // As offscreen: without a result, a key of the model colours when two or more meshsets show.
-    return state.options.legend &&
-           (state.session.ShowsResult() || SceneColorKey(*state.session.scene).size() >= 2);
-}
-
-void BuildPanels(WindowState& state, const PanelLayout& layout, double windowWidth,
-                 double windowHeight, double framesPerSecond) {
-    const float panelWidth = static_cast<float>(layout.panelWidth);
-    const float statusHeight = static_cast<float>(layout.statusHeight);
-    ImGui::SetNextWindowPos(ImVec2(0, 0));
-    ImGui::SetNextWindowSize(ImVec2(panelWidth, static_cast<float>(windowHeight)));
+// The settings at the left, in their strip.
+void SettingsPanel(WindowState& state, const PanelLayout& layout) {
     ImGui::Begin("corvane-view", nullptr,
                  ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse);
+    if (layout.compact) {
+        if (ImGui::Button("< hide the settings (P)")) state.panelsOpenWhenCompact = false;
+    }
     ImGui::TextWrapped("%s", state.session.model.sourceName.c_str());
     // The fields take what the longest label leaves, so that no label is cut.
     const float labels =
@@ -606,8 +597,13 @@ void BuildPanels(WindowState& state, const PanelLayout& layout, double windowWid
     ReportPanel(state);
     ImGui::PopItemWidth();
     ImGui::End();
+}
 
-    // The status line along the foot of the view.
+// The status line along the foot of the view.
+void StatusLine(WindowState& state, const PanelLayout& layout, double windowWidth,
+                double windowHeight, double framesPerSecond) {
+    const float panelWidth = static_cast<float>(layout.panelWidth);
+    const float statusHeight = static_cast<float>(layout.statusHeight);
     ImGui::SetNextWindowPos(ImVec2(panelWidth, static_cast<float>(windowHeight) - statusHeight));
     ImGui::SetNextWindowSize(ImVec2(static_cast<float>(windowWidth) - panelWidth, statusHeight));
     ImGui::SetNextWindowBgAlpha(0.6f);
@@ -633,6 +629,35 @@ void BuildPanels(WindowState& state, const PanelLayout& layout, double windowWid
     ImGui::SameLine(fpsX);
     ImGui::TextUnformatted(fps);
     ImGui::End();
+}
+
+}  // namespace
+
+bool LegendShown(WindowState& state) {
+    // As offscreen: without a result, a key of the model colours when two or more meshsets show.
+    return state.options.legend &&
+           (state.session.ShowsResult() || SceneColorKey(*state.session.scene).size() >= 2);
+}
+
+void BuildPanels(WindowState& state, const PanelLayout& layout, double windowWidth,
+                 double windowHeight, double framesPerSecond) {
+    const float panelWidth = static_cast<float>(layout.panelWidth);
+    ImGui::SetNextWindowPos(ImVec2(0, 0));
+    ImGui::SetNextWindowSize(ImVec2(panelWidth, static_cast<float>(windowHeight)));
+    if (layout.collapsed) {
+        // A small window: only the button that opens the settings.
+        ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(2.0f, 4.0f));
+        ImGui::Begin("settings", nullptr,
+                     ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                         ImGuiWindowFlags_NoSavedSettings);
+        if (ImGui::Button(">", ImVec2(panelWidth - 4.0f, 0))) state.panelsOpenWhenCompact = true;
+        if (ImGui::IsItemHovered()) ImGui::SetTooltip("show the settings (P)");
+        ImGui::End();
+        ImGui::PopStyleVar();
+    } else {
+        SettingsPanel(state, layout);
+    }
+    StatusLine(state, layout, windowWidth, windowHeight, framesPerSecond);
     Legend(state, layout, windowWidth);
     ProbePanel(state, layout.view);
     DrawExtremeMarks(state, layout.view);

@@ -161,7 +161,8 @@ void WindowApp::Size() {
     glfwGetWindowSize(m_window, &m_windowWidth, &m_windowHeight);
     m_windowWidth = std::max(1, m_windowWidth);
     m_windowHeight = std::max(1, m_windowHeight);
-    m_layout = LayoutPanels(m_windowWidth, m_windowHeight, LegendShown(m_state));
+    m_layout = LayoutPanels(m_windowWidth, m_windowHeight, LegendShown(m_state),
+                            m_state.panelsOpenWhenCompact);
     m_state.camera.SetAspect(Aspect());
 }
 
@@ -316,6 +317,9 @@ void WindowApp::HandleKey(int pressed) {
         m_state.SetAnimationTime(m_state.animation.time - step);
     }
     if (pressed == GLFW_KEY_S) ++m_state.screenshotsAsked;
+    if (pressed == GLFW_KEY_P && m_layout.compact) {
+        m_state.panelsOpenWhenCompact = !m_state.panelsOpenWhenCompact;
+    }
     if (pressed == GLFW_KEY_ESCAPE) glfwSetWindowShouldClose(m_window, GLFW_TRUE);
     m_state.redraw = true;
 }

@@ -49,12 +49,13 @@ struct WindowState {
     PickResult hover;
     PinnedProbes probes;  // pinned by Shift+click or the script's "probe"
     std::string status;
-    bool sectionDirty = true;   // the caps must be cut again
-    bool colorMapDirty = true;  // the colour-map texture must be uploaded again
-    bool redraw = true;         // something changed since the last frame
-    int screenshotsAsked = 0;   // presses of the screenshot key or button not written yet
-    bool sessionAsked = false;  // the panel's session button was pressed
-    int sceneGeneration = 0;    // counts the changes of what the scene draws (not the camera)
+    bool sectionDirty = true;            // the caps must be cut again
+    bool colorMapDirty = true;           // the colour-map texture must be uploaded again
+    bool redraw = true;                  // something changed since the last frame
+    int screenshotsAsked = 0;            // presses of the screenshot key or button not written yet
+    bool sessionAsked = false;           // the panel's session button was pressed
+    bool panelsOpenWhenCompact = false;  // the settings opened in a window below 640 x 480
+    int sceneGeneration = 0;  // counts the changes of what the scene draws (not the camera)
 
     // What the scene draws changed: the frame must draw it anew, not from what it kept.
     void SceneChanged() {

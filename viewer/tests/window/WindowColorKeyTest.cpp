@@ -46,8 +46,8 @@ TEST(WindowColorKey, NamesTheMeshsetsInTheLegendStripWithoutAResult) {
                       none = OutputPath("no-legend.png"), script = OutputPath("key.txt");
     std::ofstream(script) << "screenshot " << key << "\nset background 202030\nscreenshot " << dark
                           << "\nset no-legend\nscreenshot " << none << '\n';
-    const RunResult run = RunViewerOnVirtualDisplay(
-        {"--script", script, "--size", "800x600", "--no-result", "-q"});
+    const RunResult run =
+        RunViewerOnVirtualDisplay({"--script", script, "--size", "800x600", "--no-result", "-q"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     // The sample's six meshsets; the strip is 128 wide at 800, above the status line.
     EXPECT_EQ(SwatchesRightOf(ReadPng(key), 672, 572), 6);

@@ -110,6 +110,46 @@ TEST(WindowInput, ResizedWindowKeepsTheModelInTheViewBetweenThePanels) {
     EXPECT_NE(run.output.find("pick 395 226: Plastic 0"), std::string::npos) << run.output;
 }
 
+// Resized below 640 x 480, the settings close to a button strip and the model keeps most of the
+// window; the button (and the P key) opens them and closes them again.
+TEST(WindowInput, SmallWindowCollapsesTheSettingsBehindAButton) {
+    SKIP_WITHOUT_INPUT();
+    const std::string directory = FreshDirectory("window-small");
+    const RunResult run = RunWindowWithInput(
+        "windowsize %W 420 300;key f;key s;mousemove --window %W 14 14;click 1;key s;key p;"
+        "mousemove --window %W 200 250;key s;key Escape",
+        WindowArguments(directory));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const Image closed = ReadPng(directory + "/shot-001.png");
+    const Image opened = ReadPng(directory + "/shot-002.png");
+    const Image closedAgain = ReadPng(directory + "/shot-003.png");
+    ASSERT_EQ(closed.width, 420);
+    ASSERT_EQ(closed.height, 300);
+    // The view from x 28 to the legend strip at 320, above the status line: the fitted block
+    // fills much of it.
+    const unsigned char* background = closed.At(32, 4);
+    long model = 0;
+    for (int y = 0; y < 272; ++y) {
+        for (int x = 28; x < 320; ++x) {
+            const unsigned char* p = closed.At(x, y);
+            model += std::abs(p[0] - background[0]) + std::abs(p[1] - background[1]) +
+                         std::abs(p[2] - background[2]) >
+                     30;
+        }
+    }
+    EXPECT_GT(model, 292 * 272 / 4) << "the model does not fill the view";
+    // Opened, the settings cover the left 250 units; closed again, the view is back.
+    auto leftPart = [](const Image& image) {
+        Image part(220, 260);
+        for (int y = 0; y < 260; ++y) {
+            for (int x = 0; x < 220; ++x) std::copy_n(image.At(x + 30, y + 30), 4, part.At(x, y));
+        }
+        return part;
+    };
+    EXPECT_GT(DifferingFraction(leftPart(closed), leftPart(opened), 30), 0.3);
+    EXPECT_LT(DifferingFraction(leftPart(closed), leftPart(closedAgain), 8), 0.01);
+}
+
 TEST(WindowInput, WindowKilledFromOutsideEndsCleanly) {
     SKIP_WITHOUT_INPUT();
     const std::string directory = FreshDirectory("window-killed");
