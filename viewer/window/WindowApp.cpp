@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 
 namespace corvane_view {
 namespace {
@@ -104,6 +105,9 @@ void WindowApp::RunInteractive() {
         m_lastChanges = m_state.session.scene->ChangeCount();
         m_state.redraw = false;
         quietFrames = changed ? 0 : quietFrames + 1;
+    }
+    if (!WindowLossReason().empty()) {
+        std::cerr << "corvane-view: " << WindowLossReason() << "; the window ends" << std::endl;
     }
 }
 
@@ -399,6 +403,9 @@ void WindowApp::DrawFrame(bool interactive, bool swap, FrameTimings* timings) {
     auto mark = Clock::now();
     GuardAgainstWindowLoss();
     Size();
+    // Destroyed by another client: its size came back as an X error, so nothing is drawn; the
+    // loop ends on the loss.
+    if (!WindowLossReason().empty()) return;
     LoadFont();
     ImGui_ImplOpenGL2_NewFrame();
     ImGui_ImplGlfw_NewFrame();

@@ -1,5 +1,5 @@
 // The window driven by real input on a virtual display (xdotool: keys, a drag, the wheel, Esc,
-// the window killed from outside), and the script's errors and stops.
+// the window killed or destroyed from outside), and the script's errors and stops.
 #include "output/PngFile.h"
 #include "support/PictureChecks.h"
 #include "support/ViewerRun.h"
@@ -150,13 +150,43 @@ TEST(WindowInput, SmallWindowCollapsesTheSettingsBehindAButton) {
     EXPECT_LT(DifferingFraction(leftPart(closed), leftPart(closedAgain), 8), 0.01);
 }
 
-TEST(WindowInput, WindowKilledFromOutsideEndsCleanly) {
+// Taken away by another client, the window ends the viewer with exit 0 and one line, never a
+// raw X error: its client killed (xdotool windowkill, xkill -id) or the window destroyed
+// (xdotool windowclose), while the user has it and while a script drives it.
+TEST(WindowInput, WindowTakenAwayFromOutsideEndsCleanly) {
     SKIP_WITHOUT_INPUT();
-    const std::string directory = FreshDirectory("window-killed");
-    const RunResult run = RunWindowWithInput("windowkill %W", WindowArguments(directory));
+    struct Case {
+        const char* name;
+        const char* action;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"windowkill", "windowkill %W", "display connection was closed"},
+        {"xkill", "exec --sync xkill -id %W", "display connection was closed"},
+        {"windowclose", "windowclose %W", "the window was taken away"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string directory = FreshDirectory(std::string("window-lost-") + c.name);
+        const RunResult run = RunWindowWithInput(c.action, WindowArguments(directory));
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("X Error"), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("Assertion"), std::string::npos) << run.output;
+    }
+    // Destroyed while a script runs: the script stops at its line.
+    const std::string directory = FreshDirectory("window-lost-script");
+    const std::string script = directory + "/long.txt";
+    {
+        std::ofstream file(script);
+        for (int i = 0; i < 20000; ++i) file << "orbit 1 0\n";
+    }
+    const RunResult run = RunWindowWithInput(
+        "windowclose %W",
+        {ModelPath("block-views.msh"), "--script", script, "--size", "640x480", "-q"});
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("display connection was closed"), std::string::npos) << run.output;
-    EXPECT_EQ(run.output.find("X Error"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("script stopped: the window was taken away"), std::string::npos)
+        << run.output;
 }
 
 TEST(WindowInput, EscStopsARunningScript) {
