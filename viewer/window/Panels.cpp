@@ -12,6 +12,7 @@
 #include "window/LiveSettings.h"
 #include "window/PanelLayout.h"
 #include "window/ProbePanel.h"
+#include "window/SceneColors.h"
 #include "window/ToolPanels.h"
 #include "window/VectorPanel.h"
 #include "window/WindowState.h"
@@ -264,21 +265,11 @@ void DisplayPanel(WindowState& state) {
     }
 }
 
-// The seven colours as the scene forwards them, from the library's list.
-struct SceneColor {
-    const char* name;
-    void (CCorvaneDrawIt::*get)(int, int, unsigned char&, unsigned char&, unsigned char&);
-    void (CCorvaneDrawIt::*set)(int, int, unsigned char, unsigned char, unsigned char);
-};
-#define CORVANE_VIEW_SCENE_COLOR(Name, member, index) \
-    {#Name, &CCorvaneDrawIt::Get##Name##Color, &CCorvaneDrawIt::Set##Name##Color},
-const SceneColor kSceneColors[] = {CORVANE_DRAWIT_COLORS(CORVANE_VIEW_SCENE_COLOR)};
-#undef CORVANE_VIEW_SCENE_COLOR
-
 // One colour button per colour; a change goes to count meshsets of the code from index.
 void ColorControls(WindowState& state, int code, int index, int count) {
     ViewerScene& scene = *state.session.scene;
-    for (const SceneColor& entry : kSceneColors) {
+    for (const SceneColor* it = SceneColorsBegin(); it != SceneColorsEnd(); ++it) {
+        const SceneColor& entry = *it;
         unsigned char rgb[3] = {0, 0, 0};
         (scene.*entry.get)(code, index, rgb[0], rgb[1], rgb[2]);
         float color[3] = {rgb[0] / 255.0f, rgb[1] / 255.0f, rgb[2] / 255.0f};
@@ -290,9 +281,8 @@ void ColorControls(WindowState& state, int code, int index, int count) {
                     static_cast<unsigned char>(std::lround(std::clamp(color[k], 0.0f, 1.0f) * 255));
             }
             for (int i = index; i < index + count; ++i) {
-                (scene.*entry.set)(code, i, rgb[0], rgb[1], rgb[2]);
+                SetMeshsetColor(state, code, i, entry, {rgb[0], rgb[1], rgb[2]});
             }
-            state.SceneChanged();
         }
         if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s colour", entry.name);
     }

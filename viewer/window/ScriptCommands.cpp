@@ -21,6 +21,7 @@ constexpr ScriptVerbInfo kVerbs[] = {
     {ScriptVerb::Set, "set", 1, 2, "set OPTION [VALUE]"},
     {ScriptVerb::Show, "show", 1, 1, "show LIST"},
     {ScriptVerb::Hide, "hide", 1, 1, "hide LIST"},
+    {ScriptVerb::Color, "color", 3, 3, "color ITEM_TYPE[#INDEX] COLOR RRGGBB"},
     {ScriptVerb::Pick, "pick", 2, 2, "pick X Y"},
     {ScriptVerb::Probe, "probe", 1, 2, "probe X Y | probe list | probe clear"},
     {ScriptVerb::Clip, "clip", 1, 1, "clip AXIS:POSITION | clip X,Y,Z:NX,NY,NZ | clip off"},

@@ -18,6 +18,8 @@ enum class ScriptVerb {
     Set,         // set OPTION [VALUE...]: a command-line option, applied live
     Show,        // show LIST: item types shown
     Hide,        // hide LIST: item types hidden
+    Color,       // color ITEM_TYPE[#INDEX] COLOR RRGGBB: a colour of an item type's meshsets
+                 // (or of one), as the Item types panel sets it
     Pick,        // pick X Y: print what lies under the pixel (from the top left)
     Probe,       // probe X Y | probe list | probe clear: pin a probe where the pixel shows
                  // the model, print the pinned probes' values, or unpin them

@@ -1,9 +1,11 @@
 // The script's commands and the benchmark, run on the window as a person would drive it.
 #include "base/ViewerError.h"
 #include "drawing/GlHeaders.h"
+#include "host/ItemTypeNames.h"
 #include "run/SectionChoice.h"
 #include "window/LiveSettings.h"
 #include "window/OffscreenOrbit.h"
+#include "window/SceneColors.h"
 #include "window/ScriptSetting.h"
 #include "window/WindowApp.h"
 
@@ -66,6 +68,38 @@ void WindowApp::Execute(const ScriptCommand& command, const std::string& fileNam
             }
             ApplyOptions(edited);
             m_state.commandLine = line;  // the next "set" starts from this one
+            break;
+        }
+        case ScriptVerb::Color: {
+            // ITEM_TYPE or ITEM_TYPE#INDEX: every meshset of the item type, or one.
+            const std::size_t hash = args[0].find('#');
+            const ItemTypeName* type = FindItemTypeByName(args[0].substr(0, hash));
+            if (type == nullptr) fail("color: unknown item type '" + args[0].substr(0, hash) + "'");
+            const int count = session.scene->GetMeshsetCount(type->code);
+            int first = 0, last = count;
+            if (hash != std::string::npos) {
+                char* end = nullptr;
+                const long index = std::strtol(args[0].c_str() + hash + 1, &end, 10);
+                if (hash + 1 == args[0].size() || *end != '\0' || index < 0 || index >= count) {
+                    fail("color: " + args[0] + ": the model has " + std::to_string(count) + " " +
+                         type->name + " meshset(s)");
+                }
+                first = static_cast<int>(index);
+                last = first + 1;
+            }
+            if (count == 0) fail(std::string("color: the model has no ") + type->name + " meshset");
+            const SceneColor* color = FindSceneColor(args[1]);
+            if (color == nullptr) {
+                fail("color: unknown colour '" + args[1] + "'; choose one of " +
+                     SceneColorNameList());
+            }
+            Rgb rgb{};
+            try {
+                rgb = ParseCommandLine({"--background", args[2]}).background;
+            } catch (const ViewerError&) {
+                fail("color: '" + args[2] + "' is not a colour RRGGBB");
+            }
+            for (int i = first; i < last; ++i) SetMeshsetColor(m_state, type->code, i, *color, rgb);
             break;
         }
         case ScriptVerb::Pick: {
