@@ -15,8 +15,16 @@ OffscreenOrbitTiming TimeOffscreenOrbit(ViewerSession& session, const SceneSecti
                                         OrbitCamera camera, const Rgb& background, bool gpu,
                                         int width, int height, int frames) {
     DrawContext& context = session.context;
-    DrawBackend* const windowImmediate = context.immediate;
-    DrawBackend* const windowGpu = context.gpu;
+    // The window's backends come back however the turn ends.
+    struct Restore {
+        DrawContext& context;
+        DrawBackend* immediate;
+        DrawBackend* gpu;
+        ~Restore() {
+            context.immediate = immediate;
+            context.gpu = gpu;
+        }
+    } restore{context, context.immediate, context.gpu};
     OffscreenOrbitTiming timing;
     {
         OffscreenContext offscreen(width, height);
@@ -50,8 +58,6 @@ OffscreenOrbitTiming TimeOffscreenOrbit(ViewerSession& session, const SceneSecti
         GLuint name = texture;
         glDeleteTextures(1, &name);
     }
-    context.immediate = windowImmediate;
-    context.gpu = windowGpu;
     return timing;
 }
 

@@ -30,7 +30,8 @@ const SceneColor* FindSceneColor(const std::string& name) {
 
 std::string SceneColorNameList() {
     std::string list;
-    for (const SceneColor& color : kSceneColors) list += (list.empty() ? "" : ", ") + std::string(color.name);
+    for (const SceneColor& color : kSceneColors)
+        list += (list.empty() ? "" : ", ") + std::string(color.name);
     return list;
 }
 
