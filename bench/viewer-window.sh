@@ -1,20 +1,29 @@
 #!/usr/bin/env bash
-# Measures the window of corvane-view on Mesa's software renderer under Xvfb: frames per second
-# while the view turns a full circle at 1280 x 960, and how long a change of visibility and of
-# result takes to show, for the sample mould and for the sample meshed to about a million
-# tetrahedra. Writes the section "The window of corvane-view" at the end of bench/RESULTS.md.
+# Measures the window of corvane-view on Mesa's software renderer under Xvfb, as a user drives
+# it: frames per second while the view turns a full circle at 1280 x 960 (each step a scripted
+# orbit, which draws the kept batches as a drag does), the same turn with the batches built anew
+# every frame, the same turn drawn offscreen through EGL at the view's pixels, and how long a
+# change of visibility and of result takes to show; for the sample mould and for the sample
+# meshed to about a million tetrahedra, RUNS runs each, read as min / median / max. Writes the
+# section "The window of corvane-view" at the end of bench/RESULTS.md.
 #
-# Usage: bench/viewer-window.sh [BUILD_DIR]   (default build/bench-viewer; about 3 minutes,
-# most of it meshing the large model)
+# Usage: bench/viewer-window.sh [BUILD_DIR]   (default build/bench-viewer)
+#   CORVANE_WINDOW_RUNS   runs per model (default 5; each large run meshes the model anew, about
+#                         a minute)
+#   CORVANE_BENCH_CPUS    the CPUs to pin the runs to (taskset -c), for example 0-2; all if unset
+#   CORVANE_BUILD_JOBS    build jobs (default 2)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 build_dir=${1:-build/bench-viewer}
 jobs=${CORVANE_BUILD_JOBS:-2}
+runs=${CORVANE_WINDOW_RUNS:-5}
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DCORVANE_DRAWIT_BUILD_VIEWER=ON \
     -DCORVANE_DRAWIT_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build_dir" -j "$jobs" --target corvane-view
 viewer=$build_dir/viewer/corvane-view
+pin=()
+[[ -n ${CORVANE_BENCH_CPUS:-} ]] && pin=(taskset -c "$CORVANE_BENCH_CPUS")
 
 # The sample with a finer mesh: about 1.04 million tetrahedra.
 large_model=$build_dir/sample-mould-1m.geo
@@ -22,56 +31,109 @@ sed -e 's/^Mesh.MeshSizeMax = .*/Mesh.MeshSizeMax = 0.58;/' \
     -e 's/^Mesh.MeshSizeFromCurvature = .*/Mesh.MeshSizeFromCurvature = 0;/' \
     viewer/data/sample-mould.geo >"$large_model"
 script=$build_dir/window-benchmark.txt
-printf 'benchmark 60 anew\nbenchmark 60\nbenchmark changes\n' >"$script"
+printf 'benchmark 60 anew\nbenchmark 60\nbenchmark 60 offscreen\nbenchmark changes\n' >"$script"
 
 run() {  # model arguments...: the scene report and the benchmark's lines
-    xvfb-run -a -s '-screen 0 1600x1200x24' "$viewer" "$@" --script "$script" --size 1280x960 \
-        2>/dev/null
+    "${pin[@]}" xvfb-run -a -s '-screen 0 1600x1200x24' "$viewer" "$@" --script "$script" \
+        --size 1280x960 --computed-result --show-all 2>/dev/null
 }
-tets() { grep -o 'Tet [0-9]*' | awk '{n += $2} END {print n}'; }
-lines() { grep '^benchmark'; }
-sample=$(run)
-large=$(run "$large_model" --computed-result --show-all)
-sample_tets=$(tets <<<"$sample")
-large_tets=$(tets <<<"$large")
-sample_out=$(lines <<<"$sample")
-large_out=$(lines <<<"$large")
+logs=$build_dir/window-benchmark-logs
+rm -rf "$logs"
+mkdir -p "$logs"
+for i in $(seq "$runs"); do
+    run >"$logs/sample-$i.txt"
+    run "$large_model" >"$logs/large-$i.txt"
+    echo "run $i of $runs done"
+done
 
-section=$(cat <<MARKDOWN
+section=$(python3 - "$logs" "$runs" <<'PYTHON'
+import glob, re, statistics, sys
+logs, runs = sys.argv[1], int(sys.argv[2])
+
+def lines_of(model):
+    return [open(p).read() for p in sorted(glob.glob(f"{logs}/{model}-*.txt"))]
+
+def spread(values, digits=1):
+    if not values:
+        return "n/a"
+    f = f"{{:.{digits}f}}"
+    return " / ".join(f.format(v) for v in (min(values), statistics.median(values), max(values)))
+
+rows = [  # label, pattern of the benchmark line, what to read from it
+    ("window, batches kept (a drag)", r"^benchmark orbit at .*"),
+    ("window, batches built anew", r"^benchmark orbit, batches built anew, .*"),
+    ("offscreen through EGL, built anew", r"^benchmark orbit offscreen .*"),
+]
+
+def table(texts):
+    out = ["| Turn of 60 frames | ms a frame | fps | batches built |", "|---|---|---|---|"]
+    for label, pattern in rows:
+        ms, fps, builds = [], [], []
+        for text in texts:
+            m = re.search(pattern, text, re.M)
+            if not m:
+                continue
+            line = m.group(0)
+            frame = re.search(r"([0-9.]+) ms a frame \(([0-9.]+) fps\)", line)
+            ms.append(float(frame.group(1)))
+            fps.append(float(frame.group(2)))
+            built = re.search(r"batches built (\d+) times", line)
+            builds.append(built.group(1) if built else "every frame")
+        out.append(f"| {label} | {spread(ms)} | {spread(fps)} | "
+                   f"{', '.join(sorted(set(builds))) or 'n/a'} |")
+    for what in ("visibility", "result"):
+        values = [float(m.group(1)) for t in texts
+                  for m in [re.search(rf"^benchmark change of {what}: ([0-9.]+) ms", t, re.M)] if m]
+        out.append(f"| a change of {what}, until shown | {spread(values)} | | 1 |")
+    return "\n".join(out)
+
+def tets(text):
+    return sum(int(n) for n in re.findall(r"Tet (\d+)", text))
+
+for model, title in (("sample", "Sample mould"), ("large", "The sample meshed finer")):
+    texts = lines_of(model)
+    if not texts:
+        continue
+    print(f"### {title} ({tets(texts[0])} tetrahedra), min / median / max of {len(texts)} runs\n")
+    print(table(texts) + "\n")
+    print("Where the time of the last run went:\n")
+    for line in texts[-1].splitlines():
+        if line.startswith("benchmark orbit"):
+            print(f"- {line}")
+    print()
+PYTHON
+)
+header=$(cat <<MARKDOWN
 ## The window of corvane-view
 
-Generated by \`bench/viewer-window.sh\` on $(date -u +%Y-%m-%dT%H:%M:%S+00:00); Xvfb, Mesa's
-software renderer (llvmpipe), Release build. Each model is drawn at 1280 x 960 while the view
-turns a full circle in 60 frames (every item type shown, the computed filling time), first with
-its batches built anew every frame, then as the window draws: the batches kept in buffer objects
-while only the view changes. The phases are per frame, each waited for (glFinish), so they add
-up. A change is the scene operation, then the frame that shows it, finished. The machine is
-shared: absolute times move by tens of per cent between runs.
+Generated by \`bench/viewer-window.sh\` on $(date -u +%Y-%m-%dT%H:%M:%S+00:00) with ${runs} runs a
+model${CORVANE_BENCH_CPUS:+, pinned to CPUs ${CORVANE_BENCH_CPUS}}; Xvfb, Mesa's software renderer (llvmpipe), Release build. Each
+model is drawn at 1280 x 960 while the view turns a full circle in 60 frames (every item type
+shown, the computed filling time), each step the script's \`orbit\`, which takes the path of a
+drag: the batches are kept in buffer objects while only the view changes (the point markers
+turned to face the camera), so "batches built" is 0. Beside it, the same turn with the batches
+built anew every frame, and drawn offscreen through EGL (the view's pixels, in a
+context of its own, each frame built anew and finished as an offscreen picture is). The window's
+phases are per frame, each waited for (glFinish), so they add up. A change is the scene
+operation, then the frame that shows it, finished. The machine is shared: absolute times move
+by tens of per cent between runs; read the medians.
 
 Where the time goes: built anew, the large model's frame is the painter (building the batches
-from the surfaces, about a quarter) and handing them to OpenGL (the upload and Mesa's geometry
-stage: transforming, lighting, setting up and binning some 170 000 triangles on one thread);
+from the surfaces) and handing them to OpenGL (the upload and Mesa's geometry stage:
+transforming, lighting, setting up and binning some 170 000 triangles on one thread);
 rasterising at this size, on all cores, is a few milliseconds, and the panels and showing the
-frame a few more. Keeping the batches in buffer objects removes the painter and the upload from
-every frame that only turns the view; what remains is the geometry stage. Drawing the kept
-batches by index, each vertex once, was tried and gained nothing, so that stage costs per
-triangle, not per vertex. A change builds the batches once, so it costs about one frame built
-anew: the goal for a change of result or visibility on the large model is 100 ms. More frames a
-second would take fewer triangles to set up (culling the back faces of closed skins, a coarser
-surface while the view turns).
-
-- Sample mould ($sample_tets tetrahedra):
-$(sed 's/^/  - /' <<<"$sample_out")
-- The sample meshed finer ($large_tets tetrahedra):
-$(sed 's/^/  - /' <<<"$large_out")
+frame a few more. Keeping the batches removes the painter and the upload from every frame that
+only turns the view; what remains is the geometry stage. A change builds the batches once, so
+it costs about one frame built anew: the goal for a change of result or visibility on the large
+model is 100 ms.
 MARKDOWN
 )
-python3 - "$section" <<'PYTHON'
+python3 - "$header" "$section" <<'PYTHON'
 import sys
 path = "bench/RESULTS.md"
 text = open(path).read()
 marker = "## The window of corvane-view"
 head = text.split(marker)[0].rstrip() + "\n\n"
-open(path, "w").write(head + sys.argv[1] + "\n")
+open(path, "w").write(head + sys.argv[1] + "\n\n" + sys.argv[2].rstrip() + "\n")
 PYTHON
 echo "wrote the window section of bench/RESULTS.md"

@@ -402,6 +402,23 @@ void AppendPointGlyphs(const std::vector<unsigned int>& points, int itemTypeCode
     }
 }
 
+DrawBatch TurnPointGlyphs(const DrawBatch& glyphs, const ScreenFrame& from, const ScreenFrame& to) {
+    DrawBatch turned = glyphs;
+    const double scale = from.pixelSize > 0.0 ? to.pixelSize / from.pixelSize : 1.0;
+    for (std::size_t t = 0; t + 2 < turned.vertices.size(); t += 3) {
+        const float* c = turned.vertices[t].position;
+        const glm::dvec3 centre(c[0], c[1], c[2]);
+        for (std::size_t k = t + 1; k < t + 3; ++k) {
+            float* p = turned.vertices[k].position;
+            const glm::dvec3 offset = glm::dvec3(p[0], p[1], p[2]) - centre;
+            const glm::dvec3 at = centre + scale * (glm::dot(offset, from.right) * to.right +
+                                                    glm::dot(offset, from.up) * to.up);
+            for (int i = 0; i < 3; ++i) p[i] = static_cast<float>(at[i]);
+        }
+    }
+    return turned;
+}
+
 void PaintFeatureEdges(CCorvaneMeshsetBasic& meshset, const MeshsetDrawData& data,
                        const DrawContext& context, DrawBackend& backend) {
     if (!meshset.GetDrawFeatureEdge()) return;

@@ -63,6 +63,15 @@ void PaintFeatureEdges(CorvaneDrawIt::CCorvaneMeshsetBasic& meshset, const Meshs
 // type of constant size on screen, its outline first, then its fill.
 void AppendPointGlyphs(const std::vector<unsigned int>& points, int itemTypeCode, const Rgb& fill,
                        const DrawContext& context, DrawBatch& batch);
+// The markers of a batch from AppendPointGlyphs, built for the screen frame (right, up, pixel
+// size) "from", turned to face the frame "to" and sized for its pixels: each triangle's first
+// vertex is its marker's centre, which stays. Cheaper than painting the scene again when only
+// the view turned.
+struct ScreenFrame {
+    glm::dvec3 right{1.0, 0.0, 0.0}, up{0.0, 1.0, 0.0};
+    double pixelSize = 1.0;
+};
+DrawBatch TurnPointGlyphs(const DrawBatch& glyphs, const ScreenFrame& from, const ScreenFrame& to);
 
 // The alpha the meshset's faces are drawn with: its scene alpha, or the outline alpha under
 // the transparent model outline.

@@ -8,6 +8,11 @@ namespace corvane_view {
 
 void KeptBatches::Draw(const DrawBatch& batch) {
     if (batch.vertices.empty()) return;
+    if (batch.overlay) {
+        m_markers.push_back(batch);
+        DrawNow(batch);
+        return;
+    }
     Kept kept{DrawBatch{}, 0, batch.vertices.size(), glIsEnabled(GL_CLIP_PLANE0) == GL_TRUE};
     kept.state.mode = batch.mode;
     kept.state.lit = batch.lit;
@@ -27,7 +32,20 @@ void KeptBatches::Draw(const DrawBatch& batch) {
     VertexBufferBackend::DrawBuffer(kept.state, kept.buffer, kept.count, m_colorMapTexture);
 }
 
-void KeptBatches::Replay(const SceneSection& section) const {
+void KeptBatches::DrawNow(const DrawBatch& batch) const {
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(BatchVertex)),
+                 batch.vertices.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    VertexBufferBackend::DrawBuffer(batch, buffer, batch.vertices.size(), m_colorMapTexture);
+    glDeleteBuffers(1, &buffer);
+}
+
+void KeptBatches::Replay(const SceneSection& section, const ScreenFrame& built,
+                         const ScreenFrame& now) const {
     for (const Kept& kept : m_kept) {
         if (kept.clipped) {
             EnableSectionClip(section);
@@ -37,6 +55,7 @@ void KeptBatches::Replay(const SceneSection& section) const {
         VertexBufferBackend::DrawBuffer(kept.state, kept.buffer, kept.count, m_colorMapTexture);
     }
     DisableSectionClip();
+    for (const DrawBatch& markers : m_markers) DrawNow(TurnPointGlyphs(markers, built, now));
 }
 
 void KeptBatches::Clear() {
@@ -45,6 +64,7 @@ void KeptBatches::Clear() {
         glDeleteBuffers(1, &buffer);
     }
     m_kept.clear();
+    m_markers.clear();
 }
 
 }  // namespace corvane_view

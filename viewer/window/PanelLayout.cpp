@@ -9,12 +9,19 @@ namespace {
 constexpr double kPanelShare = 0.3, kPanelMin = 250.0, kPanelMax = 340.0;
 constexpr double kLegendShare = 0.16, kLegendMin = 100.0, kLegendMax = 180.0;
 constexpr double kStatusHeight = 28.0;
+constexpr double kCompactWidth = 640.0, kCompactHeight = 480.0;
+constexpr double kCollapsedWidth = 28.0;  // the strip of the button that opens the settings
 
 }  // namespace
 
-PanelLayout LayoutPanels(double windowWidth, double windowHeight, bool legendShown) {
+PanelLayout LayoutPanels(double windowWidth, double windowHeight, bool legendShown,
+                         bool openWhenCompact) {
     PanelLayout layout;
-    layout.panelWidth = std::clamp(std::round(kPanelShare * windowWidth), kPanelMin, kPanelMax);
+    layout.compact = windowWidth < kCompactWidth || windowHeight < kCompactHeight;
+    layout.collapsed = layout.compact && !openWhenCompact;
+    layout.panelWidth =
+        layout.collapsed ? kCollapsedWidth
+                         : std::clamp(std::round(kPanelShare * windowWidth), kPanelMin, kPanelMax);
     layout.legendWidth =
         legendShown ? std::clamp(std::round(kLegendShare * windowWidth), kLegendMin, kLegendMax)
                     : 0.0;

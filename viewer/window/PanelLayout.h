@@ -13,15 +13,21 @@ struct ViewArea {
 };
 
 struct PanelLayout {
-    double panelWidth = 0.0;   // the settings at the left
+    // Below 640 x 480 the settings collapse to a strip with a button that opens them, so that
+    // the model keeps most of the window; opened there, they take their narrowest width.
+    bool compact = false;      // the window is below 640 x 480
+    bool collapsed = false;    // the settings are closed to their button strip
+    double panelWidth = 0.0;   // the settings at the left (the button strip when collapsed)
     double legendWidth = 0.0;  // the legend's strip at the right; 0 without a legend
     double statusHeight = 0.0;
     ViewArea view;  // the rest of the window: where the model is drawn, fitted and picked
 };
 
 // The layout of a window of the given size; the strips give way as it narrows, so that the
-// view keeps close to half of a 640-unit-wide window.
-PanelLayout LayoutPanels(double windowWidth, double windowHeight, bool legendShown);
+// view keeps close to half of a 640-unit-wide window. In a smaller window the settings are
+// collapsed unless openWhenCompact.
+PanelLayout LayoutPanels(double windowWidth, double windowHeight, bool legendShown,
+                         bool openWhenCompact = false);
 
 // The view in framebuffer pixels, from the bottom left as OpenGL counts, for a framebuffer
 // scale (framebuffer pixels per window unit).

@@ -5,11 +5,14 @@
 #include "base/ViewerError.h"
 #include "drawing/Legend.h"
 #include "host/ItemTypeNames.h"
+#include "scene/SceneColorKey.h"
+#include "window/ColorKeyStrip.h"
 #include "window/DeformPanel.h"
 #include "window/ExtremeMarks.h"
 #include "window/LiveSettings.h"
 #include "window/PanelLayout.h"
 #include "window/ProbePanel.h"
+#include "window/SceneColors.h"
 #include "window/ToolPanels.h"
 #include "window/VectorPanel.h"
 #include "window/WindowState.h"
@@ -262,21 +265,11 @@ void DisplayPanel(WindowState& state) {
     }
 }
 
-// The seven colours as the scene forwards them, from the library's list.
-struct SceneColor {
-    const char* name;
-    void (CCorvaneDrawIt::*get)(int, int, unsigned char&, unsigned char&, unsigned char&);
-    void (CCorvaneDrawIt::*set)(int, int, unsigned char, unsigned char, unsigned char);
-};
-#define CORVANE_VIEW_SCENE_COLOR(Name, member, index) \
-    {#Name, &CCorvaneDrawIt::Get##Name##Color, &CCorvaneDrawIt::Set##Name##Color},
-const SceneColor kSceneColors[] = {CORVANE_DRAWIT_COLORS(CORVANE_VIEW_SCENE_COLOR)};
-#undef CORVANE_VIEW_SCENE_COLOR
-
 // One colour button per colour; a change goes to count meshsets of the code from index.
 void ColorControls(WindowState& state, int code, int index, int count) {
     ViewerScene& scene = *state.session.scene;
-    for (const SceneColor& entry : kSceneColors) {
+    for (const SceneColor* it = SceneColorsBegin(); it != SceneColorsEnd(); ++it) {
+        const SceneColor& entry = *it;
         unsigned char rgb[3] = {0, 0, 0};
         (scene.*entry.get)(code, index, rgb[0], rgb[1], rgb[2]);
         float color[3] = {rgb[0] / 255.0f, rgb[1] / 255.0f, rgb[2] / 255.0f};
@@ -288,9 +281,8 @@ void ColorControls(WindowState& state, int code, int index, int count) {
                     static_cast<unsigned char>(std::lround(std::clamp(color[k], 0.0f, 1.0f) * 255));
             }
             for (int i = index; i < index + count; ++i) {
-                (scene.*entry.set)(code, i, rgb[0], rgb[1], rgb[2]);
+                SetMeshsetColor(state, code, i, entry, {rgb[0], rgb[1], rgb[2]});
             }
-            state.SceneChanged();
         }
         if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s colour", entry.name);
     }
@@ -501,6 +493,12 @@ void ViewPanel(WindowState& state, double aspect) {
 void Legend(WindowState& state, const PanelLayout& layout, double windowWidth) {
     ViewerSession& session = state.session;
     if (!LegendShown(state)) return;
+    if (!session.ShowsResult()) {  // the key of the model colours in the same strip
+        const ViewArea strip{windowWidth - layout.legendWidth, 0.0, layout.legendWidth,
+                             layout.view.height};
+        DrawColorKeyStrip(SceneColorKey(*session.scene), strip, state.options.background);
+        return;
+    }
     const ColorMap& map = session.context.colorMap;
     // Drawn under the panels, inside the legend's own strip at the right of the view, so that it
     // never lies over the model or a panel; its text contrasts with the background as in the
@@ -568,18 +566,13 @@ void Legend(WindowState& state, const PanelLayout& layout, double windowWidth) {
     }
 }
 
-}  // namespace
-
-bool LegendShown(WindowState& state) { return state.options.legend && state.session.ShowsResult(); }
-
-void BuildPanels(WindowState& state, const PanelLayout& layout, double windowWidth,
-                 double windowHeight, double framesPerSecond) {
-    const float panelWidth = static_cast<float>(layout.panelWidth);
-    const float statusHeight = static_cast<float>(layout.statusHeight);
-    ImGui::SetNextWindowPos(ImVec2(0, 0));
-    ImGui::SetNextWindowSize(ImVec2(panelWidth, static_cast<float>(windowHeight)));
+// The settings at the left, in their strip.
+void SettingsPanel(WindowState& state, const PanelLayout& layout) {
     ImGui::Begin("corvane-view", nullptr,
                  ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse);
+    if (layout.compact) {
+        if (ImGui::Button("< hide the settings (P)")) state.panelsOpenWhenCompact = false;
+    }
     ImGui::TextWrapped("%s", state.session.model.sourceName.c_str());
     // The fields take what the longest label leaves, so that no label is cut.
     const float labels =
@@ -594,8 +587,13 @@ void BuildPanels(WindowState& state, const PanelLayout& layout, double windowWid
     ReportPanel(state);
     ImGui::PopItemWidth();
     ImGui::End();
+}
 
-    // The status line along the foot of the view.
+// The status line along the foot of the view.
+void StatusLine(WindowState& state, const PanelLayout& layout, double windowWidth,
+                double windowHeight, double framesPerSecond) {
+    const float panelWidth = static_cast<float>(layout.panelWidth);
+    const float statusHeight = static_cast<float>(layout.statusHeight);
     ImGui::SetNextWindowPos(ImVec2(panelWidth, static_cast<float>(windowHeight) - statusHeight));
     ImGui::SetNextWindowSize(ImVec2(static_cast<float>(windowWidth) - panelWidth, statusHeight));
     ImGui::SetNextWindowBgAlpha(0.6f);
@@ -621,6 +619,35 @@ void BuildPanels(WindowState& state, const PanelLayout& layout, double windowWid
     ImGui::SameLine(fpsX);
     ImGui::TextUnformatted(fps);
     ImGui::End();
+}
+
+}  // namespace
+
+bool LegendShown(WindowState& state) {
+    // As offscreen: without a result, a key of the model colours when two or more meshsets show.
+    return state.options.legend &&
+           (state.session.ShowsResult() || SceneColorKey(*state.session.scene).size() >= 2);
+}
+
+void BuildPanels(WindowState& state, const PanelLayout& layout, double windowWidth,
+                 double windowHeight, double framesPerSecond) {
+    const float panelWidth = static_cast<float>(layout.panelWidth);
+    ImGui::SetNextWindowPos(ImVec2(0, 0));
+    ImGui::SetNextWindowSize(ImVec2(panelWidth, static_cast<float>(windowHeight)));
+    if (layout.collapsed) {
+        // A small window: only the button that opens the settings.
+        ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(2.0f, 4.0f));
+        ImGui::Begin("settings", nullptr,
+                     ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                         ImGuiWindowFlags_NoSavedSettings);
+        if (ImGui::Button(">", ImVec2(panelWidth - 4.0f, 0))) state.panelsOpenWhenCompact = true;
+        if (ImGui::IsItemHovered()) ImGui::SetTooltip("show the settings (P)");
+        ImGui::End();
+        ImGui::PopStyleVar();
+    } else {
+        SettingsPanel(state, layout);
+    }
+    StatusLine(state, layout, windowWidth, windowHeight, framesPerSecond);
     Legend(state, layout, windowWidth);
     ProbePanel(state, layout.view);
     DrawExtremeMarks(state, layout.view);

@@ -8,7 +8,8 @@ namespace corvane_view {
 struct PanelLayout;
 struct WindowState;
 
-// Whether the legend shows: asked for, and some visible meshset shows the result.
+// Whether the legend's strip shows: asked for, and some visible meshset shows the result, or
+// without a result, two or more meshsets are drawn (the key of their colours shows instead).
 bool LegendShown(WindowState& state);
 
 // Builds the panels for this frame where the layout puts them (window units); changes go to the

@@ -21,6 +21,7 @@ constexpr ScriptVerbInfo kVerbs[] = {
     {ScriptVerb::Set, "set", 1, 2, "set OPTION [VALUE]"},
     {ScriptVerb::Show, "show", 1, 1, "show LIST"},
     {ScriptVerb::Hide, "hide", 1, 1, "hide LIST"},
+    {ScriptVerb::Color, "color", 3, 3, "color ITEM_TYPE[#INDEX] COLOR RRGGBB"},
     {ScriptVerb::Pick, "pick", 2, 2, "pick X Y"},
     {ScriptVerb::Probe, "probe", 1, 2, "probe X Y | probe list | probe clear"},
     {ScriptVerb::Clip, "clip", 1, 1, "clip AXIS:POSITION | clip X,Y,Z:NX,NY,NZ | clip off"},
@@ -32,7 +33,8 @@ constexpr ScriptVerbInfo kVerbs[] = {
     {ScriptVerb::Screenshot, "screenshot", 1, 2, "screenshot FILE.png [WIDTHxHEIGHT]"},
     {ScriptVerb::Camera, "camera", 10, 10,
      "camera BACK_X BACK_Y BACK_Z UP_X UP_Y UP_Z CENTRE_X CENTRE_Y CENTRE_Z HALF_HEIGHT"},
-    {ScriptVerb::Benchmark, "benchmark", 1, 2, "benchmark FRAMES [anew] | benchmark changes"},
+    {ScriptVerb::Benchmark, "benchmark", 1, 2,
+     "benchmark FRAMES [anew|offscreen] | benchmark changes"},
 };
 
 // Arguments that must be numbers, by verb: the first n arguments.

@@ -18,6 +18,8 @@ enum class ScriptVerb {
     Set,         // set OPTION [VALUE...]: a command-line option, applied live
     Show,        // show LIST: item types shown
     Hide,        // hide LIST: item types hidden
+    Color,       // color ITEM_TYPE[#INDEX] COLOR RRGGBB: a colour of an item type's meshsets
+                 // (or of one), as the Item types panel sets it
     Pick,        // pick X Y: print what lies under the pixel (from the top left)
     Probe,       // probe X Y | probe list | probe clear: pin a probe where the pixel shows
                  // the model, print the pinned probes' values, or unpin them
@@ -29,7 +31,8 @@ enum class ScriptVerb {
     Step,        // step [N]: the melt front N of its steps on, or the view's time step N on
     Screenshot,  // screenshot FILE.png [WxH]: write the window's picture, at its size or WxH
     Camera,      // camera BX BY BZ UX UY UZ CX CY CZ HALF_HEIGHT: the camera as a session saved it
-    Benchmark,   // benchmark FRAMES [anew] | benchmark changes: print where the frame time goes
+    Benchmark,   // benchmark FRAMES [anew|offscreen] | benchmark changes: print where the frame
+                 // time goes
 };
 
 struct ScriptCommand {

@@ -4,6 +4,7 @@
 #include "base/SettingNames.h"
 #include "base/ViewerError.h"
 #include "host/ItemTypeNames.h"
+#include "window/SceneColors.h"
 #include "window/WindowState.h"
 
 #include <cstdio>
@@ -113,6 +114,14 @@ std::string SessionScript(WindowState& state, int windowWidth, int windowHeight)
     for (int code : shown) hidden.erase(code);  // shown when any of its meshsets is
     if (!shown.empty()) out << "show " << ItemTypeList(shown) << '\n';
     if (!hidden.empty()) out << "hide " << ItemTypeList(hidden) << '\n';
+    // The colours changed in the Item types panel (or by "color"), meshset by meshset.
+    for (const auto& [key, rgb] : state.colorChanges) {
+        const auto& [code, index, color] = key;
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "%02x%02x%02x", rgb[0], rgb[1], rgb[2]);
+        out << "color " << ItemTypeNameOfCode(code) << '#' << index << ' '
+            << SceneColorsBegin()[color].name << ' ' << hex << '\n';
+    }
     if (state.section.active) {
         const SectionPlane& plane = state.section.plane;
         out << "clip " << plane.normal[0] * plane.offset << ',' << plane.normal[1] * plane.offset

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 
 namespace corvane_view {
 namespace {
@@ -105,6 +106,9 @@ void WindowApp::RunInteractive() {
         m_state.redraw = false;
         quietFrames = changed ? 0 : quietFrames + 1;
     }
+    if (!WindowLossReason().empty()) {
+        std::cerr << "corvane-view: " << WindowLossReason() << "; the window ends" << std::endl;
+    }
 }
 
 void WindowApp::RunScript(const std::vector<ScriptCommand>& commands, const std::string& fileName) {
@@ -161,7 +165,8 @@ void WindowApp::Size() {
     glfwGetWindowSize(m_window, &m_windowWidth, &m_windowHeight);
     m_windowWidth = std::max(1, m_windowWidth);
     m_windowHeight = std::max(1, m_windowHeight);
-    m_layout = LayoutPanels(m_windowWidth, m_windowHeight, LegendShown(m_state));
+    m_layout = LayoutPanels(m_windowWidth, m_windowHeight, LegendShown(m_state),
+                            m_state.panelsOpenWhenCompact);
     m_state.camera.SetAspect(Aspect());
 }
 
@@ -316,6 +321,9 @@ void WindowApp::HandleKey(int pressed) {
         m_state.SetAnimationTime(m_state.animation.time - step);
     }
     if (pressed == GLFW_KEY_S) ++m_state.screenshotsAsked;
+    if (pressed == GLFW_KEY_P && m_layout.compact) {
+        m_state.panelsOpenWhenCompact = !m_state.panelsOpenWhenCompact;
+    }
     if (pressed == GLFW_KEY_ESCAPE) glfwSetWindowShouldClose(m_window, GLFW_TRUE);
     m_state.redraw = true;
 }
@@ -347,18 +355,11 @@ void WindowApp::DrawScene(FrameTimings* timings) {
     for (int k = 0; k < 3; ++k) context.viewDirection[k] = setup.camera.viewDirection[k];
     context.lineWidth = kLineWidth;
     context.pointSize = kPointSize;
-    // Lines and markers take their contrast from the background and markers face the camera:
-    // a new background, or a turned camera with markers, rebuilds them.
+    // Lines and markers take their contrast from the background: a new background rebuilds
+    // them. Markers face the camera; the kept ones are turned to it as they are drawn again.
     SetScreenFrame(context, setup.camera, setup.viewportWidth, &session.box.min[0],
                    &session.box.max[0]);
-    bool markersTurned = false;
-    if (context.screenRight != m_keptScreenRight || context.screenUp != m_keptScreenUp ||
-        context.pixelSize != m_keptPixelSize) {
-        for (const ViewerScene::Entry& entry : session.scene->Entries()) {
-            markersTurned = markersTurned || !entry.record->points.empty();
-        }
-    }
-    const bool lookChanged = context.background != setup.background || markersTurned;
+    const bool lookChanged = context.background != setup.background;
     context.background = setup.background;
     BeginFrame(setup);
     // On the GPU path, what the scene draws is kept in buffer objects until it changes, so
@@ -371,7 +372,8 @@ void WindowApp::DrawScene(FrameTimings* timings) {
     if (keep && m_keptValid && !lookChanged && m_keptGeneration == m_state.sceneGeneration &&
         m_keptChanges == changes) {
         const auto start = std::chrono::steady_clock::now();
-        m_kept->Replay(m_state.section);
+        m_kept->Replay(m_state.section, m_keptFrame,
+                       {context.screenRight, context.screenUp, context.pixelSize});
         if (timings != nullptr) {
             timings->replay +=
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -379,6 +381,7 @@ void WindowApp::DrawScene(FrameTimings* timings) {
     } else {
         m_kept->Clear();
         m_keptValid = false;
+        ++m_batchBuilds;
         DrawBackend* gpu = context.gpu;
         if (keep) context.gpu = m_kept.get();
         DrawSceneContent(*session.scene, context, m_state.section, m_state.options.gpu);
@@ -386,9 +389,7 @@ void WindowApp::DrawScene(FrameTimings* timings) {
         m_keptValid = keep;
         m_keptGeneration = m_state.sceneGeneration;
         m_keptChanges = changes;
-        m_keptScreenRight = context.screenRight;
-        m_keptScreenUp = context.screenUp;
-        m_keptPixelSize = context.pixelSize;
+        m_keptFrame = {context.screenRight, context.screenUp, context.pixelSize};
     }
     ResetBatchState();
     glViewport(0, 0, m_width, m_height);
@@ -402,6 +403,9 @@ void WindowApp::DrawFrame(bool interactive, bool swap, FrameTimings* timings) {
     auto mark = Clock::now();
     GuardAgainstWindowLoss();
     Size();
+    // Destroyed by another client: its size came back as an X error, so nothing is drawn; the
+    // loop ends on the loss.
+    if (!WindowLossReason().empty()) return;
     LoadFont();
     ImGui_ImplOpenGL2_NewFrame();
     ImGui_ImplGlfw_NewFrame();

@@ -122,11 +122,11 @@ private:
     bool m_buildEveryFrame = false;  // the benchmark's frames built anew
     std::string m_fontPath;          // the --font the panels' font was built from
     bool m_keptValid = false;
+    int m_batchBuilds = 0;  // frames that built the scene's batches rather than drawing kept ones
     int m_keptGeneration = -1;
     int m_keptChanges = -1;
     // The screen frame the kept point markers were built for: they face the camera.
-    glm::dvec3 m_keptScreenRight{0.0}, m_keptScreenUp{0.0};
-    double m_keptPixelSize = 0.0;
+    ScreenFrame m_keptFrame;
 };
 
 }  // namespace corvane_view

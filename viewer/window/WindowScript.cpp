@@ -1,8 +1,11 @@
 // The script's commands and the benchmark, run on the window as a person would drive it.
 #include "base/ViewerError.h"
 #include "drawing/GlHeaders.h"
+#include "host/ItemTypeNames.h"
 #include "run/SectionChoice.h"
 #include "window/LiveSettings.h"
+#include "window/OffscreenOrbit.h"
+#include "window/SceneColors.h"
 #include "window/ScriptSetting.h"
 #include "window/WindowApp.h"
 
@@ -10,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 
 namespace corvane_view {
@@ -64,6 +68,38 @@ void WindowApp::Execute(const ScriptCommand& command, const std::string& fileNam
             }
             ApplyOptions(edited);
             m_state.commandLine = line;  // the next "set" starts from this one
+            break;
+        }
+        case ScriptVerb::Color: {
+            // ITEM_TYPE or ITEM_TYPE#INDEX: every meshset of the item type, or one.
+            const std::size_t hash = args[0].find('#');
+            const ItemTypeName* type = FindItemTypeByName(args[0].substr(0, hash));
+            if (type == nullptr) fail("color: unknown item type '" + args[0].substr(0, hash) + "'");
+            const int count = session.scene->GetMeshsetCount(type->code);
+            int first = 0, last = count;
+            if (hash != std::string::npos) {
+                char* end = nullptr;
+                const long index = std::strtol(args[0].c_str() + hash + 1, &end, 10);
+                if (hash + 1 == args[0].size() || *end != '\0' || index < 0 || index >= count) {
+                    fail("color: " + args[0] + ": the model has " + std::to_string(count) + " " +
+                         type->name + " meshset(s)");
+                }
+                first = static_cast<int>(index);
+                last = first + 1;
+            }
+            if (count == 0) fail(std::string("color: the model has no ") + type->name + " meshset");
+            const SceneColor* color = FindSceneColor(args[1]);
+            if (color == nullptr) {
+                fail("color: unknown colour '" + args[1] + "'; choose one of " +
+                     SceneColorNameList());
+            }
+            Rgb rgb{};
+            try {
+                rgb = ParseCommandLine({"--background", args[2]}).background;
+            } catch (const ViewerError&) {
+                fail("color: '" + args[2] + "' is not a colour RRGGBB");
+            }
+            for (int i = first; i < last; ++i) SetMeshsetColor(m_state, type->code, i, *color, rgb);
             break;
         }
         case ScriptVerb::Pick: {
@@ -239,21 +275,55 @@ void WindowApp::Benchmark(const ScriptCommand& command, const std::string& fileN
     TimedBackend gpu(*m_buffers, timings), immediate(*m_immediate, timings);
     context.gpu = &gpu;
     context.immediate = &immediate;
-    if (command.arguments[0] != "changes") {
+    const std::string mode = command.arguments.size() > 1 ? command.arguments[1] : "";
+    if (command.arguments[0] != "changes" && mode != "" && mode != "anew" && mode != "offscreen") {
+        throw ViewerError(kExitScript, ScriptLocation(fileName, command.line) +
+                                           "usage: benchmark FRAMES [anew|offscreen]");
+    }
+    if (command.arguments[0] != "changes" && mode == "offscreen") {
+        // The same turn drawn offscreen through EGL, at the view's pixels, beside the window.
+        const int count =
+            std::clamp(static_cast<int>(ScriptNumber(command, 0, fileName)), 1, 100000);
+        const PixelArea view =
+            ToFramebuffer(m_layout.view, m_windowHeight, double(m_width) / m_windowWidth,
+                          double(m_height) / m_windowHeight);
+        OffscreenOrbitTiming timing;
+        glfwMakeContextCurrent(nullptr);  // a thread has one current context, of one API
+        try {
+            timing = TimeOffscreenOrbit(session, m_state.section, m_state.camera,
+                                        m_state.options.background, m_state.options.gpu, view.width,
+                                        view.height, count);
+        } catch (...) {
+            glfwMakeContextCurrent(m_window);
+            throw;
+        }
+        glfwMakeContextCurrent(m_window);
+        const double ms = 1000.0 * timing.seconds / timing.frames;
+        char text[160];
+        std::snprintf(text, sizeof(text), "%d frames, %.1f ms a frame (%.1f fps), built anew",
+                      timing.frames, ms, ms > 0.0 ? 1000.0 / ms : 0.0);
+        m_out << "benchmark orbit offscreen at " << view.width << " x " << view.height << ": "
+              << text << "; " << timing.renderer << std::endl;
+    } else if (command.arguments[0] != "changes") {
         const double frames = ScriptNumber(command, 0, fileName);
         const int count = std::clamp(static_cast<int>(frames), 1, 100000);
         // "anew": every frame builds its batches again, as if nothing were kept.
-        const bool anew = command.arguments.size() > 1 && command.arguments[1] == "anew";
+        const bool anew = mode == "anew";
         m_buildEveryFrame = anew;
         DrawFrame(false, true);  // not counted: the first frame after a change
         timings = FrameTimings{};
+        const int builds = m_batchBuilds;
+        // Each step is the script's own orbit, so that the frames take the path a scripted
+        // (and a dragged) turn takes: the batches are kept unless built anew.
+        ScriptCommand orbit{ScriptVerb::Orbit, {std::to_string(360.0 / count), "0"}, command.line};
         for (int i = 0; i < count; ++i) {
-            m_state.camera.Orbit(360.0 / count, 0.0);
+            Execute(orbit, fileName);
             DrawFrame(false, true, &timings);
         }
         m_buildEveryFrame = false;
         m_out << "benchmark orbit" << (anew ? ", batches built anew," : "") << " at " << m_width
-              << " x " << m_height << ": " << timings.Describe() << std::endl;
+              << " x " << m_height << ": " << timings.Describe() << "; batches built "
+              << m_batchBuilds - builds << " times" << std::endl;
     } else {
         // Each change, then the frame that shows it, finished; the mean of a few.
         auto measure = [&](const char* what, auto change) {

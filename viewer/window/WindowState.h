@@ -10,7 +10,9 @@
 #include "window/Picking.h"
 #include "window/PinnedProbes.h"
 
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace corvane_view {
@@ -49,12 +51,16 @@ struct WindowState {
     PickResult hover;
     PinnedProbes probes;  // pinned by Shift+click or the script's "probe"
     std::string status;
-    bool sectionDirty = true;   // the caps must be cut again
-    bool colorMapDirty = true;  // the colour-map texture must be uploaded again
-    bool redraw = true;         // something changed since the last frame
-    int screenshotsAsked = 0;   // presses of the screenshot key or button not written yet
-    bool sessionAsked = false;  // the panel's session button was pressed
-    int sceneGeneration = 0;    // counts the changes of what the scene draws (not the camera)
+    bool sectionDirty = true;            // the caps must be cut again
+    bool colorMapDirty = true;           // the colour-map texture must be uploaded again
+    bool redraw = true;                  // something changed since the last frame
+    int screenshotsAsked = 0;            // presses of the screenshot key or button not written yet
+    bool sessionAsked = false;           // the panel's session button was pressed
+    bool panelsOpenWhenCompact = false;  // the settings opened in a window below 640 x 480
+    // The meshset colours changed in the window, by item type code, meshset index and colour
+    // (its place in the library's list), for the saved session.
+    std::map<std::tuple<int, int, int>, Rgb> colorChanges;
+    int sceneGeneration = 0;  // counts the changes of what the scene draws (not the camera)
 
     // What the scene draws changed: the frame must draw it anew, not from what it kept.
     void SceneChanged() {

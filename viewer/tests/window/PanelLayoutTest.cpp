@@ -36,6 +36,29 @@ TEST(PanelLayout, ViewIsTheWindowLessItsPanelsAtEverySize) {
     EXPECT_EQ(LayoutPanels(1280, 960, true).legendWidth, 180.0);
 }
 
+// Below 640 x 480 the settings close to a button strip, so that the view keeps most of the
+// window; opened, they take their narrowest width and the view the rest.
+TEST(PanelLayout, SettingsCollapseBelow640By480UnlessOpened) {
+    const double sizes[][2] = {{639, 480}, {640, 479}, {420, 300}, {320, 240}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(std::to_string(size[0]) + "x" + std::to_string(size[1]));
+        const PanelLayout closed = LayoutPanels(size[0], size[1], true);
+        EXPECT_TRUE(closed.compact);
+        EXPECT_TRUE(closed.collapsed);
+        EXPECT_LE(closed.panelWidth, 30.0);
+        EXPECT_EQ(closed.view.x, closed.panelWidth);
+        EXPECT_EQ(closed.panelWidth + closed.view.width + closed.legendWidth, size[0]);
+        EXPECT_GE(closed.view.width, 0.6 * size[0]);
+        const PanelLayout open = LayoutPanels(size[0], size[1], true, true);
+        EXPECT_TRUE(open.compact);
+        EXPECT_FALSE(open.collapsed);
+        EXPECT_EQ(open.panelWidth, 250.0);
+        EXPECT_EQ(open.view.x, open.panelWidth);
+    }
+    EXPECT_FALSE(LayoutPanels(640, 480, true).compact);
+    EXPECT_FALSE(LayoutPanels(640, 480, true, false).collapsed);
+}
+
 TEST(PanelLayout, FramebufferScaleTurnsTheViewIntoPixelsFromTheBottom) {
     const PanelLayout layout = LayoutPanels(800, 600, true);
     for (double scale : {1.0, 2.0, 1.5}) {

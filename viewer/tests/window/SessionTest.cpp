@@ -74,5 +74,44 @@ TEST(WindowSession, SavedSessionReplaysToTheSamePicture) {
     EXPECT_LT(DifferingFraction(original, ViewPart(ReadPng(shots + "/shot-001.png")), 8), 0.001);
 }
 
+// Colours changed in the window (the Item types panel and "color" set them through one path)
+// and the background are saved, and the replay draws the model and its colour key in them.
+TEST(WindowSession, SavedSessionCarriesTheColoursChangedInTheWindow) {
+    if (!HasVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed";
+    const std::string directory = OutputPath("");
+    const std::string saved = directory + "colours-session.txt";
+    std::ofstream(directory + "make.txt")
+        << "color Plastic Model ff8000\ncolor CoolantChannel#0 Model 20c020\n"
+           "color ColdRunner#2 Edge ffffff\nset background 303040\nscreenshot "
+        << directory << "original.png\n";
+    const RunResult made =
+        RunViewerOnVirtualDisplay({"--script", directory + "make.txt", "--size", "1000x750",
+                                   "--no-result", "-q", "--save-session", saved});
+    ASSERT_EQ(made.exitCode, 0) << made.output;
+    const std::string session = ReadText(saved);
+    for (const char* line :
+         {"color Plastic#0 Model ff8000\n", "color CoolantChannel#0 Model 20c020\n",
+          "color ColdRunner#2 Edge ffffff\n", "set background 303040\n"}) {
+        EXPECT_NE(session.find(line), std::string::npos) << line << " is not in\n" << session;
+    }
+    std::ofstream(directory + "replay.txt")
+        << session << "screenshot " << directory << "replayed.png\n";
+    const RunResult replayed = RunViewerOnVirtualDisplay(
+        {"--script", directory + "replay.txt", "--size", "640x480", "-q"});
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.output;
+    const Image original = ReadPng(directory + "original.png");
+    const Image again = ReadPng(directory + "replayed.png");
+    // The orange plate is there, and the picture right of the panels is the same.
+    long orange = 0;
+    for (int y = 0; y < original.height; ++y) {
+        for (int x = 320; x < original.width; ++x) {
+            const unsigned char* p = original.At(x, y);
+            orange += p[0] > 150 && p[1] > 60 && p[1] < 160 && p[2] < 60;
+        }
+    }
+    EXPECT_GT(orange, 5000);
+    EXPECT_LT(DifferingFraction(ViewPart(original), ViewPart(again), 8), 0.001);
+}
+
 }  // namespace
 }  // namespace corvane_view_test

@@ -1,5 +1,5 @@
 // The window driven by real input on a virtual display (xdotool: keys, a drag, the wheel, Esc,
-// the window killed from outside), and the script's errors and stops.
+// the window killed or destroyed from outside), and the script's errors and stops.
 #include "output/PngFile.h"
 #include "support/PictureChecks.h"
 #include "support/ViewerRun.h"
@@ -110,13 +110,83 @@ TEST(WindowInput, ResizedWindowKeepsTheModelInTheViewBetweenThePanels) {
     EXPECT_NE(run.output.find("pick 395 226: Plastic 0"), std::string::npos) << run.output;
 }
 
-TEST(WindowInput, WindowKilledFromOutsideEndsCleanly) {
+// Resized below 640 x 480, the settings close to a button strip and the model keeps most of the
+// window; the button (and the P key) opens them and closes them again.
+TEST(WindowInput, SmallWindowCollapsesTheSettingsBehindAButton) {
     SKIP_WITHOUT_INPUT();
-    const std::string directory = FreshDirectory("window-killed");
-    const RunResult run = RunWindowWithInput("windowkill %W", WindowArguments(directory));
+    const std::string directory = FreshDirectory("window-small");
+    const RunResult run = RunWindowWithInput(
+        "windowsize %W 420 300;key f;key s;mousemove --window %W 14 14;click 1;key s;key p;"
+        "mousemove --window %W 200 250;key s;key Escape",
+        WindowArguments(directory));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const Image closed = ReadPng(directory + "/shot-001.png");
+    const Image opened = ReadPng(directory + "/shot-002.png");
+    const Image closedAgain = ReadPng(directory + "/shot-003.png");
+    ASSERT_EQ(closed.width, 420);
+    ASSERT_EQ(closed.height, 300);
+    // The view from x 28 to the legend strip at 320, above the status line: the fitted block
+    // fills much of it.
+    const unsigned char* background = closed.At(32, 4);
+    long model = 0;
+    for (int y = 0; y < 272; ++y) {
+        for (int x = 28; x < 320; ++x) {
+            const unsigned char* p = closed.At(x, y);
+            model += std::abs(p[0] - background[0]) + std::abs(p[1] - background[1]) +
+                         std::abs(p[2] - background[2]) >
+                     30;
+        }
+    }
+    EXPECT_GT(model, 292 * 272 / 4) << "the model does not fill the view";
+    // Opened, the settings cover the left 250 units; closed again, the view is back.
+    auto leftPart = [](const Image& image) {
+        Image part(220, 260);
+        for (int y = 0; y < 260; ++y) {
+            for (int x = 0; x < 220; ++x) std::copy_n(image.At(x + 30, y + 30), 4, part.At(x, y));
+        }
+        return part;
+    };
+    EXPECT_GT(DifferingFraction(leftPart(closed), leftPart(opened), 30), 0.3);
+    EXPECT_LT(DifferingFraction(leftPart(closed), leftPart(closedAgain), 8), 0.01);
+}
+
+// Taken away by another client, the window ends the viewer with exit 0 and one line, never a
+// raw X error: its client killed (xdotool windowkill, xkill -id) or the window destroyed
+// (xdotool windowclose), while the user has it and while a script drives it.
+TEST(WindowInput, WindowTakenAwayFromOutsideEndsCleanly) {
+    SKIP_WITHOUT_INPUT();
+    struct Case {
+        const char* name;
+        const char* action;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"windowkill", "windowkill %W", "display connection was closed"},
+        {"xkill", "exec --sync xkill -id %W", "display connection was closed"},
+        {"windowclose", "windowclose %W", "the window was taken away"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string directory = FreshDirectory(std::string("window-lost-") + c.name);
+        const RunResult run = RunWindowWithInput(c.action, WindowArguments(directory));
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("X Error"), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("Assertion"), std::string::npos) << run.output;
+    }
+    // Destroyed while a script runs: the script stops at its line.
+    const std::string directory = FreshDirectory("window-lost-script");
+    const std::string script = directory + "/long.txt";
+    {
+        std::ofstream file(script);
+        for (int i = 0; i < 20000; ++i) file << "orbit 1 0\n";
+    }
+    const RunResult run = RunWindowWithInput(
+        "windowclose %W",
+        {ModelPath("block-views.msh"), "--script", script, "--size", "640x480", "-q"});
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("display connection was closed"), std::string::npos) << run.output;
-    EXPECT_EQ(run.output.find("X Error"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("script stopped: the window was taken away"), std::string::npos)
+        << run.output;
 }
 
 TEST(WindowInput, EscStopsARunningScript) {
