@@ -232,6 +232,12 @@ void ReadNodes(MeshModel& model) {
     std::vector<std::size_t> tags;
     std::vector<double> coordinates, parametric;
     gmsh::model::mesh::getNodes(tags, coordinates, parametric, -1, -1, false, false);
+    if (std::is_sorted(tags.begin(), tags.end())) {
+        // The usual case: gmsh gives the nodes in ascending tags, and they are taken over.
+        model.nodeTags = std::move(tags);
+        model.coordinates = std::move(coordinates);
+        return;
+    }
     std::vector<std::size_t> order(tags.size());
     std::iota(order.begin(), order.end(), std::size_t(0));
     std::sort(order.begin(), order.end(),
@@ -453,12 +459,15 @@ MeshModel LoadModel(GmshSession& session, const LoadRequest& request, ProgressSi
     progress.Begin("Reading model");
     session.Run("cannot read '" + request.path + "'", [&] { gmsh::open(request.path); });
 
-    std::vector<std::size_t> tags;
-    std::vector<double> coordinates, parametric;
+    bool hasNodes = false;
     session.Run("cannot read '" + request.path + "'", [&] {
+        // Freed at once: a copy of every node kept to the end of loading would add to the peak.
+        std::vector<std::size_t> tags;
+        std::vector<double> coordinates, parametric;
         gmsh::model::mesh::getNodes(tags, coordinates, parametric, -1, -1, false, false);
+        hasNodes = !tags.empty();
     });
-    if (tags.empty()) {
+    if (!hasNodes) {
         // A geometry without a mesh (.geo): mesh it here, in its own dimension or the one asked.
         int dim = -1;
         session.Run("cannot read '" + request.path + "'",
