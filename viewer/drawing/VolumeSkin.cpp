@@ -163,6 +163,35 @@ struct MetFace {
     bool SameKey(const MetFace& other) const { return std::equal(key, key + 4, other.key); }
 };
 
+// The faces of a tetrahedron whose lowest node is `node`, from its corners sorted once: three
+// when it is the lowest corner, one when it is the second. False for a tetrahedron that repeats
+// a node, which takes the general way.
+bool MeetTetFaces(const unsigned int* tet, std::size_t node, std::uint32_t ref,
+                  std::vector<MetFace>& met) {
+    // Corner places in ascending order of their nodes; face f of a tetrahedron leaves out
+    // corner 3 - f.
+    int order[4] = {0, 1, 2, 3};
+    for (int i = 1; i < 4; ++i) {
+        for (int j = i; j > 0 && tet[order[j]] < tet[order[j - 1]]; --j)
+            std::swap(order[j], order[j - 1]);
+    }
+    const unsigned int sorted[4] = {tet[order[0]], tet[order[1]], tet[order[2]], tet[order[3]]};
+    if (sorted[0] == sorted[1] || sorted[1] == sorted[2] || sorted[2] == sorted[3]) return false;
+    const auto meet = [&](int leftOut) {
+        MetFace face{{0, 0, 0, 0}, ref, static_cast<std::uint8_t>(3 - order[leftOut])};
+        for (int i = 0, k = 0; i < 4; ++i) {
+            if (i != leftOut) face.key[k++] = sorted[i];
+        }
+        met.push_back(face);
+    };
+    if (sorted[0] == node) {
+        for (int leftOut = 3; leftOut >= 1; --leftOut) meet(leftOut);
+    } else if (sorted[1] == node) {
+        meet(0);
+    }
+    return true;
+}
+
 // The skin faces whose lowest node lies in first .. last - 1.
 void MatchAroundNodes(const ShapeLists& lists, const ElementsByLowestNode& rows, std::size_t first,
                       std::size_t last, std::vector<SkinFace>& skin) {
@@ -194,6 +223,7 @@ void MatchAroundNodes(const ShapeLists& lists, const ElementsByLowestNode& rows,
             const std::uint32_t ref = rows.refs[k];
             const int shape = ShapeOf(ref);
             const unsigned int* element = (*lists[shape])[IndexOf(ref)];
+            if (shape == kShapeTet && MeetTetFaces(element, node, ref, met)) continue;
             for (int f = 0; f < kShapeFaces[shape].faceCount; ++f) {
                 MetFace face;
                 SortedFaceNodes(element, kShapeFaces[shape].face[f], face.key);
