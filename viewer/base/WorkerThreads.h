@@ -9,11 +9,27 @@
 #include <thread>
 #include <vector>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 namespace corvane_view {
 
 // The threads large loops are split over: one per core, at most 16.
 inline std::size_t WorkerThreadCount() {
     return std::max<std::size_t>(1, std::min<std::size_t>(16, std::thread::hardware_concurrency()));
+}
+
+// The cores this process may run on (taskset and cgroups limit them), at least 1.
+inline std::size_t AllowedCoreCount() {
+#if defined(__linux__)
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
+        return std::max<std::size_t>(1, static_cast<std::size_t>(CPU_COUNT(&allowed)));
+    }
+#endif
+    return std::max<std::size_t>(1, std::thread::hardware_concurrency());
 }
 
 // Calls work(i) for i in 0 .. count - 1, each on a thread of its own when there are several,

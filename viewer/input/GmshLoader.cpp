@@ -118,13 +118,15 @@ std::size_t TaskCount(std::size_t elements) {
                                  std::min(WorkerThreadCount(), elements / kLeastElementsPerTask));
 }
 
-// The elements of one type on an entity, read by gmsh on threads into arrays sized once.
+// The elements of one type on an entity, read by gmsh on threads into arrays sized once. Each
+// of gmsh's tasks walks every element to find its own part, so there are no more tasks than
+// cores to run them.
 void ReadElementsOfType(int type, int entityTag, std::vector<std::size_t>& elementTags,
                         std::vector<std::size_t>& nodeTags) {
     gmsh::model::mesh::preallocateElementsByType(type, true, true, elementTags, nodeTags,
                                                  entityTag);
     if (elementTags.empty()) return;
-    const std::size_t tasks = TaskCount(elementTags.size());
+    const std::size_t tasks = std::min(AllowedCoreCount(), TaskCount(elementTags.size()));
     OnThreads(tasks, [&](std::size_t task) {
         gmsh::model::mesh::getElementsByType(type, elementTags, nodeTags, entityTag, task, tasks);
     });
