@@ -593,7 +593,7 @@ void DeclareWindowOptions(CLI::App& app, ViewerOptions& o) {
 void DeclareTerminalOptions(CLI::App& app, ViewerOptions& o) {
     app.option_defaults()->group("Terminal");
     app.add_flag("-q,--quiet", o.quiet, "no progress bars and no scene report");
-    app.add_flag("--timings", o.timings, "print the seconds each step took");
+    app.add_flag("--timings", o.timings, "print the seconds and peak memory of each step");
     app.add_flag_callback(
         "--no-report", [&o] { o.report = false; }, "no scene report");
     app.set_help_flag("-h,--help", "show this help and exit");

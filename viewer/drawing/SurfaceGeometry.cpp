@@ -1,6 +1,8 @@
 #include "drawing/SurfaceGeometry.h"
 
 #include "base/ShapeFaces.h"
+#include "base/WorkerThreads.h"
+#include "drawing/VolumeSkin.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -50,77 +52,6 @@ bool AllNodesKnown(const unsigned int* corners, int count, const NodeLookup& nod
     return true;
 }
 
-// The sorted node set of a face of an element: lowest node first.
-void SortedFaceNodes(const unsigned int* element, const FaceDef& def, unsigned int sorted[4]) {
-    sorted[3] = 0;
-    for (int i = 0; i < def.cornerCount; ++i) sorted[i] = element[def.corner[i]];
-    // Insertion sort: three or four nodes.
-    for (int i = 1; i < def.cornerCount; ++i) {
-        for (int j = i; j > 0 && sorted[j] < sorted[j - 1]; --j)
-            std::swap(sorted[j], sorted[j - 1]);
-    }
-}
-
-// The largest corner handle of the elements begin .. end of a list.
-unsigned int LargestCorner(const std::vector<const unsigned int*>& list, int corners,
-                           std::size_t begin, std::size_t end) {
-    unsigned int largest = 0;
-    for (std::size_t e = begin; e < end; ++e) {
-        if (list[e] == nullptr) continue;
-        for (int c = 0; c < corners; ++c) largest = std::max(largest, list[e][c]);
-    }
-    return largest;
-}
-
-// Calls work(i) for i in 0 .. count - 1, each on a thread of its own when there are several.
-template <class Work>
-void OnThreads(std::size_t count, Work work) {
-    if (count == 1) {
-        work(0);
-        return;
-    }
-    std::vector<std::thread> workers;
-    for (std::size_t i = 0; i < count; ++i) workers.emplace_back(work, i);
-    for (std::thread& worker : workers) worker.join();
-}
-
-// Which node handles the lookup knows, asked once per handle rather than once per element
-// corner; handles past the largest one any element names are not needed.
-class KnownNodes {
-public:
-    // largest: the largest handle any usable element names.
-    KnownNodes(unsigned int largest, const NodeLookup& nodes) {
-        m_known.assign(std::size_t(largest) + 1, 0);
-        for (unsigned int h = 1; h <= largest; ++h) m_known[h] = nodes(h) != nullptr;
-    }
-    bool All(const unsigned int* corners, int count) const {
-        for (int i = 0; i < count; ++i) {
-            if (!m_known[corners[i]]) return false;
-        }
-        return true;
-    }
-
-private:
-    std::vector<unsigned char> m_known;
-};
-
-// Calls visit(elementIndex, faceIndex, sortedNodes) for every face of the usable elements
-// begin .. end of one volume shape's list.
-template <class Visit>
-void ForEachVolumeFace(const std::vector<const unsigned int*>& list, int shape, std::size_t begin,
-                       std::size_t end, const KnownNodes& known, Visit visit) {
-    const int corners = kShapes[shape].cornerCount;
-    for (std::size_t e = begin; e < end; ++e) {
-        const unsigned int* element = list[e];
-        if (element == nullptr || !known.All(element, corners)) continue;
-        for (int f = 0; f < kShapeFaces[shape].faceCount; ++f) {
-            unsigned int sorted[4];
-            SortedFaceNodes(element, kShapeFaces[shape].face[f], sorted);
-            visit(e, f, sorted);
-        }
-    }
-}
-
 // The face of an element with its corners in outward order: the normal points away from the
 // element's centre.
 Face OutwardFace(const unsigned int* element, int shape, int f, const NodeLookup& nodes) {
@@ -135,177 +66,24 @@ Face OutwardFace(const unsigned int* element, int shape, int f, const NodeLookup
     return face;
 }
 
-// The faces of volume elements not yet matched by a second element, in an open-addressing
-// hash table keyed by the face's sorted nodes. A face met twice is interior and leaves the
-// table, so the table holds the surface found so far plus the front of faces still open; with
-// the spatially ordered elements mesh generators write, that front stays small.
-class OpenFaces {
-public:
-    struct Entry {
-        unsigned int key[4];  // sorted nodes, 0 for a triangle's fourth; key[0] 0: empty slot
-        std::uint32_t element;
-        std::uint8_t shape;
-        std::uint8_t face;
-    };
-
-    OpenFaces() : m_slots(1024), m_mask(m_slots.size() - 1) {}
-
-    // Adds the face, or removes it when the table holds it already.
-    void Toggle(const unsigned int key[4], std::uint32_t element, int shape, int face) {
-        std::size_t slot = Home(key);
-        while (m_slots[slot].key[0] != 0) {
-            if (std::equal(key, key + 4, m_slots[slot].key)) {
-                Erase(slot);
-                return;
-            }
-            slot = (slot + 1) & Mask();
-        }
-        Entry& entry = m_slots[slot];
-        std::copy(key, key + 4, entry.key);
-        entry.element = element;
-        entry.shape = static_cast<std::uint8_t>(shape);
-        entry.face = static_cast<std::uint8_t>(face);
-        if (++m_count * 2 > m_slots.size()) Grow();
-    }
-
-    // Calls visit(entry) for every face left, in slot order.
-    template <class Visit>
-    void ForEachRemaining(Visit visit) const {
-        for (const Entry& entry : m_slots) {
-            if (entry.key[0] != 0) visit(entry);
-        }
-    }
-
-    // The share (0 .. shares - 1) of the hash values a face belongs to, for matching the faces
-    // several tables left on threads, one share each; independent of the table's size.
-    static std::size_t ShareOf(const unsigned int key[4], std::size_t shares) {
-        return static_cast<std::size_t>(Hash(key) >> 40) % shares;
-    }
-
-private:
-    std::size_t Mask() const { return m_mask; }
-    static std::uint64_t Hash(const unsigned int key[4]) {
-        std::uint64_t h = 0x9e3779b97f4a7c15ull;
-        for (int i = 0; i < 4; ++i) {
-            h = (h ^ key[i]) * 0xff51afd7ed558ccdull;
-            h ^= h >> 32;
-        }
-        return h;
-    }
-    std::size_t Home(const unsigned int key[4]) const {
-        return static_cast<std::size_t>(Hash(key)) & Mask();
-    }
-    // Backward-shift deletion: later entries of the probe run move up, so no tombstones.
-    void Erase(std::size_t slot) {
-        --m_count;
-        std::size_t hole = slot;
-        for (std::size_t next = (hole + 1) & Mask(); m_slots[next].key[0] != 0;
-             next = (next + 1) & Mask()) {
-            const std::size_t home = Home(m_slots[next].key);
-            // Move the entry into the hole unless its home lies cyclically in (hole, next].
-            const bool stays =
-                hole <= next ? (hole < home && home <= next) : (hole < home || home <= next);
-            if (stays) continue;
-            m_slots[hole] = m_slots[next];
-            hole = next;
-        }
-        m_slots[hole].key[0] = 0;
-    }
-    void Grow() {
-        std::vector<Entry> old(m_slots.size() * 2);
-        old.swap(m_slots);
-        m_mask = m_slots.size() - 1;
-        for (const Entry& entry : old) {
-            if (entry.key[0] == 0) continue;
-            std::size_t slot = Home(entry.key);
-            while (m_slots[slot].key[0] != 0) slot = (slot + 1) & Mask();
-            m_slots[slot] = entry;
-        }
-    }
-
-    std::vector<Entry> m_slots;  // a power of two, at most half full
-    std::size_t m_mask;          // slots - 1, kept apart from the vector's size
-    std::size_t m_count = 0;
-};
-
-// Appends the faces of volume elements that no other element shares, oriented outward. Large
-// meshes are split into runs of elements matched on threads of their own; the faces each run
-// leaves open (its share of the surface and the faces between runs) are matched once more.
+// Appends the faces of volume elements that no other element shares, oriented outward on
+// threads, in the order of their elements.
 void AppendVolumeSkin(const ShapeLists& lists, const NodeLookup& nodes, std::vector<Face>& faces,
                       bool& fromVolumes) {
-    constexpr std::size_t kElementsPerRun = 200000;
-    const std::size_t threads =
-        std::max<std::size_t>(1, std::min<std::size_t>(16, std::thread::hardware_concurrency()));
-    struct Run {
-        int shape;
-        std::size_t begin, end;
-    };
-    std::vector<Run> runs;
     fromVolumes = false;
     for (int shape = kShapeTet; shape < kShapeCount; ++shape) {
-        if (lists[shape] == nullptr || lists[shape]->empty()) continue;
-        fromVolumes = true;
-        const std::size_t size = lists[shape]->size();
-        const std::size_t count =
-            std::max<std::size_t>(1, std::min(threads, size / kElementsPerRun));
-        for (std::size_t r = 0; r < count; ++r) {
-            runs.push_back({shape, size * r / count, size * (r + 1) / count});
-        }
+        fromVolumes = fromVolumes || (lists[shape] != nullptr && !lists[shape]->empty());
     }
-    if (runs.empty()) return;
-    // The runs' largest handles, found on threads too: the scan reads every corner.
-    std::vector<unsigned int> largest(runs.size());
-    OnThreads(runs.size(), [&](std::size_t r) {
-        const Run& run = runs[r];
-        largest[r] =
-            LargestCorner(*lists[run.shape], kShapes[run.shape].cornerCount, run.begin, run.end);
-    });
-    const KnownNodes known(*std::max_element(largest.begin(), largest.end()), nodes);
-    std::vector<OpenFaces> open(runs.size());
-    // Each thread fills a table of its own and hands it over at the end: tables side by side
-    // in one vector would share cache lines between threads on every toggle.
-    auto match = [&](std::size_t r) {
-        const Run& run = runs[r];
-        OpenFaces table;
-        ForEachVolumeFace(*lists[run.shape], run.shape, run.begin, run.end, known,
-                          [&](std::size_t e, int f, const unsigned int* sorted) {
-                              table.Toggle(sorted, static_cast<std::uint32_t>(e), run.shape, f);
-                          });
-        open[r] = std::move(table);
-    };
-    OnThreads(runs.size(), match);
-    // The faces the runs left are matched once more, a share of the hash values per thread.
-    const std::size_t shares = runs.size();
-    std::vector<OpenFaces> surface(shares);
-    OnThreads(shares, [&](std::size_t share) {
-        OpenFaces table;
-        for (const OpenFaces& run : open) {
-            run.ForEachRemaining([&](const OpenFaces::Entry& entry) {
-                if (OpenFaces::ShareOf(entry.key, shares) != share) return;
-                table.Toggle(entry.key, entry.element, entry.shape, entry.face);
-            });
-        }
-        surface[share] = std::move(table);
-    });
-    // The surface in the order of its elements, oriented on threads.
-    std::vector<OpenFaces::Entry> left;
-    for (const OpenFaces& share : surface) {
-        share.ForEachRemaining([&](const OpenFaces::Entry& entry) { left.push_back(entry); });
-    }
-    // Sorted on one integer per face: shape, element and face number in that order.
-    auto order = [](const OpenFaces::Entry& entry) {
-        return (std::uint64_t(entry.shape) << 40) | (std::uint64_t(entry.element) << 8) |
-               entry.face;
-    };
-    std::sort(left.begin(), left.end(), [&](const OpenFaces::Entry& a, const OpenFaces::Entry& b) {
-        return order(a) < order(b);
-    });
+    if (!fromVolumes) return;
+    const std::vector<SkinFace> skin =
+        FindVolumeSkin(lists, [&](unsigned int node) { return nodes(node) != nullptr; });
     const std::size_t first = faces.size();
-    faces.resize(first + left.size());
+    faces.resize(first + skin.size());
+    const std::size_t shares = WorkerThreadCount();
     OnThreads(shares, [&](std::size_t share) {
-        for (std::size_t i = left.size() * share / shares; i < left.size() * (share + 1) / shares;
+        for (std::size_t i = skin.size() * share / shares; i < skin.size() * (share + 1) / shares;
              ++i) {
-            const OpenFaces::Entry& entry = left[i];
+            const SkinFace& entry = skin[i];
             faces[first + i] =
                 OutwardFace((*lists[entry.shape])[entry.element], entry.shape, entry.face, nodes);
             faces[first + i].element = entry.element;

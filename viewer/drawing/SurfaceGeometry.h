@@ -7,6 +7,7 @@
 #define CORVANE_VIEW_SURFACE_GEOMETRY_H
 
 #include "base/MeshModel.h"
+#include "drawing/VolumeSkin.h"
 
 #include <array>
 #include <cstddef>
@@ -31,9 +32,6 @@ struct SurfaceGeometry {
     std::size_t TriangleCount() const { return triangleNodes.size() / 3; }
 };
 
-// Element corner lists by shape, as the library's connectivity lists hold them: one pointer per
-// element into the host's storage, null for an element the host did not answer for.
-using ShapeLists = std::array<const std::vector<const unsigned int*>*, kShapeCount>;
 // The coordinates of a node handle; null for a handle that is not a node.
 using NodeLookup = std::function<const double*(unsigned int)>;
 

@@ -77,8 +77,18 @@ HostMeshDatabase::HostMeshDatabase(MeshModel& model, int solverKind, double resu
         meshset.lineDiameters = std::move(group.lineDiameters);
         addVertices(meshset.points, meshset);
         addVertices(meshset.lines, meshset);
-        for (unsigned int node : meshset.vertices) listed[node] = 0;
-        std::sort(meshset.vertices.begin(), meshset.vertices.end());
+        if (meshset.vertices.size() * 16 >= NodeCount()) {
+            // Many of the nodes: the marks, read in order, give them ascending without a sort.
+            meshset.vertices.clear();
+            for (std::size_t node = 1; node <= NodeCount(); ++node) {
+                if (!listed[node]) continue;
+                listed[node] = 0;
+                meshset.vertices.push_back(static_cast<unsigned int>(node));
+            }
+        } else {
+            for (unsigned int node : meshset.vertices) listed[node] = 0;
+            std::sort(meshset.vertices.begin(), meshset.vertices.end());
+        }
         m_meshsets.push_back(std::move(meshset));
     }
 }

@@ -1,6 +1,7 @@
 #include "input/GmshLoader.h"
 
 #include "base/ViewerError.h"
+#include "base/WorkerThreads.h"
 #include "host/ItemTypeNames.h"
 #include "input/ElementCover.h"
 #include "input/ListView.h"
@@ -89,43 +90,108 @@ void AppendSegments(const NodeTagIndex& index, const ElementKind& kind, const st
 // msh 2.2 files write an element once for each physical group it is in, and gmsh reads every
 // copy into the entity: of an entity in several groups, only the first element on a set of
 // nodes is kept.
-void DropRepeatedElements(int dim, int entityTag, const std::vector<int>& types,
-                          std::vector<std::vector<std::size_t>>& elementTags,
-                          std::vector<std::vector<std::size_t>>& nodeTags) {
-    std::vector<int> physicalTags;
-    gmsh::model::getPhysicalGroupsForEntity(dim, entityTag, physicalTags);
-    if (physicalTags.size() < 2) return;
-    for (std::size_t t = 0; t < types.size(); ++t) {
-        const std::size_t count = elementTags[t].size();
-        if (count == 0) continue;
-        const std::size_t nodes = nodeTags[t].size() / count;
-        std::set<std::vector<std::size_t>> seen;
-        std::vector<std::size_t> keptTags, keptNodes;
-        for (std::size_t e = 0; e < count; ++e) {
-            std::vector<std::size_t> key(nodeTags[t].begin() + e * nodes,
-                                         nodeTags[t].begin() + (e + 1) * nodes);
-            std::sort(key.begin(), key.end());
-            if (!seen.insert(std::move(key)).second) continue;
-            keptTags.push_back(elementTags[t][e]);
-            keptNodes.insert(keptNodes.end(), nodeTags[t].begin() + e * nodes,
-                             nodeTags[t].begin() + (e + 1) * nodes);
-        }
-        elementTags[t] = std::move(keptTags);
-        nodeTags[t] = std::move(keptNodes);
+void DropRepeatedElements(std::vector<std::size_t>& elementTags,
+                          std::vector<std::size_t>& nodeTags) {
+    const std::size_t count = elementTags.size();
+    if (count == 0) return;
+    const std::size_t nodes = nodeTags.size() / count;
+    std::set<std::vector<std::size_t>> seen;
+    std::vector<std::size_t> keptTags, keptNodes;
+    for (std::size_t e = 0; e < count; ++e) {
+        std::vector<std::size_t> key(nodeTags.begin() + e * nodes,
+                                     nodeTags.begin() + (e + 1) * nodes);
+        std::sort(key.begin(), key.end());
+        if (!seen.insert(std::move(key)).second) continue;
+        keptTags.push_back(elementTags[e]);
+        keptNodes.insert(keptNodes.end(), nodeTags.begin() + e * nodes,
+                         nodeTags.begin() + (e + 1) * nodes);
     }
+    elementTags = std::move(keptTags);
+    nodeTags = std::move(keptNodes);
+}
+
+// Large element lists are read and converted in parts of at least this many, one per thread.
+constexpr std::size_t kLeastElementsPerTask = 100000;
+
+std::size_t TaskCount(std::size_t elements) {
+    return std::max<std::size_t>(1,
+                                 std::min(WorkerThreadCount(), elements / kLeastElementsPerTask));
+}
+
+// The elements of one type on an entity, read by gmsh on threads into arrays sized once. Each
+// of gmsh's tasks walks every element to find its own part, so there are no more tasks than
+// cores to run them.
+void ReadElementsOfType(int type, int entityTag, std::vector<std::size_t>& elementTags,
+                        std::vector<std::size_t>& nodeTags) {
+    gmsh::model::mesh::preallocateElementsByType(type, true, true, elementTags, nodeTags,
+                                                 entityTag);
+    if (elementTags.empty()) return;
+    const std::size_t tasks = std::min(AllowedCoreCount(), TaskCount(elementTags.size()));
+    OnThreads(tasks, [&](std::size_t task) {
+        gmsh::model::mesh::getElementsByType(type, elementTags, nodeTags, entityTag, task, tasks);
+    });
+}
+
+// Appends the corner handles and tags of elements of a drawn shape, converted on threads; an
+// element naming a node the index does not know is counted and left out.
+void AppendShapeElements(const NodeTagIndex& index, const ElementKind& kind,
+                         const std::vector<std::size_t>& elementTags,
+                         const std::vector<std::size_t>& nodeTags, MeshGroup& group) {
+    const std::size_t count = elementTags.size();
+    const std::size_t cornerCount = static_cast<std::size_t>(kind.cornerCount);
+    const std::size_t nodeCount = static_cast<std::size_t>(kind.nodeCount);
+    std::vector<unsigned int>& corners = group.corners[kind.shape];
+    std::vector<std::size_t>& tags = group.elementTags[kind.shape];
+    const std::size_t firstElement = tags.size();
+    corners.resize(corners.size() + count * cornerCount);
+    tags.resize(firstElement + count);
+    unsigned int* cornerOut = corners.data() + firstElement * cornerCount;
+    const std::size_t tasks = TaskCount(count);
+    std::vector<std::size_t> unknown(tasks, 0);
+    OnThreads(tasks, [&](std::size_t task) {
+        for (std::size_t e = count * task / tasks; e < count * (task + 1) / tasks; ++e) {
+            for (std::size_t c = 0; c < cornerCount; ++c) {
+                const unsigned int handle = index.HandleOf(nodeTags[e * nodeCount + c]);
+                cornerOut[e * cornerCount + c] = handle;
+                if (handle == 0) {
+                    ++unknown[task];
+                    break;
+                }
+            }
+            tags[firstElement + e] = elementTags[e];
+        }
+    });
+    if (std::accumulate(unknown.begin(), unknown.end(), std::size_t(0)) == 0) return;
+    // Rare: files naming nodes they do not define. The known elements close up, in order.
+    std::size_t kept = firstElement;
+    for (std::size_t e = firstElement; e < firstElement + count; ++e) {
+        const unsigned int* element = corners.data() + e * cornerCount;
+        const unsigned int* end = element + cornerCount;
+        if (std::find(element, end, 0u) != end) {
+            ++group.unknownNodeElements;
+            continue;
+        }
+        std::copy(element, end, corners.data() + kept * cornerCount);
+        tags[kept++] = tags[e];
+    }
+    corners.resize(kept * cornerCount);
+    tags.resize(kept);
 }
 
 // Appends the elements of one gmsh entity (or of every entity of a dimension with tag -1);
 // returns how many the entity holds.
 std::size_t AppendElements(const NodeTagIndex& index, int dim, int entityTag, MeshGroup& group) {
     std::vector<int> types;
-    std::vector<std::vector<std::size_t>> elementTags, nodeTags;
-    gmsh::model::mesh::getElements(types, elementTags, nodeTags, dim, entityTag);
-    DropRepeatedElements(dim, entityTag, types, elementTags, nodeTags);
+    gmsh::model::mesh::getElementTypes(types, dim, entityTag);
+    std::vector<int> physicalTags;
+    gmsh::model::getPhysicalGroupsForEntity(dim, entityTag, physicalTags);
     std::size_t total = 0;
-    for (std::size_t t = 0; t < types.size(); ++t) {
-        const ElementKind kind = KindOfElementType(types[t]);
-        const std::size_t elementCount = elementTags[t].size();
+    for (int type : types) {
+        const ElementKind kind = KindOfElementType(type);
+        std::vector<std::size_t> elementTags, nodeTags;
+        ReadElementsOfType(type, entityTag, elementTags, nodeTags);
+        if (physicalTags.size() > 1) DropRepeatedElements(elementTags, nodeTags);
+        const std::size_t elementCount = elementTags.size();
         total += elementCount;
         if (kind.nodeCount <= 0 || (kind.shape < 0 && kind.dim > 1)) {
             group.skippedElements += elementCount;
@@ -133,32 +199,18 @@ std::size_t AppendElements(const NodeTagIndex& index, int dim, int entityTag, Me
         }
         if (kind.dim == 0) {
             for (std::size_t e = 0; e < elementCount; ++e) {
-                const unsigned int handle = index.HandleOf(nodeTags[t][e * kind.nodeCount]);
+                const unsigned int handle = index.HandleOf(nodeTags[e * kind.nodeCount]);
                 if (handle != 0) group.points.push_back(handle);
             }
             continue;
         }
         if (kind.dim == 1) {
             for (std::size_t e = 0; e < elementCount; ++e) {
-                AppendSegments(index, kind, &nodeTags[t][e * kind.nodeCount], elementTags[t][e],
-                               group);
+                AppendSegments(index, kind, &nodeTags[e * kind.nodeCount], elementTags[e], group);
             }
             continue;
         }
-        const int cornerCount = kind.cornerCount;
-        std::vector<unsigned int>& corners = group.corners[kind.shape];
-        corners.reserve(corners.size() + elementCount * cornerCount);
-        for (std::size_t e = 0; e < elementCount; ++e) {
-            const std::size_t* nodes = &nodeTags[t][e * kind.nodeCount];
-            bool known = true;
-            for (int c = 0; c < cornerCount; ++c) known = known && index.HandleOf(nodes[c]) != 0;
-            if (!known) {
-                ++group.unknownNodeElements;
-                continue;
-            }
-            for (int c = 0; c < cornerCount; ++c) corners.push_back(index.HandleOf(nodes[c]));
-            group.elementTags[kind.shape].push_back(elementTags[t][e]);
-        }
+        AppendShapeElements(index, kind, elementTags, nodeTags, group);
     }
     std::sort(group.points.begin(), group.points.end());
     group.points.erase(std::unique(group.points.begin(), group.points.end()), group.points.end());
@@ -182,6 +234,12 @@ void ReadNodes(MeshModel& model) {
     std::vector<std::size_t> tags;
     std::vector<double> coordinates, parametric;
     gmsh::model::mesh::getNodes(tags, coordinates, parametric, -1, -1, false, false);
+    if (std::is_sorted(tags.begin(), tags.end())) {
+        // The usual case: gmsh gives the nodes in ascending tags, and they are taken over.
+        model.nodeTags = std::move(tags);
+        model.coordinates = std::move(coordinates);
+        return;
+    }
     std::vector<std::size_t> order(tags.size());
     std::iota(order.begin(), order.end(), std::size_t(0));
     std::sort(order.begin(), order.end(),
@@ -403,12 +461,15 @@ MeshModel LoadModel(GmshSession& session, const LoadRequest& request, ProgressSi
     progress.Begin("Reading model");
     session.Run("cannot read '" + request.path + "'", [&] { gmsh::open(request.path); });
 
-    std::vector<std::size_t> tags;
-    std::vector<double> coordinates, parametric;
+    bool hasNodes = false;
     session.Run("cannot read '" + request.path + "'", [&] {
+        // Freed at once: a copy of every node kept to the end of loading would add to the peak.
+        std::vector<std::size_t> tags;
+        std::vector<double> coordinates, parametric;
         gmsh::model::mesh::getNodes(tags, coordinates, parametric, -1, -1, false, false);
+        hasNodes = !tags.empty();
     });
-    if (tags.empty()) {
+    if (!hasNodes) {
         // A geometry without a mesh (.geo): mesh it here, in its own dimension or the one asked.
         int dim = -1;
         session.Run("cannot read '" + request.path + "'",

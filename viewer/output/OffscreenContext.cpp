@@ -19,6 +19,8 @@ OffscreenContext::OffscreenContext(int width, int height) : m_width(width), m_he
     // need it beside the vertex buffers.
     const EGLint attributes[] = {EGL_CONTEXT_OPENGL_PROFILE_MASK,
                                  EGL_CONTEXT_OPENGL_COMPATIBILITY_PROFILE_BIT, EGL_NONE};
+    // The bound API is the calling thread's, and the display may have been chosen on another.
+    eglBindAPI(EGL_OPENGL_API);
     m_context = eglCreateContext(egl.display, egl.config, EGL_NO_CONTEXT, attributes);
     if (m_context == EGL_NO_CONTEXT) {
         throw ViewerError(kExitRender, std::string("the ") + egl.platform +

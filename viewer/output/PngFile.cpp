@@ -34,6 +34,10 @@ void WritePng(const Image& image, const std::string& path) {
     png.image.width = static_cast<png_uint_32>(image.width);
     png.image.height = static_cast<png_uint_32>(image.height);
     png.image.format = PNG_FORMAT_RGB;
+#ifdef PNG_IMAGE_FLAG_FAST
+    // Written about four times faster, at up to twice the size: the pictures are small either way.
+    png.image.flags |= PNG_IMAGE_FLAG_FAST;
+#endif
     // On failure libpng removes the partly written file and says why in the message.
     if (!png_image_write_to_file(&png.image, path.c_str(), 0, rgb.data(), 0, nullptr)) {
         throw ViewerError(kExitRender, "cannot write '" + path + "': " + png.image.message);

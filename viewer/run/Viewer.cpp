@@ -12,6 +12,7 @@
 #include "drawing/PointMark.h"
 #include "drawing/TextRenderer.h"
 #include "host/ItemTypeNames.h"
+#include "output/EglDisplay.h"
 #include "output/FrameRenderer.h"
 #include "output/GifWriter.h"
 #include "output/PngFile.h"
@@ -31,11 +32,26 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <thread>
 
 namespace corvane_view {
 namespace {
 
 constexpr int kFrameDelayCentiseconds = 12;  // about eight frames a second
+
+// Waits for a thread when the scope ends, however it ends.
+class JoinOnExit {
+public:
+    explicit JoinOnExit(std::thread& thread) : m_thread(thread) {}
+    ~JoinOnExit() {
+        if (m_thread.joinable()) m_thread.join();
+    }
+    JoinOnExit(const JoinOnExit&) = delete;
+    JoinOnExit& operator=(const JoinOnExit&) = delete;
+
+private:
+    std::thread& m_thread;
+};
 
 // The caption: what is shown first, how it is drawn after, so that a narrow picture keeps the
 // model and the result.
@@ -285,7 +301,19 @@ ProbeTable WriteProbes(ViewerSession& session, const ViewerOptions& options, std
 }  // namespace
 
 void RunViewer(const ViewerOptions& options, std::ostream& out, std::FILE* progressStream) {
-    ViewerSession session(options, progressStream);
+    // Loading the OpenGL driver for the picture takes a few hundredths of a second: it is done
+    // on a thread of its own while the database and the scene are built. A failure is left to
+    // the picture to report.
+    std::thread display;
+    const JoinOnExit joinDisplay(display);
+    ViewerSession session(options, progressStream, false, [&display] {
+        display = std::thread([] {
+            try {
+                OffscreenDisplay();
+            } catch (const ViewerError&) {
+            }
+        });
+    });
     StepTimes& progress = session.steps;
     // The tool is in use before the report, so that its support flags are the scene's filtered
     // ones.

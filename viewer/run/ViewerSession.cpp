@@ -298,7 +298,7 @@ ResultChoice ViewerSession::ChooseResult(const ViewerOptions& options) {
 }
 
 ViewerSession::ViewerSession(const ViewerOptions& options, std::FILE* progressStream,
-                             bool keepViews)
+                             bool keepViews, const std::function<void()>& afterLoading)
     : bar(progressStream),
       steps(progressStream != nullptr ? static_cast<ProgressSink&>(bar)
                                       : static_cast<ProgressSink&>(silent)) {
@@ -342,6 +342,7 @@ ViewerSession::ViewerSession(const ViewerOptions& options, std::FILE* progressSt
         ReturnFreedMemory();
     });
     for (const std::string& warning : model.warnings) Warn(warning);
+    if (afterLoading) afterLoading();
 
     steps.Begin("Building database");
     // The database takes the coordinates over; a model whose views are read later keeps a copy,

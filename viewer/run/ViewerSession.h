@@ -22,6 +22,7 @@
 #include "scene/ViewerScene.h"
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,8 +46,11 @@ public:
     // Loads the model, builds the database and the scene, initialises it (progress bars on
     // progress, null for none) and selects the result. keepViews keeps gmsh's model, so that
     // other views and steps can be read later (the window); otherwise it is released. Throws
-    // ViewerError, kExitUsage for a colour scale that cannot span the range.
-    ViewerSession(const ViewerOptions& options, std::FILE* progress, bool keepViews = false);
+    // ViewerError, kExitUsage for a colour scale that cannot span the range. afterLoading, when
+    // given, is called once the files are read, before the database is built: past the peak of
+    // reading, where work that only the picture needs can start beside the rest.
+    ViewerSession(const ViewerOptions& options, std::FILE* progress, bool keepViews = false,
+                  const std::function<void()>& afterLoading = {});
     ViewerSession(const ViewerSession&) = delete;
     ViewerSession& operator=(const ViewerSession&) = delete;
 

@@ -97,9 +97,9 @@ TEST(SurfaceGeometry, ShellFacesWoundAgainstEachOtherMeetWithoutAFeatureEdge) {
     }
 }
 
-// A block large enough to be matched in several runs on threads: the faces between runs must
-// meet, so only the block's skin is left, and it is the same whatever the runs.
-TEST(SurfaceGeometry, LargeBlockMatchedInRunsLeavesOnlyItsSkin) {
+// A block large enough to be matched on several threads: the faces between the threads' shares
+// must meet, so only the block's skin is left, outward and smooth.
+TEST(SurfaceGeometry, LargeBlockLeavesOnlyItsSkin) {
     const unsigned int n = 41;  // cells per side: 6 * 41^3 = 413 526 tetrahedra
     const unsigned int side = n + 1;
     std::vector<double> xyz;
