@@ -8,8 +8,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace corvane_view_test {
 namespace {
@@ -111,6 +113,81 @@ TEST(WindowSession, SavedSessionCarriesTheColoursChangedInTheWindow) {
     }
     EXPECT_GT(orange, 5000);
     EXPECT_LT(DifferingFraction(ViewPart(original), ViewPart(again), 8), 0.001);
+}
+
+// The part of a 1000 x 750 window that shows the model and the legend, without the panels and
+// the status line (whose frame rate changes from run to run).
+Image ViewAndLegend(const Image& image) {
+    const int x0 = 300, y1 = 720;
+    Image out(image.width - x0, y1);
+    for (int y = 0; y < y1; ++y) {
+        for (int x = x0; x < image.width; ++x) std::copy_n(image.At(x, y), 4, out.At(x - x0, y));
+    }
+    return out;
+}
+
+// Each setting a user can change in the window, changed on its own: the picture shows the
+// change, the saved session names it, and the session replayed in a window opened at another
+// size under another command line draws the same picture.
+TEST(WindowSession, EverySettingChangedInTheWindowIsSavedAndReplayed) {
+    if (!HasVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed";
+    struct Case {
+        const char* name;
+        const char* model;  // empty: the sample
+        const char* change;
+        const char* saved;  // a line of the session
+    };
+    const Case cases[] = {
+        {"one meshset hidden", "", "hide ColdRunner#1\n", "hide ColdRunner#1\n"},
+        {"one meshset of a hidden item type shown", "", "hide ColdRunner\nshow ColdRunner#2\n",
+         "hide ColdRunner#0,ColdRunner#1\n"},
+        {"slices", "block-vectors.msh", "slice x:#3\n", "slice x:10,20,30\n"},
+        {"free slice planes", "block-vectors.msh", "slice 10,0,0:1,0,1 30,10,0:0,1,0\n",
+         "0,10,0:0,1,0\n"},
+        {"iso-surfaces", "block-vectors.msh", "iso 2.5,7\n", "iso 2.5,7\n"},
+        {"pinned probe", "block-vectors.msh", "probe 560 300\n", "probe clear\nprobe "},
+        {"min and max marked", "block-vectors.msh", "set locate-extremes on\n",
+         "set locate-extremes on\n"},
+        {"vector component and arrows", "block-vectors.msh",
+         "set result-view 1\nset component z\nset arrows on\nset arrow-length 0.2\n",
+         "set arrow-length 0.2"},
+        {"deformed shape", "block-vectors.msh", "set deform 1:2\nset undeformed on\n",
+         "set deform 1:2\n"},
+        {"plot line", "block-vectors.msh", "set plot-line 0,0,0:40,20,10\n",
+         "set plot-line 0,0,0:40,20,10\n"},
+    };
+    const std::string directory = OutputPath("");
+    std::map<std::string, Image> unchanged;  // by model
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string prefix = directory + "case" + std::to_string(++number) + "-";
+        std::vector<std::string> model;
+        if (*c.model != '\0') model.push_back(ModelPath(c.model));
+        auto run = [&](const std::string& name, const std::string& script,
+                       std::vector<std::string> arguments) {
+            std::ofstream(prefix + name + ".txt")
+                << script << "screenshot " << prefix << name << ".png\n";
+            arguments.insert(arguments.begin(), model.begin(), model.end());
+            arguments.insert(arguments.end(), {"--script", prefix + name + ".txt", "-q"});
+            const RunResult result = RunViewerOnVirtualDisplay(arguments);
+            EXPECT_EQ(result.exitCode, 0) << result.output;
+            return ViewAndLegend(ReadPng(prefix + name + ".png"));
+        };
+        if (unchanged.count(c.model) == 0) {
+            unchanged[c.model] = run("unchanged", "", {"--size", "1000x750"});
+        }
+        const std::string saved = prefix + "session.txt";
+        const Image changed =
+            run("changed", c.change, {"--size", "1000x750", "--save-session", saved});
+        const std::string session = ReadText(saved);
+        EXPECT_NE(session.find(c.saved), std::string::npos) << c.saved << " is not in\n" << session;
+        EXPECT_GT(DifferingFraction(changed, unchanged[c.model], 8), 0.0005)
+            << "the change does not show";
+        const Image replayed =
+            run("replayed", session, {"--size", "640x480", "--lighting", "off", "--show-all"});
+        EXPECT_LT(DifferingFraction(changed, replayed, 8), 0.0001) << session;
+    }
 }
 
 }  // namespace
