@@ -36,6 +36,18 @@ std::string ReadText(const std::string& path) {
     return text.str();
 }
 
+// Orange pixels right of the panels: the plate in the colour the user chose.
+long OrangePixels(const Image& image) {
+    long orange = 0;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 320; x < image.width; ++x) {
+            const unsigned char* p = image.At(x, y);
+            orange += p[0] > 150 && p[1] > 60 && p[1] < 160 && p[2] < 60;
+        }
+    }
+    return orange;
+}
+
 TEST(WindowSession, SavedSessionReplaysToTheSamePicture) {
     if (!HasVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed";
     const std::string directory = OutputPath("");
@@ -104,15 +116,43 @@ TEST(WindowSession, SavedSessionCarriesTheColoursChangedInTheWindow) {
     const Image original = ReadPng(directory + "original.png");
     const Image again = ReadPng(directory + "replayed.png");
     // The orange plate is there, and the picture right of the panels is the same.
-    long orange = 0;
-    for (int y = 0; y < original.height; ++y) {
-        for (int x = 320; x < original.width; ++x) {
-            const unsigned char* p = original.At(x, y);
-            orange += p[0] > 150 && p[1] > 60 && p[1] < 160 && p[2] < 60;
-        }
-    }
-    EXPECT_GT(orange, 5000);
+    EXPECT_GT(OrangePixels(original), 5000);
     EXPECT_LT(DifferingFraction(ViewPart(original), ViewPart(again), 8), 0.001);
+}
+
+// A colour chosen with the mouse and keys in the Item types panel's own colour picker is
+// saved with the session, and the replay draws the model in it. The clicks are at the places
+// the panels have in a 1000 x 750 window: the headers of the first four panels, which close so
+// that the Item types panel moves up, the Plastic row's model colour, and the picker's hex field.
+TEST(WindowSession, ColourChosenInThePanelsPickerIsSavedAndReplayed) {
+    if (!HasVirtualDisplay() || !HasXdotool()) GTEST_SKIP() << "xvfb-run and xdotool are needed";
+    const std::string directory = OutputPath("");
+    const std::string shots = directory + "picked";
+    std::filesystem::remove_all(shots);
+    std::filesystem::create_directories(shots);
+    const std::string saved = directory + "picked-session.txt";
+    const RunResult picked = RunWindowWithInput(
+        "mousemove --window %W 60 53;click 1;mousemove --window %W 60 76;click 1;"
+        "mousemove --window %W 60 99;click 1;mousemove --window %W 60 122;click 1;"
+        "mousemove --window %W 95 237;click 1;mousemove --window %W 122 545;click 1;"
+        "key ctrl+a;type --delay 50 ff8000;key Return;mousemove --window %W 900 680;click 1;"
+        "key s;key Escape",
+        {"--window", "--no-result", "--size", "1000x750", "--no-report", "-o", shots + "/shot.png",
+         "--save-session", saved});
+    ASSERT_EQ(picked.exitCode, 0) << picked.output;
+    const std::string session = ReadText(saved);
+    EXPECT_NE(session.find("color Plastic#0 Model ff8000\n"), std::string::npos) << session;
+    const Image shot = ReadPng(shots + "/shot-001.png");
+    EXPECT_GT(OrangePixels(shot), 5000);
+
+    std::ofstream(directory + "picked-replay.txt")
+        << session << "screenshot " << directory << "picked-replayed.png\n";
+    const RunResult replayed = RunViewerOnVirtualDisplay(
+        {"--script", directory + "picked-replay.txt", "--size", "640x480", "-q"});
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.output;
+    EXPECT_LT(
+        DifferingFraction(ViewPart(shot), ViewPart(ReadPng(directory + "picked-replayed.png")), 8),
+        0.001);
 }
 
 // The part of a 1000 x 750 window that shows the model and the legend, without the panels and
