@@ -420,7 +420,10 @@ void StepsControls(WindowState& state) {
     ImGui::SameLine();
     if (ImGui::Button(">##step")) state.ShowResultStep(state.options.resultStep + 1);
     float rate = static_cast<float>(animation.stepsPerSecond);
-    if (ImGui::SliderFloat("steps/s", &rate, 0.2f, 20.0f, "%.1f")) animation.stepsPerSecond = rate;
+    if (ImGui::SliderFloat("steps/s", &rate, static_cast<float>(FillingAnimation::kStepRateMin),
+                           static_cast<float>(FillingAnimation::kStepRateMax), "%.1f")) {
+        animation.stepsPerSecond = rate;
+    }
 }
 
 void AnimationPanel(WindowState& state) {
@@ -451,7 +454,9 @@ void AnimationPanel(WindowState& state) {
         state.SetAnimationTime(time);
     }
     float speed = static_cast<float>(state.animation.speed);
-    if (ImGui::SliderFloat("speed", &speed, 0.01f, 2.0f, "%.2f of the range/s")) {
+    if (ImGui::SliderFloat("speed", &speed, static_cast<float>(FillingAnimation::kSpeedMin),
+                           static_cast<float>(FillingAnimation::kSpeedMax),
+                           "%.2f of the range/s")) {
         state.animation.speed = speed;
     }
 }

@@ -27,7 +27,8 @@ enum class ScriptVerb {
     Clip,        // clip AXIS:POSITION | clip X,Y,Z:NX,NY,NZ | clip off
     Slice,       // slice PLANES... | slice off: slicing, the planes as --slice writes them
     Iso,         // iso V1,V2,... | iso #N | iso off: iso-surfaces at values, or N spread
-    Animate,     // animate on|off
+    Animate,     // animate on|off | animate speed F | animate step-rate N: the melt front on or
+                 // off; how fast it plays (of the range a second) and the view's steps play
     Time,        // time VALUE | time P%: the filling time shown by the animation
     Step,        // step [N]: the melt front N of its steps on, or the view's time step N on
     Screenshot,  // screenshot FILE.png [WxH]: write the window's picture, at its size or WxH

@@ -209,6 +209,8 @@ std::string SessionScript(WindowState& state, int windowWidth, int windowHeight)
             << SceneColorsBegin()[color].name << ' ' << hex << '\n';
     }
     WriteSectionTool(out, state.section);
+    out << "animate speed " << state.animation.speed << "\nanimate step-rate "
+        << state.animation.stepsPerSecond << '\n';
     if (state.animation.on) out << "animate on\ntime " << state.animation.time << '\n';
     // The pinned probes where they were pinned, after the result and the deformation they read.
     if (!state.probes.Probes().empty()) out << "probe clear\n";

@@ -1,6 +1,7 @@
 // The script's commands and the benchmark, run on the window as a person would drive it.
 #include "base/ViewerError.h"
 #include "drawing/GlHeaders.h"
+#include "drawing/Legend.h"
 #include "host/ItemTypeNames.h"
 #include "run/SectionChoice.h"
 #include "window/LiveSettings.h"
@@ -246,7 +247,23 @@ void WindowApp::Execute(const ScriptCommand& command, const std::string& fileNam
             break;
         }
         case ScriptVerb::Animate: {
-            if (args[0] != "on" && args[0] != "off") fail("usage: animate on|off");
+            if (args.size() == 2 && (args[0] == "speed" || args[0] == "step-rate")) {
+                const bool speed = args[0] == "speed";
+                const double lo = speed ? FillingAnimation::kSpeedMin
+                                        : FillingAnimation::kStepRateMin,
+                             hi = speed ? FillingAnimation::kSpeedMax
+                                        : FillingAnimation::kStepRateMax;
+                const double value = number(1);
+                if (!(value >= lo && value <= hi)) {
+                    fail("animate " + args[0] + ": give " + FormatValue(lo) + " to " +
+                         FormatValue(hi));
+                }
+                (speed ? m_state.animation.speed : m_state.animation.stepsPerSecond) = value;
+                break;
+            }
+            if (args.size() != 1 || (args[0] != "on" && args[0] != "off")) {
+                fail("usage: animate on|off | animate speed F | animate step-rate N");
+            }
             if (args[0] == "on" && !m_state.AnimationUnavailableReason().empty()) {
                 fail("cannot animate: " + m_state.AnimationUnavailableReason());
             }

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -166,6 +169,26 @@ Image ViewAndLegend(const Image& image) {
     return out;
 }
 
+// The first word of two sessions that differs, numbers within rounding of each other
+// counting as the same (a plane's normal made unit length again moves its last digits);
+// empty when there is none.
+std::string SessionDifference(std::string a, std::string b) {
+    for (std::string* text : {&a, &b})
+        std::replace_if(
+            text->begin(), text->end(), [](char c) { return c == ',' || c == ':'; }, ' ');
+    std::istringstream left(a), right(b);
+    std::string x, y;
+    while (true) {
+        const bool more = static_cast<bool>(left >> x), moreRight = static_cast<bool>(right >> y);
+        if (!more || !moreRight) return more == moreRight ? "" : "one session is longer";
+        if (x == y) continue;
+        char *endX = nullptr, *endY = nullptr;
+        const double u = std::strtod(x.c_str(), &endX), v = std::strtod(y.c_str(), &endY);
+        if (*endX != '\0' || *endY != '\0' || std::abs(u - v) > 1e-12 * std::max(1.0, std::abs(u)))
+            return x + " against " + y;
+    }
+}
+
 // Each setting a user can change in the window, changed on its own: the picture shows the
 // change, the saved session names it, and the session replayed in a window opened at another
 // size under another command line draws the same picture.
@@ -176,6 +199,7 @@ TEST(WindowSession, EverySettingChangedInTheWindowIsSavedAndReplayed) {
         const char* model;  // empty: the sample
         const char* change;
         const char* saved;  // a line of the session
+        bool shows = true;  // the change shows in the picture
     };
     const Case cases[] = {
         {"one meshset hidden", "", "hide ColdRunner#1\n", "hide ColdRunner#1\n"},
@@ -195,6 +219,8 @@ TEST(WindowSession, EverySettingChangedInTheWindowIsSavedAndReplayed) {
          "set deform 1:2\n"},
         {"plot line", "block-vectors.msh", "set plot-line 0,0,0:40,20,10\n",
          "set plot-line 0,0,0:40,20,10\n"},
+        {"animation speeds", "", "animate speed 0.5\nanimate step-rate 4\n",
+         "animate speed 0.5\nanimate step-rate 4\n", false},
     };
     const std::string directory = OutputPath("");
     std::map<std::string, Image> unchanged;  // by model
@@ -222,11 +248,17 @@ TEST(WindowSession, EverySettingChangedInTheWindowIsSavedAndReplayed) {
             run("changed", c.change, {"--size", "1000x750", "--save-session", saved});
         const std::string session = ReadText(saved);
         EXPECT_NE(session.find(c.saved), std::string::npos) << c.saved << " is not in\n" << session;
-        EXPECT_GT(DifferingFraction(changed, unchanged[c.model], 8), 0.0005)
-            << "the change does not show";
+        if (c.shows) {
+            EXPECT_GT(DifferingFraction(changed, unchanged[c.model], 8), 0.0005)
+                << "the change does not show";
+        }
+        const std::string again = prefix + "replayed-session.txt";
         const Image replayed =
-            run("replayed", session, {"--size", "640x480", "--lighting", "off", "--show-all"});
+            run("replayed", session,
+                {"--size", "640x480", "--lighting", "off", "--show-all", "--save-session", again});
         EXPECT_LT(DifferingFraction(changed, replayed, 8), 0.0001) << session;
+        // Saved again after the replay, the session is the same: every setting came back.
+        EXPECT_EQ(SessionDifference(ReadText(again), session), "") << session;
     }
 }
 
