@@ -259,6 +259,10 @@ TEST(WindowScript, FailingCommandNamesItsLineAndStopsTheScript) {
     const Case cases[] = {
         {"set result-view 5", ":2: --result-view 5"},
         {"screenshot /nonexistent-folder/x.png", ":2: cannot write '/nonexistent-folder/x.png'"},
+        {"hide Plastic#1", ":2: Plastic#1: the model has 1 Plastic meshset(s)"},
+        {"show Plastic,Banana#0", ":2: unknown item type 'Banana'"},
+        {"probe 1,2", ":2: --probe"},
+        {"animate speed 5", ":2: animate speed: give 0.01 to 2"},
     };
     int index = 0;
     for (const Case& c : cases) {
