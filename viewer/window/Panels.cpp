@@ -422,7 +422,9 @@ void StepsControls(WindowState& state) {
     float rate = static_cast<float>(animation.stepsPerSecond);
     if (ImGui::SliderFloat("steps/s", &rate, static_cast<float>(FillingAnimation::kStepRateMin),
                            static_cast<float>(FillingAnimation::kStepRateMax), "%.1f")) {
-        animation.stepsPerSecond = rate;
+        // As a double within the bounds, which a float at the slider's end may miss.
+        animation.stepsPerSecond = std::clamp<double>(rate, FillingAnimation::kStepRateMin,
+                                                      FillingAnimation::kStepRateMax);
     }
 }
 
@@ -457,7 +459,8 @@ void AnimationPanel(WindowState& state) {
     if (ImGui::SliderFloat("speed", &speed, static_cast<float>(FillingAnimation::kSpeedMin),
                            static_cast<float>(FillingAnimation::kSpeedMax),
                            "%.2f of the range/s")) {
-        state.animation.speed = speed;
+        state.animation.speed =
+            std::clamp<double>(speed, FillingAnimation::kSpeedMin, FillingAnimation::kSpeedMax);
     }
 }
 
