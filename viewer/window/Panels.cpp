@@ -369,7 +369,11 @@ void SectionPanel(WindowState& state) {
     if (state.sectionAxis == 3) {
         float angles[2] = {static_cast<float>(state.freeAngles[0]),
                            static_cast<float>(state.freeAngles[1])};
-        if (ImGui::SliderFloat2("azimuth, elevation", angles, -180.0f, 180.0f, "%.0f")) {
+        const bool moved = ImGui::SliderFloat2("angles", angles, -180.0f, 180.0f, "%.0f");
+        if (ImGui::IsItemHovered()) {
+            ImGui::SetTooltip("azimuth and elevation of the normal, degrees");
+        }
+        if (moved) {
             state.freeAngles[0] = angles[0];
             state.freeAngles[1] = std::clamp(angles[1], -90.0f, 90.0f);
             const double a = state.freeAngles[0] * M_PI / 180.0,
@@ -402,7 +406,10 @@ void SectionPanel(WindowState& state) {
         changed = true;
     }
     ImGui::TextDisabled("Ctrl + drag in the view moves the plane");
-    if (changed) state.SetSectionPlane(plane);
+    if (changed) {
+        state.SetSectionPlane(plane);
+        state.sectionAxis = axis;  // "free" stays chosen while the plane is still across an axis
+    }
 }
 
 // The time steps of a transient view, played one after another.

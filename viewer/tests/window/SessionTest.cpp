@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -156,6 +157,52 @@ TEST(WindowSession, ColourChosenInThePanelsPickerIsSavedAndReplayed) {
     EXPECT_LT(
         DifferingFraction(ViewPart(shot), ViewPart(ReadPng(directory + "picked-replayed.png")), 8),
         0.001);
+}
+
+// A free section plane set up with the mouse and keys in the Section panel: ticked on, its
+// plane starts across x through the middle of the model; "free" chosen stays chosen, and the
+// azimuth typed turns the normal about the middle. The session saves that plane and its replay
+// draws the same cut. The clicks are at the places the panels have in a 1000 x 750 window, with
+// the Result and Display panels closed.
+TEST(WindowSession, FreePlaneSetInTheSectionPanelIsSavedAndReplayed) {
+    if (!HasVirtualDisplay() || !HasXdotool()) GTEST_SKIP() << "xvfb-run and xdotool are needed";
+    const std::string directory = OutputPath("");
+    const std::string shots = directory + "free-plane";
+    std::filesystem::remove_all(shots);
+    std::filesystem::create_directories(shots);
+    const std::string saved = directory + "free-plane-session.txt";
+    const RunResult set = RunWindowWithInput(
+        "mousemove --window %W 60 53;click 1;mousemove --window %W 60 76;click 1;"
+        "mousemove --window %W 18 122;click 1;mousemove --window %W 90 203;click 1;"
+        "mousemove --window %W 40 278;click 1;mousemove --window %W 50 226;keydown ctrl;click 1;"
+        "keyup ctrl;key ctrl+a;type 45;key Return;mousemove --window %W 900 680;key s;key Escape",
+        {ModelPath("block-vectors.msh"), "--window", "--size", "1000x750", "--no-report", "-o",
+         shots + "/shot.png", "--save-session", saved});
+    ASSERT_EQ(set.exitCode, 0) << set.output;
+    const std::string session = ReadText(saved);
+    // clip X,Y,Z:NX,NY,NZ: the normal at 45 degrees in the x-y plane, through the box's middle
+    // (20, 10, 5).
+    const std::size_t at = session.find("clip ");
+    ASSERT_NE(at, std::string::npos) << session;
+    double point[3] = {}, normal[3] = {};
+    ASSERT_EQ(std::sscanf(session.c_str() + at, "clip %lf,%lf,%lf:%lf,%lf,%lf", &point[0],
+                          &point[1], &point[2], &normal[0], &normal[1], &normal[2]),
+              6)
+        << session;
+    EXPECT_NEAR(normal[0], std::sqrt(0.5), 1e-6);
+    EXPECT_NEAR(normal[1], std::sqrt(0.5), 1e-6);
+    EXPECT_NEAR(normal[2], 0.0, 1e-6);
+    EXPECT_NEAR(point[0] * normal[0] + point[1] * normal[1], (20.0 + 10.0) * std::sqrt(0.5), 1e-4);
+
+    std::ofstream(directory + "free-plane-replay.txt")
+        << session << "screenshot " << directory << "free-plane-replayed.png\n";
+    const RunResult replayed =
+        RunViewerOnVirtualDisplay({ModelPath("block-vectors.msh"), "--script",
+                                   directory + "free-plane-replay.txt", "--size", "640x480", "-q"});
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.output;
+    EXPECT_LT(DifferingFraction(ViewPart(ReadPng(shots + "/shot-001.png")),
+                                ViewPart(ReadPng(directory + "free-plane-replayed.png")), 8),
+              0.001);
 }
 
 // The part of a 1000 x 750 window that shows the model and the legend, without the panels and
