@@ -205,6 +205,29 @@ TEST(WindowSession, FreePlaneSetInTheSectionPanelIsSavedAndReplayed) {
               0.001);
 }
 
+// Opened with a session that slices across x, the Slicing panel shows those planes: typing
+// another count into its planes slider spreads that many across x, not across the panel's
+// default axis. The planes slider's place is that of a 1000 x 750 window with the Result and
+// Display panels closed.
+TEST(WindowSession, OpenedSessionsSlicesAreWhereTheSlicingPanelGoesOn) {
+    if (!HasVirtualDisplay() || !HasXdotool()) GTEST_SKIP() << "xvfb-run and xdotool are needed";
+    const std::string directory = OutputPath("");
+    const std::string shots = directory + "slices";
+    std::filesystem::remove_all(shots);
+    std::filesystem::create_directories(shots);
+    std::ofstream(directory + "slices-open.txt") << "slice x:#3\n";
+    const std::string saved = directory + "slices-session.txt";
+    const RunResult run = RunWindowWithInput(
+        "mousemove --window %W 60 53;click 1;mousemove --window %W 60 76;click 1;"
+        "mousemove --window %W 100 195;keydown ctrl;click 1;keyup ctrl;key ctrl+a;type 4;"
+        "key Return;key Escape",
+        {ModelPath("block-vectors.msh"), "--session", directory + "slices-open.txt", "--size",
+         "1000x750", "--no-report", "-o", shots + "/shot.png", "--save-session", saved});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string session = ReadText(saved);
+    EXPECT_NE(session.find("slice x:8,16,24,32\n"), std::string::npos) << session;
+}
+
 // The part of a 1000 x 750 window that shows the model and the legend, without the panels and
 // the status line (whose frame rate changes from run to run).
 Image ViewAndLegend(const Image& image) {
