@@ -45,6 +45,7 @@ void OrbitCamera::Fit(const BoundingBox& box, const std::vector<const double*>& 
     const ViewPreset current{"current", {m_back.x, m_back.y, m_back.z}, {m_up.x, m_up.y, m_up.z}};
     const CameraMatrices fitted = FitCamera(current, box, points, m_aspect, kFitMargin);
     m_halfHeight = 1.0 / fitted.projection[1][1];
+    KeepFraming();
     const glm::dvec3 eye(glm::inverse(fitted.modelView) * glm::dvec4(0.0, 0.0, 0.0, 1.0));
     const glm::dvec3 boxCentre = 0.5 * (box.min + box.max);
     m_centre = eye - m_back * glm::dot(eye - boxCentre, m_back);
@@ -60,6 +61,13 @@ void OrbitCamera::Place(const glm::dvec3& back, const glm::dvec3& up, const glm:
     }
     m_centre = centre;
     if (halfHeight > 0.0 && std::isfinite(halfHeight)) m_halfHeight = halfHeight;
+    KeepFraming();
+}
+
+void OrbitCamera::SetAspect(double aspect) {
+    m_aspect = aspect > 0.0 && std::isfinite(aspect) ? aspect : 1.0;
+    // The framed width fits when the area narrows; its height when it widens.
+    m_halfHeight = m_framedHalfHeight * std::max(1.0, m_framedAspect / m_aspect);
 }
 
 void OrbitCamera::Orbit(double degreesRight, double degreesUp) {
@@ -83,6 +91,7 @@ void OrbitCamera::Zoom(double factor, double sx, double sy) {
     const double before = m_halfHeight;
     m_halfHeight = std::clamp(before / factor, 1e-12, 1e12);
     m_centre += (m_right * (sx * m_aspect) + m_up * sy) * (before - m_halfHeight);
+    KeepFraming();
 }
 
 CameraMatrices OrbitCamera::Matrices(const BoundingBox& box) const {

@@ -27,7 +27,10 @@ public:
     // Magnifies by factor (above 1: closer) keeping the point under (sx, sy) in place; sx, sy
     // from -1 to 1 across the viewport, y up.
     void Zoom(double factor, double sx, double sy);
-    void SetAspect(double aspect) { m_aspect = aspect > 0.0 ? aspect : 1.0; }
+    // The view area's new width over height. The framing stays: what the last fit, zoom or
+    // placing showed stays in view, so a narrower area (the settings opened in a small window)
+    // shows more around it and a wider one goes back to that framing, never closer.
+    void SetAspect(double aspect);
 
     // The matrices for a frame; the depth range holds the box.
     CameraMatrices Matrices(const BoundingBox& box) const;
@@ -53,6 +56,15 @@ private:
     glm::dvec3 m_centre{0, 0, 0};
     double m_halfHeight = 1.0;
     double m_aspect = 1.0;
+    // The framing SetAspect keeps: the half height the user chose, at the aspect it was chosen
+    // for.
+    double m_framedHalfHeight = 1.0;
+    double m_framedAspect = 1.0;
+
+    void KeepFraming() {
+        m_framedHalfHeight = m_halfHeight;
+        m_framedAspect = m_aspect;
+    }
 };
 
 }  // namespace corvane_view

@@ -369,7 +369,11 @@ void SectionPanel(WindowState& state) {
     if (state.sectionAxis == 3) {
         float angles[2] = {static_cast<float>(state.freeAngles[0]),
                            static_cast<float>(state.freeAngles[1])};
-        if (ImGui::SliderFloat2("azimuth, elevation", angles, -180.0f, 180.0f, "%.0f")) {
+        const bool moved = ImGui::SliderFloat2("angles", angles, -180.0f, 180.0f, "%.0f");
+        if (ImGui::IsItemHovered()) {
+            ImGui::SetTooltip("azimuth and elevation of the normal, degrees");
+        }
+        if (moved) {
             state.freeAngles[0] = angles[0];
             state.freeAngles[1] = std::clamp(angles[1], -90.0f, 90.0f);
             const double a = state.freeAngles[0] * M_PI / 180.0,
@@ -402,7 +406,10 @@ void SectionPanel(WindowState& state) {
         changed = true;
     }
     ImGui::TextDisabled("Ctrl + drag in the view moves the plane");
-    if (changed) state.SetSectionPlane(plane);
+    if (changed) {
+        state.SetSectionPlane(plane);
+        state.sectionAxis = axis;  // "free" stays chosen while the plane is still across an axis
+    }
 }
 
 // The time steps of a transient view, played one after another.
@@ -420,7 +427,12 @@ void StepsControls(WindowState& state) {
     ImGui::SameLine();
     if (ImGui::Button(">##step")) state.ShowResultStep(state.options.resultStep + 1);
     float rate = static_cast<float>(animation.stepsPerSecond);
-    if (ImGui::SliderFloat("steps/s", &rate, 0.2f, 20.0f, "%.1f")) animation.stepsPerSecond = rate;
+    if (ImGui::SliderFloat("steps/s", &rate, static_cast<float>(FillingAnimation::kStepRateMin),
+                           static_cast<float>(FillingAnimation::kStepRateMax), "%.1f")) {
+        // As a double within the bounds, which a float at the slider's end may miss.
+        animation.stepsPerSecond = std::clamp<double>(rate, FillingAnimation::kStepRateMin,
+                                                      FillingAnimation::kStepRateMax);
+    }
 }
 
 void AnimationPanel(WindowState& state) {
@@ -451,8 +463,11 @@ void AnimationPanel(WindowState& state) {
         state.SetAnimationTime(time);
     }
     float speed = static_cast<float>(state.animation.speed);
-    if (ImGui::SliderFloat("speed", &speed, 0.01f, 2.0f, "%.2f of the range/s")) {
-        state.animation.speed = speed;
+    if (ImGui::SliderFloat("speed", &speed, static_cast<float>(FillingAnimation::kSpeedMin),
+                           static_cast<float>(FillingAnimation::kSpeedMax),
+                           "%.2f of the range/s")) {
+        state.animation.speed =
+            std::clamp<double>(speed, FillingAnimation::kSpeedMin, FillingAnimation::kSpeedMax);
     }
 }
 

@@ -16,17 +16,19 @@ enum class ScriptVerb {
     View,        // view NAME: a standard view, fitted
     Fit,         // fit: fit the current view direction to the visible model
     Set,         // set OPTION [VALUE...]: a command-line option, applied live
-    Show,        // show LIST: item types shown
-    Hide,        // hide LIST: item types hidden
+    Show,        // show LIST: item types (ITEM_TYPE) or meshsets (ITEM_TYPE#INDEX) shown
+    Hide,        // hide LIST: item types or meshsets hidden
     Color,       // color ITEM_TYPE[#INDEX] COLOR RRGGBB: a colour of an item type's meshsets
                  // (or of one), as the Item types panel sets it
     Pick,        // pick X Y: print what lies under the pixel (from the top left)
-    Probe,       // probe X Y | probe list | probe clear: pin a probe where the pixel shows
-                 // the model, print the pinned probes' values, or unpin them
+    Probe,       // probe X Y | probe X,Y,Z | probe list | probe clear: pin a probe where the
+                 // pixel shows the model or at a point of the model, print the pinned probes'
+                 // values, or unpin them
     Clip,        // clip AXIS:POSITION | clip X,Y,Z:NX,NY,NZ | clip off
-    Slice,       // slice PLANES | slice off: slicing, the planes as --slice writes them
+    Slice,       // slice PLANES... | slice off: slicing, the planes as --slice writes them
     Iso,         // iso V1,V2,... | iso #N | iso off: iso-surfaces at values, or N spread
-    Animate,     // animate on|off
+    Animate,     // animate on|off | animate speed F | animate step-rate N: the melt front on or
+                 // off; how fast it plays (of the range a second) and the view's steps play
     Time,        // time VALUE | time P%: the filling time shown by the animation
     Step,        // step [N]: the melt front N of its steps on, or the view's time step N on
     Screenshot,  // screenshot FILE.png [WxH]: write the window's picture, at its size or WxH

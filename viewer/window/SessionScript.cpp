@@ -7,10 +7,12 @@
 #include "window/SceneColors.h"
 #include "window/WindowState.h"
 
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <vector>
 
 namespace corvane_view {
 namespace {
@@ -19,6 +21,18 @@ namespace {
 std::ostream& Exact(std::ostream& out) {
     out.precision(std::numeric_limits<double>::max_digits10);
     return out;
+}
+
+std::string PointText(const std::array<double, 3>& point) {
+    std::ostringstream text;
+    Exact(text) << point[0] << ',' << point[1] << ',' << point[2];
+    return text.str();
+}
+
+// The point of the plane nearest the origin, as X,Y,Z.
+std::string PlanePoint(const SectionPlane& plane) {
+    return PointText({plane.normal[0] * plane.offset, plane.normal[1] * plane.offset,
+                      plane.normal[2] * plane.offset});
 }
 
 std::string ItemTypeList(const std::set<int>& codes) {
@@ -94,6 +108,87 @@ void WriteSettings(std::ostream& out, const ViewerOptions& o, int width, int hei
     } else {
         out << "set focus default\n";
     }
+    out << "set average-elements " << onOff(o.averageElements) << '\n';
+    out << "set component " << NameOf(o.vectorComponent, kComponentNames) << '\n';
+    out << "set arrows " << onOff(o.arrows) << '\n';
+    out << "set arrow-length " << o.arrowLength << "\nset arrow-count " << o.arrowCount << '\n';
+    out << "set deform " << (o.deform.empty() ? "default" : o.deform) << '\n';
+    out << "set undeformed " << onOff(o.undeformedOutline) << '\n';
+    out << "set locate-extremes " << onOff(o.locateExtremes) << '\n';
+    if (o.plotLineGiven) {
+        out << "set plot-line " << PointText(o.plotFrom) << ':' << PointText(o.plotTo) << '\n';
+    } else {
+        out << "set plot-line default\n";
+    }
+}
+
+// Visibility as the scene has it: by item type, then the meshsets that differ from their
+// type's (the panel shows and hides them one by one, the options only by item type).
+void WriteVisibility(std::ostream& out, ViewerScene& scene) {
+    std::set<int> shown, hidden;
+    std::string meshsetsHidden;
+    for (int code = 0; code < CorvaneDrawIt::kItemTypeCodeCount; ++code) {
+        const char* name = ItemTypeNameOfCode(code);
+        const int count = scene.GetMeshsetCount(code);
+        if (name == nullptr || count <= 0) continue;
+        std::vector<bool> visible(static_cast<std::size_t>(count));
+        bool any = false;
+        for (int i = 0; i < count; ++i) {
+            bool one = false;
+            scene.GetVisibility(code, i, one);
+            visible[static_cast<std::size_t>(i)] = one;
+            any = any || one;
+        }
+        (any ? shown : hidden).insert(code);  // shown when any of its meshsets is
+        for (int i = 0; any && i < count; ++i) {
+            if (visible[static_cast<std::size_t>(i)]) continue;
+            meshsetsHidden +=
+                (meshsetsHidden.empty() ? "" : ",") + std::string(name) + '#' + std::to_string(i);
+        }
+    }
+    if (!shown.empty()) out << "show " << ItemTypeList(shown) << '\n';
+    if (!hidden.empty()) out << "hide " << ItemTypeList(hidden) << '\n';
+    if (!meshsetsHidden.empty()) out << "hide " << meshsetsHidden << '\n';
+}
+
+// The section tool in use: the clipping plane, the slicing planes or the iso values.
+void WriteSectionTool(std::ostream& out, const SceneSection& section) {
+    if (section.active) {
+        out << "clip " << PlanePoint(section.plane) << ':' << section.plane.normal[0] << ','
+            << section.plane.normal[1] << ',' << section.plane.normal[2] << '\n';
+    }
+    if (!section.slices.empty()) {
+        // Planes across one axis as AXIS:POS,POS...; any other as point and normal each.
+        int axis = -1;
+        for (int k = 0; k < 3; ++k) {
+            if (section.slices[0].normal[k] == 1.0) axis = k;
+        }
+        for (const SectionPlane& plane : section.slices) {
+            for (int k = 0; k < 3 && axis >= 0; ++k) {
+                if (plane.normal[k] != (k == axis ? 1.0 : 0.0)) axis = -1;
+            }
+        }
+        out << "slice";
+        if (axis >= 0) {
+            out << ' ' << "xyz"[axis] << ':';
+            for (std::size_t i = 0; i < section.slices.size(); ++i) {
+                out << (i == 0 ? "" : ",") << section.slices[i].offset;
+            }
+        } else {
+            for (const SectionPlane& plane : section.slices) {
+                out << ' ' << PlanePoint(plane) << ':' << plane.normal[0] << ',' << plane.normal[1]
+                    << ',' << plane.normal[2];
+            }
+        }
+        out << '\n';
+    }
+    if (!section.isoValues.empty()) {
+        out << "iso ";
+        for (std::size_t i = 0; i < section.isoValues.size(); ++i) {
+            out << (i == 0 ? "" : ",") << section.isoValues[i];
+        }
+        out << '\n';
+    }
 }
 
 }  // namespace
@@ -104,16 +199,7 @@ std::string SessionScript(WindowState& state, int windowWidth, int windowHeight)
     out << "# corvane-view session of " << state.session.model.sourceName
         << "; replay with --session or --script\n";
     WriteSettings(out, state.options, windowWidth, windowHeight);
-    // Visibility as the scene has it, by item type: the panels change it without an option.
-    std::set<int> shown, hidden;
-    for (const ViewerScene::Entry& entry : state.session.scene->Entries()) {
-        const int code = entry.record->itemTypeCode;
-        if (ItemTypeNameOfCode(code) == nullptr) continue;
-        (entry.meshset->GetVisibility() ? shown : hidden).insert(code);
-    }
-    for (int code : shown) hidden.erase(code);  // shown when any of its meshsets is
-    if (!shown.empty()) out << "show " << ItemTypeList(shown) << '\n';
-    if (!hidden.empty()) out << "hide " << ItemTypeList(hidden) << '\n';
+    WriteVisibility(out, *state.session.scene);
     // The colours changed in the Item types panel (or by "color"), meshset by meshset.
     for (const auto& [key, rgb] : state.colorChanges) {
         const auto& [code, index, color] = key;
@@ -122,13 +208,15 @@ std::string SessionScript(WindowState& state, int windowWidth, int windowHeight)
         out << "color " << ItemTypeNameOfCode(code) << '#' << index << ' '
             << SceneColorsBegin()[color].name << ' ' << hex << '\n';
     }
-    if (state.section.active) {
-        const SectionPlane& plane = state.section.plane;
-        out << "clip " << plane.normal[0] * plane.offset << ',' << plane.normal[1] * plane.offset
-            << ',' << plane.normal[2] * plane.offset << ':' << plane.normal[0] << ','
-            << plane.normal[1] << ',' << plane.normal[2] << '\n';
-    }
+    WriteSectionTool(out, state.section);
+    out << "animate speed " << state.animation.speed << "\nanimate step-rate "
+        << state.animation.stepsPerSecond << '\n';
     if (state.animation.on) out << "animate on\ntime " << state.animation.time << '\n';
+    // The pinned probes where they were pinned, after the result and the deformation they read.
+    if (!state.probes.Probes().empty()) out << "probe clear\n";
+    for (const PinnedProbe& probe : state.probes.Probes()) {
+        out << "probe " << PointText(probe.point) << '\n';
+    }
     const OrbitCamera& camera = state.camera;
     const glm::dvec3 back = camera.Back(), up = camera.Up(), centre = camera.Centre();
     out << "camera " << back.x << ' ' << back.y << ' ' << back.z << ' ' << up.x << ' ' << up.y

@@ -1,6 +1,7 @@
-// A saved session: the window's settings, visibility, section plane, animation and camera
-// written as a script of its own commands ("set" lines, show and hide, clip, animate and time,
-// camera), so that --session or --script replays it to the same picture.
+// A saved session: the window's settings, the visibility of item types and meshsets, their
+// colours, the section tool, the animation, the pinned probes and the camera written as a script
+// of its own commands ("set" lines, show and hide, color, clip, slice or iso, animate and time,
+// probe, camera), so that --session or --script replays it to the same picture.
 #ifndef CORVANE_VIEW_SESSION_SCRIPT_H
 #define CORVANE_VIEW_SESSION_SCRIPT_H
 

@@ -51,6 +51,12 @@ WindowApp::WindowApp(WindowState& state, GLFWwindow* window, std::ostream& out)
     if (!m_state.options.clip.empty()) {  // --clip: the window opens with the plane on
         m_state.SetSectionPlane(m_state.session.ClipOptionPlane(m_state.options.clip));
         m_state.SetSection(true);
+    } else {
+        // The Section panel's plane starts across x through the middle of the model, where
+        // choosing an axis puts it, not at x = 0, which may lie at or outside its end.
+        SectionPlane plane;
+        plane.offset = 0.5 * (m_state.session.box.min[0] + m_state.session.box.max[0]);
+        m_state.SetSectionPlane(plane);
     }
     OpenWithSectionTool();
 }

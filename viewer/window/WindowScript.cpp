@@ -1,6 +1,7 @@
 // The script's commands and the benchmark, run on the window as a person would drive it.
 #include "base/ViewerError.h"
 #include "drawing/GlHeaders.h"
+#include "drawing/Legend.h"
 #include "host/ItemTypeNames.h"
 #include "run/SectionChoice.h"
 #include "window/LiveSettings.h"
@@ -12,11 +13,52 @@
 #include <GLFW/glfw3.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 
 namespace corvane_view {
+namespace {
+
+// The meshsets a script names: every one of an item type, or [first, last) of them.
+struct MeshsetRange {
+    int code = 0;
+    int first = 0, last = 0;
+};
+
+// ITEM_TYPE or ITEM_TYPE#INDEX; false, and why in problem, for an unknown item type, one the
+// model has none of, or an index it does not have.
+bool FindMeshsets(ViewerScene& scene, const std::string& text, MeshsetRange& range,
+                  std::string& problem) {
+    const std::size_t hash = text.find('#');
+    const ItemTypeName* type = FindItemTypeByName(text.substr(0, hash));
+    if (type == nullptr) {
+        problem = "unknown item type '" + text.substr(0, hash) + "'";
+        return false;
+    }
+    const int count = scene.GetMeshsetCount(type->code);
+    range = {type->code, 0, count};
+    if (hash != std::string::npos) {
+        char* end = nullptr;
+        const long index = std::strtol(text.c_str() + hash + 1, &end, 10);
+        if (hash + 1 == text.size() || *end != '\0' || index < 0 || index >= count) {
+            problem = text + ": the model has " + std::to_string(count) + " " + type->name +
+                      " meshset(s)";
+            return false;
+        }
+        range.first = static_cast<int>(index);
+        range.last = range.first + 1;
+    }
+    if (count == 0) {
+        problem = std::string("the model has no ") + type->name + " meshset";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 void WindowApp::Execute(const ScriptCommand& command, const std::string& fileName) {
     ViewerSession& session = m_state.session;
@@ -52,42 +94,54 @@ void WindowApp::Execute(const ScriptCommand& command, const std::string& fileNam
         case ScriptVerb::Set:
         case ScriptVerb::Show:
         case ScriptVerb::Hide: {
-            // "show LIST" and "hide LIST" are "set show LIST" and "set hide LIST".
+            // "show LIST" and "hide LIST" are "set show LIST" and "set hide LIST" for the item
+            // types they name; the meshsets they name (ITEM_TYPE#INDEX) are shown or hidden
+            // after them, one by one, as the Item types panel does.
+            std::vector<std::string> values(
+                args.begin() + (command.verb == ScriptVerb::Set ? 1 : 0), args.end());
+            std::vector<MeshsetRange> meshsets;
+            if (command.verb != ScriptVerb::Set) {
+                std::string types;
+                std::stringstream list(args[0]);
+                for (std::string entry; std::getline(list, entry, ',');) {
+                    if (entry.find('#') == std::string::npos) {
+                        types += (types.empty() ? "" : ",") + entry;
+                        continue;
+                    }
+                    MeshsetRange range;
+                    std::string problem;
+                    if (!FindMeshsets(*session.scene, entry, range, problem)) fail(problem);
+                    meshsets.push_back(range);
+                }
+                values = {types};
+            }
             const std::string name = command.verb == ScriptVerb::Set    ? args[0]
                                      : command.verb == ScriptVerb::Show ? "show"
                                                                         : "hide";
-            const std::vector<std::string> values(
-                args.begin() + (command.verb == ScriptVerb::Set ? 1 : 0), args.end());
-            std::vector<std::string> line;
-            ViewerOptions edited;
-            try {
-                line = WithSetting(m_state.commandLine, "--" + name, values);
-                edited = ParseCommandLine(line);
-            } catch (const ViewerError& error) {
-                fail(error.what());
+            if (command.verb == ScriptVerb::Set || !values[0].empty()) {
+                std::vector<std::string> line;
+                ViewerOptions edited;
+                try {
+                    line = WithSetting(m_state.commandLine, "--" + name, values);
+                    edited = ParseCommandLine(line);
+                } catch (const ViewerError& error) {
+                    fail(error.what());
+                }
+                ApplyOptions(edited);
+                m_state.commandLine = line;  // the next "set" starts from this one
             }
-            ApplyOptions(edited);
-            m_state.commandLine = line;  // the next "set" starts from this one
+            for (const MeshsetRange& range : meshsets) {
+                for (int i = range.first; i < range.last; ++i) {
+                    session.scene->SetVisibility(range.code, i, command.verb == ScriptVerb::Show);
+                }
+            }
+            if (!meshsets.empty()) m_state.AfterSceneChange();
             break;
         }
         case ScriptVerb::Color: {
-            // ITEM_TYPE or ITEM_TYPE#INDEX: every meshset of the item type, or one.
-            const std::size_t hash = args[0].find('#');
-            const ItemTypeName* type = FindItemTypeByName(args[0].substr(0, hash));
-            if (type == nullptr) fail("color: unknown item type '" + args[0].substr(0, hash) + "'");
-            const int count = session.scene->GetMeshsetCount(type->code);
-            int first = 0, last = count;
-            if (hash != std::string::npos) {
-                char* end = nullptr;
-                const long index = std::strtol(args[0].c_str() + hash + 1, &end, 10);
-                if (hash + 1 == args[0].size() || *end != '\0' || index < 0 || index >= count) {
-                    fail("color: " + args[0] + ": the model has " + std::to_string(count) + " " +
-                         type->name + " meshset(s)");
-                }
-                first = static_cast<int>(index);
-                last = first + 1;
-            }
-            if (count == 0) fail(std::string("color: the model has no ") + type->name + " meshset");
+            MeshsetRange range;
+            std::string problem;
+            if (!FindMeshsets(*session.scene, args[0], range, problem)) fail("color: " + problem);
             const SceneColor* color = FindSceneColor(args[1]);
             if (color == nullptr) {
                 fail("color: unknown colour '" + args[1] + "'; choose one of " +
@@ -99,7 +153,9 @@ void WindowApp::Execute(const ScriptCommand& command, const std::string& fileNam
             } catch (const ViewerError&) {
                 fail("color: '" + args[2] + "' is not a colour RRGGBB");
             }
-            for (int i = first; i < last; ++i) SetMeshsetColor(m_state, type->code, i, *color, rgb);
+            for (int i = range.first; i < range.last; ++i) {
+                SetMeshsetColor(m_state, range.code, i, *color, rgb);
+            }
             break;
         }
         case ScriptVerb::Pick: {
@@ -122,6 +178,16 @@ void WindowApp::Execute(const ScriptCommand& command, const std::string& fileNam
                 probes.Pin(session, {pick.point.x, pick.point.y, pick.point.z});
                 m_out << probes.Describe(probes.Probes().size() - 1, session.result.title)
                       << std::endl;
+            } else if (args[0].find(',') != std::string::npos) {
+                std::array<double, 3> point{};
+                try {
+                    point = ParseCommandLine({"--probe", args[0]}).probes.at(0);
+                } catch (const ViewerError& error) {
+                    fail(error.what());
+                }
+                probes.Pin(session, point);
+                m_out << probes.Describe(probes.Probes().size() - 1, session.result.title)
+                      << std::endl;
             } else if (args[0] == "list") {
                 for (std::size_t i = 0; i < probes.Probes().size(); ++i) {
                     m_out << probes.Describe(i, session.result.title) << std::endl;
@@ -129,7 +195,7 @@ void WindowApp::Execute(const ScriptCommand& command, const std::string& fileNam
             } else if (args[0] == "clear") {
                 probes.Clear();
             } else {
-                fail("usage: probe X Y | probe list | probe clear");
+                fail("usage: probe X Y | probe X,Y,Z | probe list | probe clear");
             }
             break;
         }
@@ -146,13 +212,13 @@ void WindowApp::Execute(const ScriptCommand& command, const std::string& fileNam
             break;
         }
         case ScriptVerb::Slice: {
-            if (args[0] == "off") {
+            if (args[0] == "off" && args.size() == 1) {
                 m_state.SetSlices({});
                 break;
             }
             std::vector<SectionPlane> planes;
             std::string problem;
-            if (!ChooseSlicePlanes(session, {args[0]}, planes, problem)) {
+            if (!ChooseSlicePlanes(session, args, planes, problem)) {
                 fail("cannot slice: " + problem);
             }
             m_state.SetSlices(planes);
@@ -181,7 +247,23 @@ void WindowApp::Execute(const ScriptCommand& command, const std::string& fileNam
             break;
         }
         case ScriptVerb::Animate: {
-            if (args[0] != "on" && args[0] != "off") fail("usage: animate on|off");
+            if (args.size() == 2 && (args[0] == "speed" || args[0] == "step-rate")) {
+                const bool speed = args[0] == "speed";
+                const double lo = speed ? FillingAnimation::kSpeedMin
+                                        : FillingAnimation::kStepRateMin,
+                             hi = speed ? FillingAnimation::kSpeedMax
+                                        : FillingAnimation::kStepRateMax;
+                const double value = number(1);
+                if (!(value >= lo && value <= hi)) {
+                    fail("animate " + args[0] + ": give " + FormatValue(lo) + " to " +
+                         FormatValue(hi));
+                }
+                (speed ? m_state.animation.speed : m_state.animation.stepsPerSecond) = value;
+                break;
+            }
+            if (args.size() != 1 || (args[0] != "on" && args[0] != "off")) {
+                fail("usage: animate on|off | animate speed F | animate step-rate N");
+            }
             if (args[0] == "on" && !m_state.AnimationUnavailableReason().empty()) {
                 fail("cannot animate: " + m_state.AnimationUnavailableReason());
             }

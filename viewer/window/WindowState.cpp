@@ -69,6 +69,21 @@ void WindowState::SetSlices(const std::vector<SectionPlane>& planes) {
     section.active = false;
     section.isoValues.clear();
     section.slices = planes;
+    // The panel shows what is drawn: planes across one axis as its axis, count and shift from
+    // even places (those the panel itself spreads give back the same).
+    const int axis = planes.empty() ? -1 : SectionAxis(planes.front());
+    bool across = axis >= 0;
+    for (const SectionPlane& plane : planes) {
+        across = across && SectionAxis(plane) == axis && plane.normal[axis] == 1.0;
+    }
+    if (across) {
+        sliceAxis = axis;
+        sliceCount = static_cast<int>(planes.size());
+        const double spacing = (session.box.max[axis] - session.box.min[axis]) / (sliceCount + 1);
+        const double shift =
+            spacing > 0.0 ? (planes.front().offset - session.box.min[axis]) / spacing - 1.0 : 0.0;
+        sliceShift = static_cast<float>(std::clamp(shift, -0.5, 0.5));
+    }
     session.UseSectionTool(planes.empty() ? kToolNone : kToolSlicing, options);
     sectionDirty = true;
     colorMapDirty = true;

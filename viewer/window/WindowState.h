@@ -18,6 +18,11 @@
 namespace corvane_view {
 
 struct FillingAnimation {
+    // The speeds the panel's sliders and the script's "animate speed" and "animate step-rate"
+    // take.
+    static constexpr double kSpeedMin = 0.01, kSpeedMax = 2.0;
+    static constexpr double kStepRateMin = 0.2, kStepRateMax = 20.0;
+
     bool on = false;
     bool playing = false;
     double time = 0.0;   // in the result's unit, from the range's minimum to its maximum

@@ -56,5 +56,42 @@ TEST(OrbitCamera, FittedBoxIsInViewAndOrbitKeepsTheFrame) {
     EXPECT_NEAR(glm::length(glm::cross(camera.Right(), camera.Up()) - camera.Back()), 0.0, 1e-12);
 }
 
+// The largest |x| and |y| in device coordinates of the box's corners: at most 1 when it is all
+// in view.
+glm::dvec2 Extent(const OrbitCamera& camera, const BoundingBox& box) {
+    glm::dvec2 extent(0.0);
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::dvec3 p((corner & 1) ? box.max[0] : box.min[0],
+                           (corner & 2) ? box.max[1] : box.min[1],
+                           (corner & 4) ? box.max[2] : box.min[2]);
+        const glm::dvec3 ndc = Project(camera.Matrices(box), p);
+        extent = glm::max(extent, glm::dvec2(std::abs(ndc.x), std::abs(ndc.y)));
+    }
+    return extent;
+}
+
+// The view area narrows when the settings open in a small window and widens when they close:
+// the model fitted (or zoomed) stays in view, and the framing comes back as it was.
+TEST(OrbitCamera, ViewAreaChangesKeepTheFraming) {
+    for (const bool zoomed : {false, true}) {
+        SCOPED_TRACE(zoomed ? "zoomed" : "fitted");
+        OrbitCamera camera;
+        camera.SetView(*FindViewPreset("top"), Box(), {}, 2.0);  // the box is 8 wide, 3 high
+        if (zoomed) camera.Zoom(0.5, 0.0, 0.0);
+        const double halfHeight = camera.HalfHeight();
+        const glm::dvec2 framed = Extent(camera, Box());
+        EXPECT_LE(framed.x, 1.0);
+        camera.SetAspect(0.6);  // narrower: the width of the model still fits
+        const glm::dvec2 narrow = Extent(camera, Box());
+        EXPECT_NEAR(narrow.x, framed.x, 1e-9);
+        EXPECT_LT(narrow.y, framed.y);
+        camera.SetAspect(3.0);  // wider than at first: no closer than the framing
+        EXPECT_NEAR(camera.HalfHeight(), halfHeight, 1e-12);
+        camera.SetAspect(2.0);
+        EXPECT_NEAR(Extent(camera, Box()).x, framed.x, 1e-9);
+        EXPECT_NEAR(Extent(camera, Box()).y, framed.y, 1e-9);
+    }
+}
+
 }  // namespace
 }  // namespace corvane_view

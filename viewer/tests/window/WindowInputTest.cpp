@@ -150,6 +150,47 @@ TEST(WindowInput, SmallWindowCollapsesTheSettingsBehindAButton) {
     EXPECT_LT(DifferingFraction(leftPart(closed), leftPart(closedAgain), 8), 0.01);
 }
 
+// Opened in a small window, the settings take the left of the view: the model shrinks into
+// what is left, whole, and closed again the view frames it as before.
+TEST(WindowInput, SettingsOpenedInASmallWindowKeepTheModelFramed) {
+    SKIP_WITHOUT_INPUT();
+    const std::string directory = FreshDirectory("window-small-framing");
+    const RunResult run =
+        RunWindowWithInput("windowsize %W 600 450;key f;key s;key p;key s;key p;key s;key Escape",
+                           WindowArguments(directory));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const Image closed = ReadPng(directory + "/shot-001.png");
+    const Image opened = ReadPng(directory + "/shot-002.png");
+    const Image closedAgain = ReadPng(directory + "/shot-003.png");
+    ASSERT_EQ(opened.width, 600);
+    ASSERT_EQ(opened.height, 450);
+    // The view with the settings open: from their 250 units to the legend's strip at 500,
+    // above the 28-unit status line. The model fills much of it and reaches none of its edges.
+    const unsigned char* background = opened.At(260, 10);
+    long model = 0, edge = 0;
+    for (int y = 0; y < 422; ++y) {
+        for (int x = 250; x < 500; ++x) {
+            const unsigned char* p = opened.At(x, y);
+            const bool drawn = std::abs(p[0] - background[0]) + std::abs(p[1] - background[1]) +
+                                   std::abs(p[2] - background[2]) >
+                               30;
+            const bool nearEdge = x < 254 || x >= 496 || y < 4 || y >= 418;
+            (nearEdge ? edge : model) += drawn ? 1 : 0;
+        }
+    }
+    EXPECT_GT(model, 250 * 422 / 6) << "the model does not fill the view";
+    EXPECT_EQ(edge, 0) << "the model runs under the settings or out of the view";
+    // Closed again: the picture right of the button strip, status line left out, as at first.
+    auto viewPart = [](const Image& image) {
+        Image part(470, 420);
+        for (int y = 0; y < 420; ++y) {
+            for (int x = 0; x < 470; ++x) std::copy_n(image.At(x + 30, y), 4, part.At(x, y));
+        }
+        return part;
+    };
+    EXPECT_LT(DifferingFraction(viewPart(closed), viewPart(closedAgain), 8), 0.0001);
+}
+
 // Taken away by another client, the window ends the viewer with exit 0 and one line, never a
 // raw X error: its client killed (xdotool windowkill, xkill -id) or the window destroyed
 // (xdotool windowclose), while the user has it and while a script drives it.
@@ -218,6 +259,10 @@ TEST(WindowScript, FailingCommandNamesItsLineAndStopsTheScript) {
     const Case cases[] = {
         {"set result-view 5", ":2: --result-view 5"},
         {"screenshot /nonexistent-folder/x.png", ":2: cannot write '/nonexistent-folder/x.png'"},
+        {"hide Plastic#1", ":2: Plastic#1: the model has 1 Plastic meshset(s)"},
+        {"show Plastic,Banana#0", ":2: unknown item type 'Banana'"},
+        {"probe 1,2", ":2: --probe"},
+        {"animate speed 5", ":2: animate speed: give 0.01 to 2"},
     };
     int index = 0;
     for (const Case& c : cases) {
