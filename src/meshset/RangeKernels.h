@@ -1,0 +1,68 @@
+// The range kernels: the corner-value walk of every collected shape, built once for each
+// instruction set the build targets, and the one this CPU runs best, chosen at run time.
+//
+// Every build has the baseline kernel, built for the library's own target (SSE2 lanes on x86,
+// the exact walk elsewhere). A 64-bit x86 build with GCC or Clang outside Windows adds kernels
+// built for AVX2 and for AVX-512 (F, VL, DQ, BW) in translation units of their own, so that the
+// library still runs on any x86-64. The first walk of the process picks the widest kernel the
+// CPU and its operating system support (a thread-safe one-time choice); every kernel gives bit
+// for bit the exact walk's result, whichever is picked.
+//
+// Prefetching: where the values outgrow the last-level cache, a kernel looks at how far the
+// first corners of neighbouring elements jump through the values, block by block, and asks for
+// the values of the elements a few places ahead where they jump far (randomly numbered nodes);
+// well-numbered lists, whose values the hardware streams in by itself, are walked without. It
+// only moves data into the cache: the result is the same either way.
+#ifndef CORVANE_DRAWIT_SRC_MESHSET_RANGE_KERNELS_H
+#define CORVANE_DRAWIT_SRC_MESHSET_RANGE_KERNELS_H
+
+#include <cstddef>
+
+#include "CornerValueRange.h"
+#include "ElementShapes.h"
+
+namespace CorvaneDrawIt {
+namespace meshset {
+
+// When a kernel prefetches the values ahead of the walk.
+enum RangePrefetch : int {
+    kPrefetchNever,
+    kPrefetchWhereHandlesJump,  // blocks whose neighbouring elements' handles jump far
+    kPrefetchAlways,
+};
+
+// Widens [lo, hi] by the range of [element, end) as the exact walk would. valueCount comes from
+// UsableValueCount.
+typedef void (*WidenFn)(ElementIterator element, ElementIterator end, const double* values,
+                        std::size_t valueCount, RangePrefetch prefetch, double& lo, double& hi);
+
+struct RangeKernel {
+    const char* name;                      // "baseline", "avx2", "avx512"
+    bool (*supported)();                   // whether this CPU and its system run it
+    WidenFn forShape[kElementShapeCount];  // indexed as kElementShapes
+};
+
+// Every kernel of this build, the baseline first, then wider ones; count is set to their number.
+const RangeKernel* const* RangeKernels(int& count);
+
+// The widest kernel this CPU runs; chosen on the first call, the same one afterwards.
+const RangeKernel& ChosenRangeKernel();
+
+// The prefetch rule of a walk over valueCount values: where they are more than the last-level
+// cache holds, prefetch where the handles jump; else never.
+RangePrefetch PrefetchRuleFor(std::size_t valueCount);
+
+// Defined by each kernel's own translation unit (the wider ones only where
+// CORVANE_DRAWIT_WIDE_RANGE_KERNELS is set), and their checks, defined beside the choice and
+// built for the baseline.
+extern const RangeKernel kBaselineRangeKernel;
+extern const RangeKernel kAvx2RangeKernel;
+extern const RangeKernel kAvx512RangeKernel;
+bool CpuRunsBaseline();
+bool CpuRunsAvx2();
+bool CpuRunsAvx512();
+
+}  // namespace meshset
+}  // namespace CorvaneDrawIt
+
+#endif
