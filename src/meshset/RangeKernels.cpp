@@ -20,7 +20,6 @@ const RangeKernel* const kKernels[] = {
     &kBaselineRangeKernel,
 #if defined(CORVANE_DRAWIT_WIDE_RANGE_KERNELS)
     &kAvx2RangeKernel,
-    &kAvx512RangeKernel,
 #endif
 };
 const int kKernelCount = sizeof(kKernels) / sizeof(kKernels[0]);
@@ -76,15 +75,10 @@ std::size_t LastLevelCacheBytes() {
 bool CpuRunsBaseline() { return true; }
 
 #if defined(CORVANE_DRAWIT_WIDE_RANGE_KERNELS)
-// libgcc's (or compiler-rt's) checks also ask the system whether it saves the wide registers.
+// libgcc's (or compiler-rt's) check also asks the system whether it saves the wide registers.
 bool CpuRunsAvx2() { return __builtin_cpu_supports("avx2"); }
-bool CpuRunsAvx512() {
-    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") &&
-           __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("avx512bw");
-}
 #else
 bool CpuRunsAvx2() { return false; }
-bool CpuRunsAvx512() { return false; }
 #endif
 
 const RangeKernel* const* RangeKernels(int& count) {

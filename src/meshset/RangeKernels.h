@@ -2,11 +2,12 @@
 // instruction set the build targets, and the one this CPU runs best, chosen at run time.
 //
 // Every build has the baseline kernel, built for the library's own target (SSE2 lanes on x86,
-// the exact walk elsewhere). A 64-bit x86 build with GCC or Clang outside Windows adds kernels
-// built for AVX2 and for AVX-512 (F, VL, DQ, BW) in translation units of their own, so that the
-// library still runs on any x86-64. The first walk of the process picks the widest kernel the
-// CPU and its operating system support (a thread-safe one-time choice); every kernel gives bit
-// for bit the exact walk's result, whichever is picked.
+// the exact walk elsewhere). A 64-bit x86 build with GCC or Clang outside Windows adds a kernel
+// built for AVX2 in a translation unit of its own, so that the library still runs on any x86-64.
+// (Built for AVX-512 the same walk ran no faster than for AVX2, so there is no such kernel.) The
+// first walk of the process picks the widest kernel the CPU and its operating system support
+// (a thread-safe one-time choice); every kernel gives bit for bit the exact walk's result,
+// whichever is picked.
 //
 // Prefetching: where the values outgrow the last-level cache, a kernel looks at how far the
 // first corners of neighbouring elements jump through the values, block by block, and asks for
@@ -37,7 +38,7 @@ typedef void (*WidenFn)(ElementIterator element, ElementIterator end, const doub
                         std::size_t valueCount, RangePrefetch prefetch, double& lo, double& hi);
 
 struct RangeKernel {
-    const char* name;                      // "baseline", "avx2", "avx512"
+    const char* name;                      // "baseline", "avx2"
     bool (*supported)();                   // whether this CPU and its system run it
     WidenFn forShape[kElementShapeCount];  // indexed as kElementShapes
 };
@@ -57,10 +58,8 @@ RangePrefetch PrefetchRuleFor(std::size_t valueCount);
 // built for the baseline.
 extern const RangeKernel kBaselineRangeKernel;
 extern const RangeKernel kAvx2RangeKernel;
-extern const RangeKernel kAvx512RangeKernel;
 bool CpuRunsBaseline();
 bool CpuRunsAvx2();
-bool CpuRunsAvx512();
 
 }  // namespace meshset
 }  // namespace CorvaneDrawIt

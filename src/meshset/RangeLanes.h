@@ -47,18 +47,19 @@ namespace {
 // arrive from memory before the walk reaches it.
 const std::ptrdiff_t kPrefetchDistance = 16;
 // A jump through the values larger than this many handles between neighbouring elements' first
-// corners leaves the lines the walk just read; a block whose sampled neighbours mostly jump
-// that far is numbered randomly enough that the hardware cannot guess the next line.
+// corners leaves the lines the walk just read; a block whose first neighbours mostly jump that
+// far is numbered randomly enough that the hardware cannot guess the next line.
 const unsigned int kFarJump = 4096;
 const int kJumpSamples = 8;
 
-// Whether most of kJumpSamples neighbouring pairs spread over [element, end) jump far.
+// Whether most of the first kJumpSamples neighbouring pairs of [element, end) jump far. Only
+// the block's first elements are read, which the walk reads next anyway: a look spread over
+// the block would wait for lines from memory before the walk starts.
 inline bool HandlesJump(ElementIterator element, ElementIterator end) {
-    const std::ptrdiff_t n = end - element;
-    if (n < 2) return false;
+    const std::ptrdiff_t pairs =
+        end - element - 1 < kJumpSamples ? end - element - 1 : kJumpSamples;
     int far = 0;
-    for (int s = 0; s < kJumpSamples; ++s) {
-        const std::ptrdiff_t at = (n - 1) * s / kJumpSamples;
+    for (std::ptrdiff_t at = 0; at < pairs; ++at) {
         const unsigned int* first = element[at];
         const unsigned int* second = element[at + 1];
         if (!first || !second) continue;
@@ -150,24 +151,41 @@ inline LaneBounds WidenBlock(ElementIterator element, ElementIterator end, Eleme
     __m128d lo0 = _mm_set1_pd(kSearchStartMin), lo1 = lo0;
     __m128d hi0 = _mm_set1_pd(kSearchStartMax), hi1 = hi0;
 
-    // Not zero where a grouped corner's handle names no value.
+    // Set where a grouped corner's handle names no value, in lanes of 32 bits.
     auto outsideOfGroups = [&](const unsigned int* nodes) {
-        int outside = 0;
-        int c = 0;
 #if defined(__AVX2__)
+        __m256i outside = _mm256_setzero_si256();
+        int c = 0;
         for (; c + 8 <= kGrouped; c += 8) {
             const __m256i h = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(nodes + c));
-            outside |= _mm256_movemask_epi8(
+            outside = _mm256_or_si256(
+                outside,
                 _mm256_cmpgt_epi32(_mm256_xor_si256(_mm256_sub_epi32(h, one8), topBit8), limit8));
         }
-#endif
         for (; c < kGrouped; c += 4) {
             const __m128i h = _mm_loadu_si128(reinterpret_cast<const __m128i*>(nodes + c));
-            outside |= _mm_movemask_epi8(
-                _mm_cmpgt_epi32(_mm_xor_si128(_mm_sub_epi32(h, one), topBit), limit));
+            outside =
+                _mm256_or_si256(outside, _mm256_zextsi128_si256(_mm_cmpgt_epi32(
+                                             _mm_xor_si128(_mm_sub_epi32(h, one), topBit), limit)));
         }
         return outside;
+#else
+        __m128i outside = _mm_setzero_si128();
+        for (int c = 0; c < kGrouped; c += 4) {
+            const __m128i h = _mm_loadu_si128(reinterpret_cast<const __m128i*>(nodes + c));
+            outside = _mm_or_si128(
+                outside, _mm_cmpgt_epi32(_mm_xor_si128(_mm_sub_epi32(h, one), topBit), limit));
+        }
+        return outside;
+#endif
     };
+#if defined(__AVX2__)
+    auto anySet = [](__m256i mask) { return _mm256_movemask_epi8(mask) != 0; };
+    auto either = [](__m256i a, __m256i b) { return _mm256_or_si256(a, b); };
+#else
+    auto anySet = [](__m128i mask) { return _mm_movemask_epi8(mask) != 0; };
+    auto either = [](__m128i a, __m128i b) { return _mm_or_si128(a, b); };
+#endif
     auto widen = [&](__m128d v, __m128d& lo, __m128d& hi) {
         lo = _mm_min_pd(v, lo);
         hi = _mm_max_pd(_mm_or_pd(v, _mm_cmpnlt_pd(v, cap)), hi);
@@ -200,7 +218,7 @@ inline LaneBounds WidenBlock(ElementIterator element, ElementIterator end, Eleme
     // Checks one element and takes what it names.
     auto take = [&](const unsigned int* nodes) {
         if (!nodes) return;
-        bool unnamed = kGrouped > 0 && outsideOfGroups(nodes) != 0;
+        bool unnamed = kGrouped > 0 && anySet(outsideOfGroups(nodes));
         std::size_t tailIndex[Corners - kGrouped + 1];
         for (int c = kGrouped; c < Corners; ++c) {
             tailIndex[c - kGrouped] = static_cast<std::size_t>(nodes[c] - 1u);
@@ -226,7 +244,8 @@ inline LaneBounds WidenBlock(ElementIterator element, ElementIterator end, Eleme
             }
             const unsigned int* first = element[0];
             const unsigned int* second = element[1];
-            if (first && second && (outsideOfGroups(first) | outsideOfGroups(second)) == 0) {
+            if (first && second &&
+                !anySet(either(outsideOfGroups(first), outsideOfGroups(second)))) {
                 takeAll(first, nullptr);
                 takeAll(second, nullptr);
             } else {
