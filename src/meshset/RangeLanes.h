@@ -33,8 +33,10 @@
 
 #if defined(_MSC_VER)
 #define CORVANE_DRAWIT_NOINLINE __declspec(noinline)
+#define CORVANE_DRAWIT_ALWAYS_INLINE __forceinline
 #else
 #define CORVANE_DRAWIT_NOINLINE __attribute__((noinline))
+#define CORVANE_DRAWIT_ALWAYS_INLINE inline __attribute__((always_inline))
 #endif
 
 namespace CorvaneDrawIt {
@@ -46,27 +48,30 @@ namespace {
 // How many elements ahead a prefetching walk asks for the values: far enough for a value to
 // arrive from memory before the walk reaches it.
 const std::ptrdiff_t kPrefetchDistance = 16;
-// A jump through the values larger than this many handles between neighbouring elements' first
-// corners leaves the lines the walk just read; a block whose first neighbours mostly jump that
-// far is numbered randomly enough that the hardware cannot guess the next line.
-const unsigned int kFarJump = 4096;
-const int kJumpSamples = 8;
+// A block's first kJumpSamples neighbouring pairs of elements tell how it is numbered: where at
+// least a quarter of them have first corners further apart than a sixteenth of the values, the
+// nodes are numbered randomly enough that the hardware cannot guess the next line. In a
+// well-numbered mesh too large for the cache, neighbours' corners lie a row or a layer apart at
+// most, far less than that. (Neighbours that share their first corner, as tetrahedra cut from
+// one cell often do, keep a randomly numbered block from having more than about half.)
+const int kJumpSamples = 16;
 
-// Whether most of the first kJumpSamples neighbouring pairs of [element, end) jump far. Only
-// the block's first elements are read, which the walk reads next anyway: a look spread over
-// the block would wait for lines from memory before the walk starts.
-inline bool HandlesJump(ElementIterator element, ElementIterator end) {
+// Whether [element, end) starts with far jumps. Only the block's first elements are read, which
+// the walk reads next anyway: a look spread over the block would wait for lines from memory
+// before the walk starts.
+inline bool HandlesJump(ElementIterator element, ElementIterator end, std::size_t valueCount) {
     const std::ptrdiff_t pairs =
         end - element - 1 < kJumpSamples ? end - element - 1 : kJumpSamples;
+    const std::size_t farJump = valueCount / 16;
     int far = 0;
     for (std::ptrdiff_t at = 0; at < pairs; ++at) {
         const unsigned int* first = element[at];
         const unsigned int* second = element[at + 1];
         if (!first || !second) continue;
         const unsigned int a = first[0], b = second[0];
-        far += (a > b ? a - b : b - a) > kFarJump;
+        far += (a > b ? a - b : b - a) > farJump;
     }
-    return 2 * far > kJumpSamples;
+    return 4 * far >= kJumpSamples;
 }
 
 // The lane bounds of a block. Corner pairs (0, 1), (4, 5), ... go to the first pair of lanes,
@@ -109,9 +114,11 @@ inline unsigned int GatherHandle(const unsigned int* nodes, int c) {
 
 // Asks for the values of the element kPrefetchDistance places after `at`, when it is before
 // `end`. A handle that names no value only gives a useless hint: the address is formed as an
-// integer, and a prefetch never faults.
+// integer, and a prefetch never faults. Always inlined: GCC counts a function that only
+// prefetches as one without effects and drops the calls of one it has not inlined.
 template <int Corners>
-inline void PrefetchAhead(ElementIterator at, ElementIterator end, const double* values) {
+CORVANE_DRAWIT_ALWAYS_INLINE void PrefetchAhead(ElementIterator at, ElementIterator end,
+                                                const double* values) {
     if (end - at <= kPrefetchDistance) return;
     const unsigned int* nodes = at[kPrefetchDistance];
     if (!nodes) return;
@@ -291,8 +298,9 @@ void WidenByCorners(ElementIterator element, ElementIterator end, const double* 
     while (element != end) {
         const std::size_t left = static_cast<std::size_t>(end - element);
         const ElementIterator blockEnd = element + (left < kRangeBlock ? left : kRangeBlock);
-        const bool ahead = prefetch == kPrefetchAlways || (prefetch == kPrefetchWhereHandlesJump &&
-                                                           HandlesJump(element, blockEnd));
+        const bool ahead =
+            prefetch == kPrefetchAlways ||
+            (prefetch == kPrefetchWhereHandlesJump && HandlesJump(element, blockEnd, valueCount));
         const LaneBounds bounds =
             ahead ? WidenBlock<Corners, true>(element, blockEnd, walkEnd, values, valueCount)
                   : WidenBlock<Corners, false>(element, blockEnd, walkEnd, values, valueCount);
