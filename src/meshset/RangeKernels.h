@@ -10,12 +10,12 @@
 // whichever is picked.
 //
 // Prefetching: where the values take more than a third of the last-level cache (its size read
-// from the CPU), a kernel looks at how far the first corners of neighbouring elements jump
-// through the values, block by block, and where they jump far (randomly numbered nodes) asks for
-// the values of the elements 16 places ahead. Well-numbered lists, whose values the hardware
-// streams in by itself, and values that stay in the cache are walked without: there the
-// prefetches cost up to 1.7 times the walk. It only moves data into the cache: the result is the
-// same either way.
+// from the CPU), a kernel looks once per walk, in a few windows spread over the list, at how far
+// the corners of neighbouring elements jump through the values, and where they jump far
+// (randomly numbered nodes) asks for the values of the elements 16 places ahead. Well-numbered
+// lists, whose values the hardware streams in by itself, and values that stay in the cache are
+// walked without: there the prefetches cost up to 1.7 times the walk. It only moves data into the
+// cache: the result is the same either way.
 #ifndef CORVANE_DRAWIT_SRC_MESHSET_RANGE_KERNELS_H
 #define CORVANE_DRAWIT_SRC_MESHSET_RANGE_KERNELS_H
 

@@ -48,18 +48,17 @@ namespace {
 // How many elements ahead a prefetching walk asks for the values: far enough for a value to
 // arrive from memory before the walk reaches it.
 const std::ptrdiff_t kPrefetchDistance = 16;
-// A block's first kJumpSamples neighbouring pairs of elements tell how it is numbered: where at
-// least a quarter of them have first corners further apart than a sixteenth of the values, the
-// nodes are numbered randomly enough that the hardware cannot guess the next line. In a
-// well-numbered mesh too large for the cache, neighbours' corners lie a row or a layer apart at
-// most, far less than that. (Neighbours that share their first corner, as tetrahedra cut from
-// one cell often do, keep a randomly numbered block from having more than about half.)
+// kJumpSamples neighbouring pairs of elements tell how a list is numbered: where in
+// at least a quarter of them some corner's handle lies further from the same corner's handle in
+// the other element than a sixteenth of the values, the nodes are numbered randomly enough that
+// the hardware cannot guess the next line. In a well-numbered mesh too large for the cache,
+// neighbours' corners lie a row or a layer apart at most, far less than that. Every corner
+// counts, since neighbours often share some (tetrahedra cut from one cell share a diagonal).
 const int kJumpSamples = 16;
 
-// Whether [element, end) starts with far jumps. Only the block's first elements are read, which
-// the walk reads next anyway: a look spread over the block would wait for lines from memory
-// before the walk starts.
-inline bool HandlesJump(ElementIterator element, ElementIterator end, std::size_t valueCount) {
+// Whether [element, end) starts with far jumps.
+template <int Corners>
+bool HandlesJump(ElementIterator element, ElementIterator end, std::size_t valueCount) {
     const std::ptrdiff_t pairs =
         end - element - 1 < kJumpSamples ? end - element - 1 : kJumpSamples;
     const std::size_t farJump = valueCount / 16;
@@ -68,8 +67,13 @@ inline bool HandlesJump(ElementIterator element, ElementIterator end, std::size_
         const unsigned int* first = element[at];
         const unsigned int* second = element[at + 1];
         if (!first || !second) continue;
-        const unsigned int a = first[0], b = second[0];
-        far += (a > b ? a - b : b - a) > farJump;
+        unsigned int jump = 0;
+        for (int c = 0; c < Corners; ++c) {
+            const unsigned int a = first[c], b = second[c];
+            const unsigned int d = a > b ? a - b : b - a;
+            jump = d > jump ? d : jump;
+        }
+        far += jump > farJump;
     }
     return 4 * far >= kJumpSamples;
 }
@@ -290,20 +294,16 @@ bool ExtremeOfLanes(const double (&lanes)[4], double& extreme) {
     return true;
 }
 
-template <int Corners>
-void WidenByCorners(ElementIterator element, ElementIterator end, const double* values,
-                    std::size_t valueCount, RangePrefetch prefetch, double& lo, double& hi) {
-    if (valueCount == 0) return;  // no handle names a value
+// The blocks of [element, end), each widened and combined in list order.
+template <int Corners, bool Prefetch>
+void WidenBlocks(ElementIterator element, ElementIterator end, const double* values,
+                 std::size_t valueCount, double& lo, double& hi) {
     const ElementIterator walkEnd = end;
     while (element != end) {
         const std::size_t left = static_cast<std::size_t>(end - element);
         const ElementIterator blockEnd = element + (left < kRangeBlock ? left : kRangeBlock);
-        const bool ahead =
-            prefetch == kPrefetchAlways ||
-            (prefetch == kPrefetchWhereHandlesJump && HandlesJump(element, blockEnd, valueCount));
         const LaneBounds bounds =
-            ahead ? WidenBlock<Corners, true>(element, blockEnd, walkEnd, values, valueCount)
-                  : WidenBlock<Corners, false>(element, blockEnd, walkEnd, values, valueCount);
+            WidenBlock<Corners, Prefetch>(element, blockEnd, walkEnd, values, valueCount);
         double l[4], h[4];
         _mm_storeu_pd(l, bounds.lo[0]);
         _mm_storeu_pd(l + 2, bounds.lo[1]);
@@ -319,6 +319,32 @@ void WidenByCorners(ElementIterator element, ElementIterator end, const double* 
         if (blockLo < lo) lo = blockLo;
         if (blockHi > hi) hi = blockHi;
         element = blockEnd;
+    }
+}
+
+// Where kJumpWindows windows spread over [element, end) are looked at for far jumps.
+const int kJumpWindows = 8;
+
+template <int Corners>
+void WidenByCorners(ElementIterator element, ElementIterator end, const double* values,
+                    std::size_t valueCount, RangePrefetch prefetch, double& lo, double& hi) {
+    if (valueCount == 0) return;  // no handle names a value
+    // Decided once for the whole walk, from a few windows spread over it: a decision per block
+    // cost more than it saved on well-numbered lists.
+    bool ahead = prefetch == kPrefetchAlways;
+    if (prefetch == kPrefetchWhereHandlesJump) {
+        const std::ptrdiff_t n = end - element;
+        int jumping = 0;
+        for (int w = 0; w < kJumpWindows; ++w) {
+            const ElementIterator window = element + n * w / kJumpWindows;
+            jumping += HandlesJump<Corners>(window, end, valueCount);
+        }
+        ahead = 2 * jumping > kJumpWindows;
+    }
+    if (ahead) {
+        WidenBlocks<Corners, true>(element, end, values, valueCount, lo, hi);
+    } else {
+        WidenBlocks<Corners, false>(element, end, values, valueCount, lo, hi);
     }
 }
 
