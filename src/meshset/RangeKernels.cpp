@@ -94,8 +94,7 @@ const RangeKernel& ChosenRangeKernel() {
 
 RangePrefetch PrefetchRuleFor(std::size_t valueCount) {
     static const std::size_t cacheBytes = LastLevelCacheBytes();
-    return valueCount > cacheBytes / 3 / sizeof(double) ? kPrefetchWhereHandlesJump
-                                                        : kPrefetchNever;
+    return valueCount > cacheBytes / sizeof(double) ? kPrefetchWhereHandlesJump : kPrefetchNever;
 }
 
 }  // namespace meshset

@@ -9,13 +9,13 @@
 // (a thread-safe one-time choice); every kernel gives bit for bit the exact walk's result,
 // whichever is picked.
 //
-// Prefetching: where the values take more than a third of the last-level cache (its size read
-// from the CPU), a kernel looks once per walk, in a few windows spread over the list, at how far
-// the corners of neighbouring elements jump through the values, and where they jump far
-// (randomly numbered nodes) asks for the values of the elements 16 places ahead. Well-numbered
-// lists, whose values the hardware streams in by itself, and values that stay in the cache are
-// walked without: there the prefetches cost up to 1.7 times the walk. It only moves data into the
-// cache: the result is the same either way.
+// Prefetching: where the values outgrow the last-level cache (its size read from the CPU), a kernel
+// looks once per walk, in a few windows spread over the list, at how far the corners of
+// neighbouring elements jump through the values, and where they jump far (randomly numbered nodes)
+// asks for the values of the elements 16 places ahead. Well-numbered lists, whose values the
+// hardware streams in by itself, and values that stay in the cache are walked without: there the
+// prefetches cost up to 1.7 times the walk. It only moves data into the cache: the result is the
+// same either way.
 #ifndef CORVANE_DRAWIT_SRC_MESHSET_RANGE_KERNELS_H
 #define CORVANE_DRAWIT_SRC_MESHSET_RANGE_KERNELS_H
 
@@ -51,10 +51,9 @@ const RangeKernel* const* RangeKernels(int& count);
 // The widest kernel this CPU runs; chosen on the first call, the same one afterwards.
 const RangeKernel& ChosenRangeKernel();
 
-// The prefetch rule of a walk over valueCount values: where they take more than a third of the
-// last-level cache, prefetch where the handles jump; else never. The walk's streams of pointers
-// and corner handles pass through the same cache, and evict randomly read values from it well
-// before the values alone would fill it.
+// The prefetch rule of a walk over valueCount values: where they outgrow the last-level cache,
+// prefetch where the handles jump; else never. (Values that fit gain under the load of other
+// programs, which evict them, and lose about a tenth on a quiet machine.)
 RangePrefetch PrefetchRuleFor(std::size_t valueCount);
 
 // Defined by each kernel's own translation unit (the wider ones only where
