@@ -3,8 +3,7 @@
 // instruction the CPU may lack.
 #include "RangeKernels.h"
 
-#if defined(CORVANE_DRAWIT_WIDE_RANGE_KERNELS) || \
-    ((defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__)))
+#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
 #include <cpuid.h>
 #define CORVANE_DRAWIT_HAS_CPUID 1
 #else

@@ -1,12 +1,12 @@
 // The range kernels: the corner-value walk of every collected shape, built once for each
 // instruction set the build targets, and the one this CPU runs best, chosen at run time.
 //
-// Every build has the baseline kernel, built for the library's own target (SSE2 lanes on x86,
-// the exact walk elsewhere). A 64-bit x86 build with GCC or Clang outside Windows adds a kernel
-// built for AVX2 in a translation unit of its own, so that the library still runs on any x86-64.
-// (Built for AVX-512 the same walk ran no faster than for AVX2, so there is no such kernel.) The
-// first walk of the process picks the widest kernel the CPU and its operating system support
-// (a thread-safe one-time choice); every kernel gives bit for bit the exact walk's result,
+// Every build has the baseline kernel, built for the library's own target (SSE2 lanes where the
+// target has SSE2, the exact walk elsewhere). A 64-bit x86 build with GCC or Clang outside Windows
+// adds a kernel built for AVX2 in a translation unit of its own, so that the library still runs on
+// any x86-64. (Built for AVX-512 the same walk ran no faster than for AVX2, so there is no such
+// kernel.) The first walk of the process picks the widest kernel the CPU and its operating system
+// support (a thread-safe one-time choice); every kernel gives bit for bit the exact walk's result,
 // whichever is picked.
 //
 // Prefetching: where the values outgrow the last-level cache (its size read from the CPU), a kernel
@@ -30,7 +30,7 @@ namespace meshset {
 // When a kernel prefetches the values ahead of the walk.
 enum RangePrefetch : int {
     kPrefetchNever,
-    kPrefetchWhereHandlesJump,  // blocks whose neighbouring elements' handles jump far
+    kPrefetchWhereHandlesJump,  // walks whose neighbouring elements' handles jump far
     kPrefetchAlways,
 };
 
