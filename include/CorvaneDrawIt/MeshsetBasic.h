@@ -272,7 +272,12 @@ protected:
     /// elements, handle 0, handles past the end of the values, values at or above
     /// 999999999999.99 (the "no value" placeholder); a NaN changes neither end. Makes no host
     /// call; may read the lists and values on the library's worker threads (Threads.h) with
-    /// the serial result.
+    /// the serial result. The walk is built for several instruction sets: the library's own
+    /// target everywhere, and on 64-bit x86 Linux and other non-Windows systems (GCC, Clang)
+    /// also AVX2, which the first walk picks when the CPU supports it.
+    /// Where the values outgrow the last-level cache and neighbouring elements' handles jump
+    /// far through them, it prefetches the values ahead. Whichever is used, the range is bit
+    /// for bit the same.
     /// \return true with the range found; false, with the range (0, 0), without an interface,
     ///         without values, when no value was taken, or when the lowest value is above 1e19
     ///         or the highest below -1e19.

@@ -4,10 +4,10 @@
 
 #include <atomic>
 #include <cstddef>
-#include <utility>  // std::index_sequence
 
 #include "CornerValueRange.h"
 #include "ElementShapes.h"
+#include "RangeKernels.h"
 #include "platform/WorkerThreads.h"
 
 namespace CorvaneDrawIt {
@@ -26,22 +26,6 @@ const std::size_t kMinCornersPerWorker = std::size_t(1) << 17;
 const int kMaxPieces = 256;
 const std::size_t kMinCornersPerPiece = std::size_t(1) << 16;
 
-typedef void (*WidenFn)(meshset::ElementIterator, meshset::ElementIterator, const double*,
-                        std::size_t, double&, double&);
-
-// One walker per collected shape, its corner count fixed at compile time from the shape table.
-template <std::size_t... Shape>
-struct Walkers {
-    static constexpr WidenFn kFor[] = {
-        &meshset::WidenByCorners<meshset::kElementShapes[Shape].cornerNodes>...};
-};
-template <std::size_t... Shape>
-constexpr WidenFn Walkers<Shape...>::kFor[];
-
-template <std::size_t... Shape>
-Walkers<Shape...> WalkersOf(std::index_sequence<Shape...>);
-typedef decltype(WalkersOf(std::make_index_sequence<meshset::kElementShapeCount>())) ShapeWalkers;
-
 // An element in the six lists taken one after the other, in walk order.
 struct WalkPosition {
     int list;
@@ -52,10 +36,12 @@ struct WalkPosition {
 // lists, the node arrays and the values, claim pieces through one counter and write only the
 // bounds of the pieces they claimed.
 struct SplitWalk {
+    const meshset::RangeKernel* kernel;
     meshset::ElementIterator elements[meshset::kElementShapeCount];
     std::size_t counts[meshset::kElementShapeCount];
     const double* values;
     std::size_t valueCount;
+    meshset::RangePrefetch prefetch;
     int pieces;
     WalkPosition starts[kMaxPieces + 1];  // piece p is [starts[p], starts[p + 1])
     double lo[kMaxPieces];
@@ -67,8 +53,8 @@ struct SplitWalk {
             const std::size_t first = list == from.list ? from.element : 0;
             const std::size_t last = list == to.list ? to.element : counts[list];
             if (first < last) {
-                ShapeWalkers::kFor[list](elements[list] + first, elements[list] + last, values,
-                                         valueCount, l, h);
+                kernel->forShape[list](elements[list] + first, elements[list] + last, values,
+                                       valueCount, prefetch, l, h);
             }
         }
     }
@@ -135,8 +121,10 @@ bool CCorvaneMeshsetBasic::UpdateResultRange() {
     // The lists are read through a copy of their bounds: the walk calls nothing that could
     // change them.
     SplitWalk walk;
+    walk.kernel = &meshset::ChosenRangeKernel();
     walk.values = m_pResultValues->data();
     walk.valueCount = meshset::UsableValueCount(m_pResultValues->size());
+    walk.prefetch = meshset::PrefetchRuleFor(walk.valueCount);
     std::size_t corners = 0;
     for (int shape = 0; shape < meshset::kElementShapeCount; ++shape) {
         const ConnectivityList& list = *ListOfShape(shape);

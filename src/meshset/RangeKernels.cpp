@@ -1,0 +1,100 @@
+// The list of range kernels, the choice among them and the prefetch rule. Built for the
+// library's own target, like everything but the wider kernels themselves: nothing here runs an
+// instruction the CPU may lack.
+#include "RangeKernels.h"
+
+#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
+#include <cpuid.h>
+#define CORVANE_DRAWIT_HAS_CPUID 1
+#else
+#define CORVANE_DRAWIT_HAS_CPUID 0
+#endif
+
+namespace CorvaneDrawIt {
+namespace meshset {
+
+namespace {
+
+const RangeKernel* const kKernels[] = {
+    &kBaselineRangeKernel,
+#if defined(CORVANE_DRAWIT_WIDE_RANGE_KERNELS)
+    &kAvx2RangeKernel,
+#endif
+};
+const int kKernelCount = sizeof(kKernels) / sizeof(kKernels[0]);
+
+const RangeKernel& ChooseKernel() {
+    for (int k = kKernelCount - 1; k > 0; --k) {
+        if (kKernels[k]->supported()) return *kKernels[k];
+    }
+    return *kKernels[0];
+}
+
+// When the cache size cannot be read: the last-level cache of a small desktop CPU.
+const std::size_t kDefaultLastLevelCacheBytes = std::size_t(8) << 20;
+
+// The largest cache one core reaches, from the deterministic cache parameters (leaf 4 on
+// Intel, 0x8000001D on AMD, both in the same layout): per core complex where the L3 is split,
+// unlike the socket-wide total of the older AMD leaf, which overstates what one walk can use.
+std::size_t LastLevelCacheBytes() {
+#if CORVANE_DRAWIT_HAS_CPUID
+    unsigned int a, b, c, d;
+    unsigned int leaf = 0;
+    if (!__get_cpuid(0, &a, &b, &c, &d)) return kDefaultLastLevelCacheBytes;
+    if (a >= 4) leaf = 4;
+    // "Auth"enticAMD and "Hygo"nGenuine keep theirs among the extended leaves.
+    const bool amdLayout = b == 0x68747541u || b == 0x6F677948u;
+    if (amdLayout && __get_cpuid(0x80000000u, &a, &b, &c, &d) && a >= 0x8000001Du) {
+        leaf = 0x8000001Du;
+    }
+    if (leaf == 0) return kDefaultLastLevelCacheBytes;
+    std::size_t largest = 0;
+    int bestLevel = 0;
+    for (unsigned int sub = 0; sub < 16; ++sub) {
+        __cpuid_count(leaf, sub, a, b, c, d);
+        const unsigned int type = a & 0x1F;  // 0: no more caches; 1: data; 2: code; 3: unified
+        if (type == 0) break;
+        if (type == 2) continue;
+        const int level = static_cast<int>((a >> 5) & 0x7);
+        const std::size_t bytes = std::size_t((b >> 22) + 1) * (((b >> 12) & 0x3FF) + 1) *
+                                  ((b & 0xFFF) + 1) * (std::size_t(c) + 1);
+        if (level > bestLevel) {
+            bestLevel = level;
+            largest = bytes;
+        }
+    }
+    return largest > 0 ? largest : kDefaultLastLevelCacheBytes;
+#else
+    return kDefaultLastLevelCacheBytes;
+#endif
+}
+
+}  // namespace
+
+bool CpuRunsBaseline() { return true; }
+
+#if defined(CORVANE_DRAWIT_WIDE_RANGE_KERNELS)
+// libgcc's (or compiler-rt's) check also asks the system whether it saves the wide registers.
+bool CpuRunsAvx2() { return __builtin_cpu_supports("avx2"); }
+#else
+bool CpuRunsAvx2() { return false; }
+#endif
+
+const RangeKernel* const* RangeKernels(int& count) {
+    count = kKernelCount;
+    return kKernels;
+}
+
+const RangeKernel& ChosenRangeKernel() {
+    // A function-local static: the first caller chooses, any other waits for the choice.
+    static const RangeKernel& chosen = ChooseKernel();
+    return chosen;
+}
+
+RangePrefetch PrefetchRuleFor(std::size_t valueCount) {
+    static const std::size_t cacheBytes = LastLevelCacheBytes();
+    return valueCount > cacheBytes / sizeof(double) ? kPrefetchWhereHandlesJump : kPrefetchNever;
+}
+
+}  // namespace meshset
+}  // namespace CorvaneDrawIt
