@@ -415,6 +415,10 @@ void WindowApp::DrawFrame(bool interactive, bool swap, FrameTimings* timings) {
     LoadFont();
     ImGui_ImplOpenGL2_NewFrame();
     ImGui_ImplGlfw_NewFrame();
+    // The window can also be destroyed between the two size reads: the second one is then an
+    // X error's, with whatever size came back, and the frame is left undrawn too.
+    const ImVec2 display = ImGui::GetIO().DisplaySize;
+    if (!WindowLossReason().empty() || display.x < 0.0f || display.y < 0.0f) return;
     ImGui::NewFrame();
     if (interactive) HandleInput();
     const double sinceLast = seconds(m_lastFrame);
