@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <string>
 
 #include "Cases.h"
 #include "Floors.h"
@@ -35,6 +37,11 @@ void ExactRange(const PointerList& list, unsigned int corners, const std::vector
 }
 
 bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// The floor kernels a case keeps, as indexes into GatherKernels() and StreamKernels().
+struct KernelChoice {
+    std::size_t gather = 0, stream = 0, gatherThreads = 0, streamThreads = 0;
+};
 
 struct RangeVariant {
     const char* name;
@@ -75,51 +82,63 @@ void RangeCase(benchmark::State& state, Shape shape, std::size_t n, RangeVariant
     std::size_t bytes = 0;
     for (const ByteSpan& span : spans) bytes += span.bytes;
     state.counters["stream_bytes"] = double(bytes);
+    // The floors' kernels: the fastest on this input, on one thread and on as many as the walk
+    // uses (one per 2^17 corners, the library's kMinCornersPerWorker, at most the count).
+    const std::size_t worthwhile = n * corners / (std::size_t(1) << 17);
+    const int floorThreads = int(
+        std::max<std::size_t>(1, std::min<std::size_t>(std::size_t(variant.threads), worthwhile)));
+    const std::vector<GatherKernel> gathers = GatherKernels();
+    const std::vector<StreamKernel> streams = StreamKernels();
+    auto gatherOn = [&](const GatherKernel& kernel, int threads) {
+        for (const PointerList* list : lists) {
+            double lo, hi;
+            RangeGatherFloorOnThreads(kernel, *list, corners, *values, threads, lo, hi);
+            sink += lo + hi;
+        }
+    };
+    auto streamOn = [&](const StreamKernel& kernel, int threads) {
+        sink += double(StreamFloorOnThreads(kernel, spans.data(), int(spans.size()), threads));
+    };
+    // Chosen once per case: the benchmark library calls a case several times.
+    static std::map<std::string, KernelChoice> chosen;
+    const std::string caseName = CaseName("Range", variant.name, shape, n);
+    auto found = chosen.find(caseName);
+    if (found == chosen.end()) {
+        KernelChoice choice;
+        choice.gather = FastestOf(gathers.size(), [&](std::size_t k) { gatherOn(gathers[k], 1); });
+        choice.stream = FastestOf(streams.size(), [&](std::size_t k) { streamOn(streams[k], 1); });
+        if (variant.threads > 1) {
+            choice.gatherThreads = FastestOf(
+                gathers.size(), [&](std::size_t k) { gatherOn(gathers[k], floorThreads); });
+            choice.streamThreads = FastestOf(
+                streams.size(), [&](std::size_t k) { streamOn(streams[k], floorThreads); });
+        }
+        found = chosen.emplace(caseName, choice).first;
+    }
+    const GatherKernel gather = gathers[found->second.gather];
+    const StreamKernel stream = streams[found->second.stream];
+    std::string label = std::string("gather=") + gather.name + ";stream=" + stream.name;
     if (variant.threads == 1) {
-        floors.push_back({"gather", [&] {
-                              for (const PointerList* list : lists) {
-                                  double lo, hi;
-                                  RangeGatherFloor(*list, corners, *values, lo, hi);
-                                  sink += lo + hi;
-                              }
-                          }});
-        floors.push_back(
-            {"stream", [&] { sink += double(StreamFloor(spans.data(), int(spans.size()))); }});
+        floors.push_back({"gather", [&] { gatherOn(gather, 1); }});
+        floors.push_back({"stream", [&] { streamOn(stream, 1); }});
     } else {
+        const GatherKernel gatherThreads = gathers[found->second.gatherThreads];
+        const StreamKernel streamThreads = streams[found->second.streamThreads];
+        label += std::string(";gather_threads=") + gatherThreads.name +
+                 ";stream_threads=" + streamThreads.name;
         floors.push_back({"serial", [&] {
                               CorvaneDrawIt::SetWorkerThreadCount(1);
                               library();
                               CorvaneDrawIt::SetWorkerThreadCount(variant.threads);
                           }});
-        // On as many threads as the walk uses: one per 2^17 corners (the library's
-        // kMinCornersPerWorker), at most the count.
-        const std::size_t worthwhile = n * corners / (std::size_t(1) << 17);
-        const int floorThreads = int(std::max<std::size_t>(
-            1, std::min<std::size_t>(std::size_t(variant.threads), worthwhile)));
-        floors.push_back({"gather", [&, floorThreads] {
-                              for (const PointerList* list : lists) {
-                                  double lo, hi;
-                                  RangeGatherFloorOnThreads(*list, corners, *values, floorThreads,
-                                                            lo, hi);
-                                  sink += lo + hi;
-                              }
-                          }});
-        floors.push_back({"stream", [&, floorThreads] {
-                              sink += double(StreamFloorOnThreads(spans.data(), int(spans.size()),
-                                                                  floorThreads));
-                          }});
+        floors.push_back({"gather", [&] { gatherOn(gatherThreads, floorThreads); }});
+        floors.push_back({"stream", [&] { streamOn(streamThreads, floorThreads); }});
         // The same floors on one thread: what the threads gain on the least work and on the
         // memory alone.
-        floors.push_back({"gather_one_thread", [&] {
-                              for (const PointerList* list : lists) {
-                                  double lo, hi;
-                                  RangeGatherFloor(*list, corners, *values, lo, hi);
-                                  sink += lo + hi;
-                              }
-                          }});
-        floors.push_back({"stream_one_thread",
-                          [&] { sink += double(StreamFloor(spans.data(), int(spans.size()))); }});
+        floors.push_back({"gather_one_thread", [&] { gatherOn(gather, 1); }});
+        floors.push_back({"stream_one_thread", [&] { streamOn(stream, 1); }});
     }
+    state.SetLabel(label);
     if (variant.input == RangeInput::Capped) {
         // The same walk over the clean values: what capped and NaN values cost.
         floors.push_back({"clean", [&] {
