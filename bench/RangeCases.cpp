@@ -13,6 +13,7 @@
 #include "Cases.h"
 #include "Floors.h"
 #include "Models.h"
+#include "support/GmshMesh.h"
 #if defined(CORVANE_BENCH_WITH_VTK)
 #include "VtkFloors.h"
 #endif
@@ -49,9 +50,15 @@ struct RangeVariant {
     int threads;
 };
 
-void RangeCase(benchmark::State& state, Shape shape, std::size_t n, RangeVariant variant) {
-    Model& model = ModelFor(shape, n);
+void RangeCase(benchmark::State& state, Shape shape, std::size_t size, RangeVariant variant) {
+    Model& model = ModelFor(shape, size);
     RangeData& data = RangeDataOf(model, variant.input);
+    if (!data.mesh) {
+        state.SkipWithError("gmsh made no mesh (see the messages above)");
+        return;
+    }
+    // A gmsh mesh holds about `size` elements, not exactly.
+    const std::size_t n = data.mesh->elementCount;
     const moab::EntityType type = EntityTypeOf(shape);
     const unsigned int corners = CornerCount(shape);
     std::vector<const PointerList*> lists;
@@ -101,7 +108,7 @@ void RangeCase(benchmark::State& state, Shape shape, std::size_t n, RangeVariant
     };
     // Chosen once per case: the benchmark library calls a case several times.
     static std::map<std::string, KernelChoice> chosen;
-    const std::string caseName = CaseName("Range", variant.name, shape, n);
+    const std::string caseName = CaseName("Range", variant.name, shape, size);
     auto found = chosen.find(caseName);
     if (found == chosen.end()) {
         KernelChoice choice;
@@ -181,34 +188,45 @@ void RangeCase(benchmark::State& state, Shape shape, std::size_t n, RangeVariant
     if (!valid) state.SkipWithError("the library's range is not the exact walk's");
 }
 
-// Realistic inputs on tetrahedra; threads on every shape.
-const RangeVariant kIdeal = {"Ideal", RangeInput::Ideal, 1};
-const RangeVariant kTetVariants[] = {
-    {"Renumbered", RangeInput::Renumbered, 1},
-    {"RenumberedThreads4", RangeInput::Renumbered, 4},
-    {"Gmsh", RangeInput::Gmsh, 1},
-    {"Capped", RangeInput::Capped, 1},
-    {"CappedThreads4", RangeInput::Capped, 4},
-    {"Shared", RangeInput::Shared, 1},
-};
-const RangeVariant kThreadVariants[] = {{"Threads2", RangeInput::Ideal, 2},
-                                        {"Threads4", RangeInput::Ideal, 4}};
+// Which shapes a variant runs on.
+const unsigned kTet = 1u << int(Shape::Tet), kHex = 1u << int(Shape::Hex),
+               kTri = 1u << int(Shape::Tri);
+const unsigned kEveryShape = kTet | kHex | kTri;
 
-void Register(Shape shape, std::size_t n, const RangeVariant& variant) {
-    benchmark::RegisterBenchmark(
-        CaseName("Range", variant.name, shape, n).c_str(),
-        [shape, n, variant](benchmark::State& state) { RangeCase(state, shape, n, variant); })
-        ->Unit(benchmark::kMicrosecond)
-        ->UseRealTime();
-}
+struct RegisteredVariant {
+    RangeVariant variant;
+    unsigned shapes;
+    bool needsGmsh;
+};
+
+// The ideal mesh and threads on every shape; realistic numberings on the volume shapes, where
+// values outgrow the caches first; capped values and shared meshsets on tetrahedra.
+const RegisteredVariant kVariants[] = {
+    {{"Ideal", RangeInput::Ideal, 1}, kEveryShape, false},
+    {{"Threads2", RangeInput::Ideal, 2}, kEveryShape, false},
+    {{"Threads4", RangeInput::Ideal, 4}, kEveryShape, false},
+    {{"Renumbered", RangeInput::Renumbered, 1}, kTet | kHex, false},
+    {{"RenumberedThreads4", RangeInput::Renumbered, 4}, kTet | kHex, false},
+    {{"GmshDelaunay", RangeInput::GmshDelaunay, 1}, kTet | kHex, true},
+    {{"GmshHxt", RangeInput::GmshHxt, 1}, kTet | kHex, true},
+    {{"Capped", RangeInput::Capped, 1}, kTet, false},
+    {{"CappedThreads4", RangeInput::Capped, 4}, kTet, false},
+    {{"Shared", RangeInput::Shared, 1}, kTet, false},
+};
 
 }  // namespace
 
 void RegisterRangeCases(Shape shape, std::size_t elementCount) {
-    Register(shape, elementCount, kIdeal);
-    for (const RangeVariant& variant : kThreadVariants) Register(shape, elementCount, variant);
-    if (shape == Shape::Tet) {
-        for (const RangeVariant& variant : kTetVariants) Register(shape, elementCount, variant);
+    for (const RegisteredVariant& registered : kVariants) {
+        if ((registered.shapes & (1u << int(shape))) == 0) continue;
+        if (registered.needsGmsh && !GmshMeshesAvailable()) continue;
+        const RangeVariant variant = registered.variant;
+        benchmark::RegisterBenchmark(CaseName("Range", variant.name, shape, elementCount).c_str(),
+                                     [shape, elementCount, variant](benchmark::State& state) {
+                                         RangeCase(state, shape, elementCount, variant);
+                                     })
+            ->Unit(benchmark::kMicrosecond)
+            ->UseRealTime();
     }
 }
 
