@@ -3,7 +3,8 @@
 #
 # Usage: bench/run.sh [--quick] [BUILD_DIR]
 #   (default)  every case at 10^3 to 10^7 elements, 5 repetitions; writes bench/RESULTS.md and
-#              BUILD_DIR/bench-results.json. About 15 minutes and 3 GB of memory.
+#              BUILD_DIR/bench-results.json. About 15 minutes and several GB of memory once
+#              the gmsh meshes are cached; meshing them the first time takes minutes more.
 #   --quick    CI mode: every case at 10^3 and 10^4 elements, once and briefly; checks that the
 #              program builds and every case runs without error. Writes nothing. Under a minute
 #              after the build.
