@@ -76,6 +76,62 @@ const char* FloorInstructionSets() {
         ;
 }
 
+namespace {
+
+bool GatherKernelCorrect(const GatherKernel& kernel) {
+    for (unsigned int corners : {3u, 4u, 8u}) {
+        for (std::size_t count = 1; count <= 9; ++count) {
+            // Element e's corner c is node e * corners + c + 1, so that each slot names its own
+            // value; every slot in turn holds the only extreme.
+            std::vector<unsigned int> nodes(count * corners);
+            for (std::size_t i = 0; i < nodes.size(); ++i) nodes[i] = unsigned(i + 1);
+            PointerList list(count);
+            for (std::size_t e = 0; e < count; ++e) list[e] = &nodes[e * corners];
+            for (std::size_t slot = 0; slot < nodes.size(); ++slot) {
+                std::vector<double> values(nodes.size(), 1.0);
+                values[slot] = -2.0;
+                values[(slot + 1) % nodes.size()] = nodes.size() > 1 ? 3.0 : -2.0;
+                double lo, hi;
+                RangeGatherFloor(kernel, list, corners, values, lo, hi);
+                if (lo != -2.0 || hi != (nodes.size() > 1 ? 3.0 : -2.0)) return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool StreamKernelCorrect(const StreamKernel& kernel) {
+    // Whole 64-byte lines from a 64-byte boundary, so that every kernel adds the same words.
+    const std::size_t words = 8 * 37;
+    std::vector<std::uint64_t> storage(words + 8);
+    std::uint64_t* first = storage.data();
+    while (reinterpret_cast<std::uintptr_t>(first) % 64 != 0) ++first;
+    std::uint64_t sum = 0;
+    for (std::size_t i = 0; i < words; ++i) {
+        first[i] = 0x9e3779b97f4a7c15ull * (i + 1);
+        sum += first[i];
+    }
+    const ByteSpan span = {first, words * sizeof(std::uint64_t)};
+    return kernel.run(&span, 1) == sum;
+}
+
+bool CheckFloorKernels() {
+    for (const GatherKernel& kernel : GatherKernels()) {
+        if (!GatherKernelCorrect(kernel)) return false;
+    }
+    for (const StreamKernel& kernel : StreamKernels()) {
+        if (!StreamKernelCorrect(kernel)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool FloorKernelsCorrect() {
+    static const bool correct = CheckFloorKernels();
+    return correct;
+}
+
 void RangeGatherFloor(const GatherKernel& kernel, PointerSpan list, unsigned int corners,
                       const std::vector<double>& values, double& lo, double& hi) {
     lo = 1e20;

@@ -73,6 +73,12 @@ struct StreamKernel {
 // Every stream kernel the floors were built with, from the narrowest loads to the widest.
 std::vector<StreamKernel> StreamKernels();
 
+// Whether every kernel does all its work: each gather kernel finds the one smallest and the
+// one largest value wherever they are (every corner of every element, lists of 1 to 9
+// elements), and each stream kernel's digest is the sum of every 8-byte word. A kernel that
+// skipped work would make a floor too fast. Checked once; later calls return the result.
+bool FloorKernelsCorrect();
+
 // The instruction sets the floors were compiled for (the compiler's target macros).
 const char* FloorInstructionSets();
 

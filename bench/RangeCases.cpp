@@ -57,6 +57,10 @@ void RangeCase(benchmark::State& state, Shape shape, std::size_t size, RangeVari
         state.SkipWithError("gmsh made no mesh (see the messages above)");
         return;
     }
+    if (!FloorKernelsCorrect()) {
+        state.SkipWithError("a floor kernel leaves out work");
+        return;
+    }
     // A gmsh mesh holds about `size` elements, not exactly.
     const std::size_t n = data.mesh->elementCount;
     const moab::EntityType type = EntityTypeOf(shape);
