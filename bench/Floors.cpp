@@ -101,8 +101,9 @@ bool GatherKernelCorrect(const GatherKernel& kernel) {
 }
 
 bool StreamKernelCorrect(const StreamKernel& kernel) {
-    // Whole 64-byte lines from a 64-byte boundary, so that every kernel adds the same words.
-    const std::size_t words = 8 * 37;
+    // From a 64-byte boundary, whole blocks of the widest kernel's step (four 64-byte loads),
+    // so that every kernel adds the same words and none reaches its byte-wise tail.
+    const std::size_t words = 32 * 37;
     std::vector<std::uint64_t> storage(words + 8);
     std::uint64_t* first = storage.data();
     while (reinterpret_cast<std::uintptr_t>(first) % 64 != 0) ++first;

@@ -100,15 +100,22 @@ void RangeCase(benchmark::State& state, Shape shape, std::size_t size, RangeVari
         std::max<std::size_t>(1, std::min<std::size_t>(std::size_t(variant.threads), worthwhile)));
     const std::vector<GatherKernel> gathers = GatherKernels();
     const std::vector<StreamKernel> streams = StreamKernels();
+    // On one thread the kernels run straight, without the split into parts.
     auto gatherOn = [&](const GatherKernel& kernel, int threads) {
         for (const PointerList* list : lists) {
             double lo, hi;
-            RangeGatherFloorOnThreads(kernel, *list, corners, *values, threads, lo, hi);
+            if (threads == 1) {
+                RangeGatherFloor(kernel, *list, corners, *values, lo, hi);
+            } else {
+                RangeGatherFloorOnThreads(kernel, *list, corners, *values, threads, lo, hi);
+            }
             sink += lo + hi;
         }
     };
     auto streamOn = [&](const StreamKernel& kernel, int threads) {
-        sink += double(StreamFloorOnThreads(kernel, spans.data(), int(spans.size()), threads));
+        sink += double(
+            threads == 1 ? kernel.run(spans.data(), int(spans.size()))
+                         : StreamFloorOnThreads(kernel, spans.data(), int(spans.size()), threads));
     };
     // Chosen once per case: the benchmark library calls a case several times.
     static std::map<std::string, KernelChoice> chosen;
