@@ -549,7 +549,8 @@ def main():
         "rules cost a few nanoseconds per call). Inputs:")
     add("")
     for variant, _, what in RANGE_INPUTS:
-        add("- **%s**: %s." % (variant, what))
+        measured = any(key[:2] == ("Range", variant) for key in table)
+        add("- **%s**: %s%s." % (variant, what, "" if measured else " (not in this run)"))
     add("")
     add("Floors and comparisons, each run alternately with the library in the same case:")
     add("")
