@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <numeric>
-#include <stdexcept>
 #include <vector>
 
 #if defined(CORVANE_BENCH_WITH_GMSH)
@@ -55,7 +55,13 @@ struct GmshSession {
         gmsh::initialize(0, nullptr, false);
         gmsh::option::setNumber("General.Terminal", 0);
     }
-    ~GmshSession() { gmsh::finalize(); }
+    ~GmshSession() {
+        try {
+            gmsh::finalize();
+        } catch (...) {
+            // Nothing sensible is left to do with an error while shutting gmsh down.
+        }
+    }
     GmshSession(const GmshSession&) = delete;
     GmshSession& operator=(const GmshSession&) = delete;
 };
