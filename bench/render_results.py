@@ -545,8 +545,8 @@ def main():
     add("## Value range on one thread")
     add("")
     add("Library: `SetCurrentAnalysisResult` of part plastics, whose rules accept the result, "
-        "so that the value range is walked over every corner of every element (the support "
-        "rules cost a few nanoseconds per call). Inputs:")
+        "so that the value range is walked over every corner of every element; the time "
+        "includes the support rules' evaluation. Inputs:")
     add("")
     for variant, _, what in RANGE_INPUTS:
         measured = any(key[:2] == ("Range", variant) for key in table)
