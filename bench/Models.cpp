@@ -83,9 +83,16 @@ RangeData& RangeDataOf(Model& model, RangeInput input) {
         data->ownMesh = RenumberedMesh(*model.mesh, RandomNodeNumbers(*model.mesh));
         data->mesh = data->ownMesh.get();
     } else if (input == RangeInput::GmshDelaunay || input == RangeInput::GmshHxt) {
+        // gmsh's own model while it meshes or reads 10^7 elements takes gigabytes: the
+        // structured model goes first (the next case that needs it builds it again).
+        const Shape shape = model.mesh->shape;
+        const std::size_t elementCount = model.mesh->elementCount;
+        model.scene.reset();
+        model.meshset.reset();
+        model.mesh.reset();
         data->ownMesh = GmshMesh(
-            input == RangeInput::GmshDelaunay ? GmshAlgorithm::Delaunay : GmshAlgorithm::Hxt,
-            model.mesh->shape, model.mesh->elementCount);
+            input == RangeInput::GmshDelaunay ? GmshAlgorithm::Delaunay : GmshAlgorithm::Hxt, shape,
+            elementCount);
         data->mesh = data->ownMesh.get();
         if (!data->mesh) {
             model.range = std::move(data);

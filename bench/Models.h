@@ -55,7 +55,9 @@ Model& ModelFor(Shape shape, std::size_t elementCount);
 RangeMeshset& WholeMeshset(Model& model);
 // Its scene.
 HostScene& SceneOf(Model& model);
-// The data of a value-range input over the model, built when it is not the one kept.
+// The data of a value-range input over the model, built when it is not the one kept. A gmsh
+// input releases the model's structured mesh, meshset and scene first (ModelFor builds them
+// again when asked).
 RangeData& RangeDataOf(Model& model, RangeInput input);
 
 }  // namespace corvane_bench

@@ -3,8 +3,9 @@
 #
 # Usage: bench/run.sh [--quick] [BUILD_DIR]
 #   (default)  every case at 10^3 to 10^7 elements, 5 repetitions; writes bench/RESULTS.md and
-#              BUILD_DIR/bench-results.json. About 15 minutes and several GB of memory once
-#              the gmsh meshes are cached; meshing them the first time takes minutes more.
+#              BUILD_DIR/bench-results.json. About 15 minutes and up to 4 GB of memory once
+#              the gmsh meshes are cached; the first time, gmsh meshes them in about 20 minutes
+#              more (13 of them for Delaunay's 10^7 tetrahedra, which peak at 5.3 GB).
 #   --quick    CI mode: every case at 10^3 and 10^4 elements, once and briefly; checks that the
 #              program builds and every case runs without error. Writes nothing. Under a minute
 #              after the build.
