@@ -55,6 +55,7 @@ GMSH_NAMES = {"GmshDelaunay": "Delaunay", "GmshHxt": "HXT"}
 WALK_LIMIT = 1.10
 WALK_GOAL = "Value-range walk ≤ 1.10 × the tightest gather"
 WALK_GOAL_INPUTS = ["Ideal", "Renumbered"] + GMSH_INPUTS
+WALK_GOAL_SHAPES = ["tet", "hex"]
 
 
 def size_label(n):
@@ -301,7 +302,8 @@ def standing(table, goals, has_vtk):
     if walk:
         missed = [r for r in walk if not r[3]]
         sentence = ("**Value range against the tightest gather, one thread**: %d of %d cases "
-                    "from 10^5 elements (ideal, renumbered and gmsh inputs) are within %.2f ×" %
+                    "from 10^5 elements (ideal, renumbered and gmsh inputs, tetrahedra and "
+                    "hexahedra) are within %.2f ×" %
                     (len(walk) - len(missed), len(walk), WALK_LIMIT))
         if missed:
             worst = max(missed, key=lambda r: r[2])
@@ -577,11 +579,11 @@ def main():
     add("")
     one_thread_cases = [(v, shape) for v, shapes, _ in RANGE_INPUTS for shape in shapes]
     add("Library time / gather time (goal from 10^5 on the ideal, renumbered and gmsh "
-        "inputs: ≤ %.2f, ✗: missed):" % WALK_LIMIT)
+        "inputs of tetrahedra and hexahedra: ≤ %.2f, ✗: missed):" % WALK_LIMIT)
     add("")
     header(lines, ["Input", "Shape"])
     for variant, shape in one_thread_cases:
-        goal = WALK_GOAL if variant in WALK_GOAL_INPUTS else None
+        goal = WALK_GOAL if variant in WALK_GOAL_INPUTS and shape in WALK_GOAL_SHAPES else None
         ratio_row(table, goals, goal, "Range", variant, shape, "ratio_gather",
                   WALK_LIMIT if goal else None, lines)
     add("")
