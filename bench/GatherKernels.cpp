@@ -101,13 +101,23 @@ struct Avx2Chains {
 };
 
 // Walks two elements per step, handing each quad of corners (through quad(nodes, c)) to its
-// chain: the first element's to chains 0 and 1, the second's to 2 and 3.
-template <unsigned int Corners, class Quad>
-void WalkQuads(PointerSpan list, Avx2Chains& chains, Quad quad) {
+// chain: the first element's to chains 0 and 1, the second's to 2 and 3. With Ahead > 0 it
+// first asks for the values of the elements that many ahead (base[h] is node h's value), so
+// that values the caches do not hold are on their way when the walk gets there.
+template <unsigned int Corners, std::size_t Ahead, class Quad>
+void WalkQuads(PointerSpan list, const double* base, Avx2Chains& chains, Quad quad) {
     const std::size_t n = list.size();
     const unsigned int* const* element = list.data();
     std::size_t e = 0;
     for (; e + 2 <= n; e += 2) {
+        if (Ahead > 0 && e + Ahead + 2 <= n) {
+            for (std::size_t k = 0; k < 2; ++k) {
+                const unsigned int* later = element[e + Ahead + k];
+                for (unsigned int c = 0; c < Corners; ++c) {
+                    _mm_prefetch(reinterpret_cast<const char*>(base + later[c]), _MM_HINT_T0);
+                }
+            }
+        }
         const unsigned int* first = element[e];
         const unsigned int* second = element[e + 1];
         for (unsigned int c = 0; c < Corners; c += 4) chains.Take(quad(first, c), (c / 4) % 2);
@@ -124,17 +134,33 @@ unsigned int CornerOrFirst(const unsigned int* nodes, unsigned int c) {
     return c < Corners ? nodes[c] : nodes[0];
 }
 
-// Scalar loads assembled into 32-byte registers.
+// Scalar loads assembled into 32-byte registers; with Ahead > 0, the values of the elements
+// that many ahead prefetched.
+template <std::size_t Ahead>
+struct AvxLoads {
+    template <unsigned int Corners>
+    static void Gather(PointerSpan list, const double* values, double& lo, double& hi) {
+        const double* base = ValueBase(values);
+        Avx2Chains chains(lo, hi);
+        WalkQuads<Corners, Ahead>(
+            list, base, chains, [base](const unsigned int* nodes, unsigned int c) {
+                return _mm256_set_pd(base[CornerOrFirst<Corners>(nodes, c + 3)],
+                                     base[CornerOrFirst<Corners>(nodes, c + 2)],
+                                     base[CornerOrFirst<Corners>(nodes, c + 1)], base[nodes[c]]);
+            });
+        chains.Reduce(lo, hi);
+    }
+};
+// How far ahead the prefetching kernel asks for values: far enough to cover a miss to memory
+// at the walk's pace, near enough that the lines are still there.
+const std::size_t kPrefetchElements = 16;
 template <unsigned int Corners>
 void GatherAvxLoads(PointerSpan list, const double* values, double& lo, double& hi) {
-    const double* base = ValueBase(values);
-    Avx2Chains chains(lo, hi);
-    WalkQuads<Corners>(list, chains, [base](const unsigned int* nodes, unsigned int c) {
-        return _mm256_set_pd(base[CornerOrFirst<Corners>(nodes, c + 3)],
-                             base[CornerOrFirst<Corners>(nodes, c + 2)],
-                             base[CornerOrFirst<Corners>(nodes, c + 1)], base[nodes[c]]);
-    });
-    chains.Reduce(lo, hi);
+    AvxLoads<0>::Gather<Corners>(list, values, lo, hi);
+}
+template <unsigned int Corners>
+void GatherAvxLoadsPrefetched(PointerSpan list, const double* values, double& lo, double& hi) {
+    AvxLoads<kPrefetchElements>::Gather<Corners>(list, values, lo, hi);
 }
 
 // The AVX2 gather instruction: four handles in one 16-byte load, four values in one gather.
@@ -142,7 +168,7 @@ template <unsigned int Corners>
 void GatherAvx2(PointerSpan list, const double* values, double& lo, double& hi) {
     const double* base = ValueBase(values);
     Avx2Chains chains(lo, hi);
-    WalkQuads<Corners>(list, chains, [base](const unsigned int* nodes, unsigned int c) {
+    WalkQuads<Corners, 0>(list, base, chains, [base](const unsigned int* nodes, unsigned int c) {
         __m128i index;
         if (Corners % 4 == 0) {
             index = _mm_loadu_si128(reinterpret_cast<const __m128i*>(nodes + c));
@@ -229,6 +255,7 @@ CORVANE_BENCH_BY_CORNERS(GatherSse2Pairs)
 #endif
 #if defined(__AVX2__)
 CORVANE_BENCH_BY_CORNERS(GatherAvxLoads)
+CORVANE_BENCH_BY_CORNERS(GatherAvxLoadsPrefetched)
 CORVANE_BENCH_BY_CORNERS(GatherAvx2)
 #endif
 #if defined(__AVX512F__)
@@ -244,6 +271,7 @@ const GatherKernel kGatherKernels[] = {
 #endif
 #if defined(__AVX2__)
     {"AVX scalar loads into 32-byte registers", GatherAvxLoadsAny},
+    {"AVX loads, values prefetched 16 elements ahead", GatherAvxLoadsPrefetchedAny},
     {"AVX2 gather, 32 bytes", GatherAvx2Any},
 #endif
 #if defined(__AVX512F__)

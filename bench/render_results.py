@@ -203,6 +203,7 @@ KERNEL_SHORT = {
     "scalar loads": "scalar",
     "SSE2 16-byte pairs": "SSE2",
     "AVX scalar loads into 32-byte registers": "AVX loads",
+    "AVX loads, values prefetched 16 elements ahead": "AVX loads+prefetch",
     "AVX2 gather, 32 bytes": "AVX2 gather",
     "AVX-512 gather, 64 bytes": "AVX-512 gather",
     "8-byte words": "8 B",
@@ -559,10 +560,10 @@ def main():
     add("- **gather**: the tightest walk over the same pointer list: the same corner values "
         "in four independent minimum and maximum chains, with no check at all (no null "
         "element, handle range or cap test), in every kernel the floors' instruction sets "
-        "allow (scalar loads, SSE2 pairs, AVX loads into 32-byte registers, the AVX2 gather, "
-        "the AVX-512 gather); each case times them all on its input once and keeps the "
-        "fastest (listed below). What the checks and the exact rules cost shows in this "
-        "ratio.")
+        "allow (scalar loads, SSE2 pairs, AVX loads into 32-byte registers, the same with the "
+        "values of the elements 16 ahead prefetched, the AVX2 gather, the AVX-512 gather); "
+        "each case times them all on its input once and keeps the fastest (listed below). "
+        "What the checks and the exact rules cost shows in this ratio.")
     add("- **stream**: a streaming read of exactly the bytes the walk touches: the pointer "
         "list (8 bytes per element), the corner handles (4 bytes per corner) and the values "
         "vector (8 bytes per node), in four chains of the widest loads there are (8-, 16-, "
