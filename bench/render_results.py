@@ -415,7 +415,7 @@ def standing(table, goals, has_vtk):
             if not serial:
                 continue
             cells.append("%s × on %s at %s (the stream floor %s ×)" % (
-                fmt(1 / serial), SHAPE_NAMES[shape], size_label(n), text(gain)))
+                fmt(1 / serial, 3), SHAPE_NAMES[shape], size_label(n), text(gain, 3)))
             if 1 / serial < THREAD_GOALS[threads]:
                 short.append((shape, n, 1 / serial, gain))
         if not cells:
@@ -428,13 +428,13 @@ def standing(table, goals, has_vtk):
                 sentence += " %s." % where
             elif gain < speedup:
                 sentence += (" %s; the stream over the same bytes gains only %s there, less "
-                             "than the walk, so it sets no bound." % (where, fmt(gain)))
+                             "than the walk, so it sets no bound." % (where, fmt(gain, 3)))
             elif gain < THREAD_GOALS[threads]:
                 sentence += (" %s where the machine allows no more than %s (the stream over "
-                             "the same bytes)." % (where, fmt(gain)))
+                             "the same bytes)." % (where, fmt(gain, 3)))
             else:
                 sentence += (" %s while the stream over the same bytes gains %s: the walk "
-                             "falls short of what the machine allows." % (where, fmt(gain)))
+                             "falls short of what the machine allows." % (where, fmt(gain, 3)))
         out.append(sentence)
     return out
 
