@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <functional>
@@ -62,6 +63,20 @@ double SecondsOf(Operation& operation) {
     operation();
     benchmark::ClobberMemory();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The index of the fastest of `count` ways of doing one thing: run(k) runs way k once. Each is
+// timed three times in turn and judged by its best time, since noise only adds time.
+template <class Run>
+std::size_t FastestOf(std::size_t count, Run run) {
+    std::vector<double> best(count, 1e300);
+    for (int round = 0; round < 3; ++round) {
+        for (std::size_t k = 0; k < count; ++k) {
+            auto once = [&] { run(k); };
+            best[k] = std::min(best[k], SecondsOf(once));
+        }
+    }
+    return std::size_t(std::min_element(best.begin(), best.end()) - best.begin());
 }
 
 // A floor the library is timed against, by name.

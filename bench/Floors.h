@@ -1,9 +1,11 @@
 // The floors: hand-written loops that do the least work the host protocol allows for what a
 // library operation computes. Connectivity and bounding box make exactly the host calls the
 // library makes, through the same interface pointer (so the same virtual calls). The value range
-// has two: a tight gather of the same corner values with no checks (SSE2, several independent
-// minimum and maximum chains), and a streaming read of exactly the bytes the walk touches. Each
-// library figure is reported as a ratio to each floor.
+// has two: a tight gather of the same corner values with no checks (several independent minimum
+// and maximum chains), and a streaming read of exactly the bytes the walk touches, each in
+// several kernels for the instruction sets the floors are built for (bench/run.sh builds them
+// for the machine it runs on); a case keeps the fastest kernel on its input. Each library figure
+// is reported as a ratio to each floor.
 #ifndef CORVANE_BENCH_FLOORS_H
 #define CORVANE_BENCH_FLOORS_H
 
@@ -44,26 +46,54 @@ void ConnectivityFloor(Nexil::CCorvaneInterface* host, unsigned int meshset,
 bool BBoxFloor(Nexil::CCorvaneInterface* host, unsigned int meshset, double minima[3],
                double maxima[3]);
 
-// The minimum and maximum of the values at the first `corners` nodes of every element, with
-// no check of any kind (no null element, handle or cap test), four chains each.
-void RangeGatherFloor(PointerSpan list, unsigned int corners, const std::vector<double>& values,
-                      double& lo, double& hi);
-// The same gather split into `threads` equal parts of the list, on waiting threads.
-void RangeGatherFloorOnThreads(const PointerList& list, unsigned int corners,
-                               const std::vector<double>& values, int threads, double& lo,
-                               double& hi);
-
 // One array the walk reads, as bytes.
 struct ByteSpan {
     const void* data;
     std::size_t bytes;
 };
-// Reads every byte of the spans once, in order, 64 bytes per step with four accumulators;
-// returns a digest so that nothing is left out.
-std::uint64_t StreamFloor(const ByteSpan* spans, int count);
-// The same read split into `threads` equal parts, on threads kept waiting between calls (the
-// caller's thread takes the first), as the library keeps its workers.
-std::uint64_t StreamFloorOnThreads(const ByteSpan* spans, int count, int threads);
+
+// A way of gathering the minimum and maximum of the values at the first `corners` (3, 4 or 8)
+// nodes of every element of a list with no check of any kind (no null element, handle or cap
+// test), in independent chains; lo and hi come in as the starting bounds. `values` holds node
+// h's value at h - 1.
+struct GatherKernel {
+    const char* name;  // the instructions it uses
+    void (*run)(PointerSpan list, unsigned int corners, const double* values, double& lo,
+                double& hi);
+};
+// Every gather kernel the floors were built with, from the narrowest to the widest.
+std::vector<GatherKernel> GatherKernels();
+
+// A way of reading every byte of the spans once, in order; returns a digest so that nothing is
+// left out.
+struct StreamKernel {
+    const char* name;  // the loads it uses
+    std::uint64_t (*run)(const ByteSpan* spans, int count);
+};
+// Every stream kernel the floors were built with, from the narrowest loads to the widest.
+std::vector<StreamKernel> StreamKernels();
+
+// Whether every kernel does all its work: each gather kernel finds the one smallest and the
+// one largest value wherever they are (every corner of every element, lists of 1 to 9
+// elements), and each stream kernel's digest is the sum of every 8-byte word. A kernel that
+// skipped work would make a floor too fast. Checked once; later calls return the result.
+bool FloorKernelsCorrect();
+
+// The instruction sets the floors were compiled for (the compiler's target macros).
+const char* FloorInstructionSets();
+
+// The gather of a kernel over a list, from lo = 1e20, hi = -1e20.
+void RangeGatherFloor(const GatherKernel& kernel, PointerSpan list, unsigned int corners,
+                      const std::vector<double>& values, double& lo, double& hi);
+// The same gather split into `threads` equal parts of the list, on waiting threads.
+void RangeGatherFloorOnThreads(const GatherKernel& kernel, const PointerList& list,
+                               unsigned int corners, const std::vector<double>& values, int threads,
+                               double& lo, double& hi);
+
+// The read of a kernel split into `threads` equal parts, on threads kept waiting between calls
+// (the caller's thread takes the first), as the library keeps its workers.
+std::uint64_t StreamFloorOnThreads(const StreamKernel& kernel, const ByteSpan* spans, int count,
+                                   int threads);
 
 }  // namespace corvane_bench
 

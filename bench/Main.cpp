@@ -1,10 +1,13 @@
 // The benchmark program: every case at 10^3 to 10^7 elements for tetrahedra, hexahedra and
-// triangles. Select cases and sizes with --benchmark_filter (names in Cases.h).
+// triangles. Select cases and sizes with --benchmark_filter (names in Cases.h). The gmsh
+// inputs are there only when the program was built with gmsh.
 #include <benchmark/benchmark.h>
 
 #include <CorvaneDrawIt/Threads.h>
 
 #include "Cases.h"
+#include "Floors.h"
+#include "support/GmshMesh.h"
 
 #ifndef CORVANE_BENCH_COMPILER
 #define CORVANE_BENCH_COMPILER "unknown"
@@ -27,6 +30,10 @@ int main(int argc, char** argv) {
         }
     }
     benchmark::AddCustomContext("compiler", CORVANE_BENCH_COMPILER);
+    benchmark::AddCustomContext("floor_instruction_sets", corvane_bench::FloorInstructionSets());
+    benchmark::AddCustomContext("gmsh_meshes", corvane_bench::GmshMeshesAvailable()
+                                                   ? corvane_bench::GmshMeshCacheFolder()
+                                                   : "left out (built without gmsh)");
     benchmark::AddCustomContext("flags", CORVANE_BENCH_FLAGS);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

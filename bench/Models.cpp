@@ -3,6 +3,8 @@
 #include <limits>
 #include <random>
 
+#include "support/GmshMesh.h"
+
 namespace corvane_bench {
 
 namespace {
@@ -77,11 +79,25 @@ RangeData& RangeDataOf(Model& model, RangeInput input) {
     std::unique_ptr<RangeData> data(new RangeData);
     data->input = input;
     data->mesh = model.mesh.get();
-    if (input == RangeInput::Renumbered || input == RangeInput::Gmsh) {
-        data->ownMesh = RenumberedMesh(*model.mesh, input == RangeInput::Renumbered
-                                                        ? RandomNodeNumbers(*model.mesh)
-                                                        : GmshNodeNumbers(*model.mesh));
+    if (input == RangeInput::Renumbered) {
+        data->ownMesh = RenumberedMesh(*model.mesh, RandomNodeNumbers(*model.mesh));
         data->mesh = data->ownMesh.get();
+    } else if (input == RangeInput::GmshDelaunay || input == RangeInput::GmshHxt) {
+        // gmsh's own model while it meshes or reads 10^7 elements takes gigabytes: the
+        // structured model goes first (the next case that needs it builds it again).
+        const Shape shape = model.mesh->shape;
+        const std::size_t elementCount = model.mesh->elementCount;
+        model.scene.reset();
+        model.meshset.reset();
+        model.mesh.reset();
+        data->ownMesh = GmshMesh(
+            input == RangeInput::GmshDelaunay ? GmshAlgorithm::Delaunay : GmshAlgorithm::Hxt, shape,
+            elementCount);
+        data->mesh = data->ownMesh.get();
+        if (!data->mesh) {
+            model.range = std::move(data);
+            return *model.range;
+        }
     }
     data->values = data->mesh->nodeValues;
     if (input == RangeInput::Capped) CapAndSpoil(data->values);

@@ -24,15 +24,16 @@ const int kAcceptedResult = 4;
 // Meshsets per item type code in the scene cases: 72 meshsets in all.
 const int kSceneMeshsetsPerCode = 2;
 
-// What a value-range case walks: the ideal mesh, one of its realistic variants, or its elements
-// cut among several meshsets that share one values vector.
-enum class RangeInput { Ideal, Renumbered, Gmsh, Capped, Shared };
+// What a value-range case walks: the ideal mesh, one of its realistic variants (randomly
+// renumbered nodes, capped and NaN values), its elements cut among several meshsets that share
+// one values vector, or a mesh of about as many elements made by gmsh's Delaunay or HXT.
+enum class RangeInput { Ideal, Renumbered, GmshDelaunay, GmshHxt, Capped, Shared };
 const int kSharedMeshsets = 8;
 
 struct RangeData {
     RangeInput input;
-    std::unique_ptr<StructuredMesh> ownMesh;  // a renumbered copy, when the input has one
-    StructuredMesh* mesh;                     // the mesh walked
+    std::unique_ptr<StructuredMesh> ownMesh;  // a renumbered copy or a gmsh mesh
+    StructuredMesh* mesh;                     // the mesh walked; null when gmsh made none
     std::vector<double> values;               // the values bound
     std::vector<std::unique_ptr<RangeMeshset>> meshsets;
 };
@@ -54,7 +55,9 @@ Model& ModelFor(Shape shape, std::size_t elementCount);
 RangeMeshset& WholeMeshset(Model& model);
 // Its scene.
 HostScene& SceneOf(Model& model);
-// The data of a value-range input over the model, built when it is not the one kept.
+// The data of a value-range input over the model, built when it is not the one kept. A gmsh
+// input releases the model's structured mesh, meshset and scene first (ModelFor builds them
+// again when asked).
 RangeData& RangeDataOf(Model& model, RangeInput input);
 
 }  // namespace corvane_bench

@@ -7,10 +7,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <string>
 
 #include "Cases.h"
 #include "Floors.h"
 #include "Models.h"
+#include "support/GmshMesh.h"
 #if defined(CORVANE_BENCH_WITH_VTK)
 #include "VtkFloors.h"
 #endif
@@ -36,15 +39,30 @@ void ExactRange(const PointerList& list, unsigned int corners, const std::vector
 
 bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
+// The floor kernels a case keeps, as indexes into GatherKernels() and StreamKernels().
+struct KernelChoice {
+    std::size_t gather = 0, stream = 0, gatherThreads = 0, streamThreads = 0;
+};
+
 struct RangeVariant {
     const char* name;
     RangeInput input;
     int threads;
 };
 
-void RangeCase(benchmark::State& state, Shape shape, std::size_t n, RangeVariant variant) {
-    Model& model = ModelFor(shape, n);
+void RangeCase(benchmark::State& state, Shape shape, std::size_t size, RangeVariant variant) {
+    Model& model = ModelFor(shape, size);
     RangeData& data = RangeDataOf(model, variant.input);
+    if (!data.mesh) {
+        state.SkipWithError("gmsh made no mesh (see the messages above)");
+        return;
+    }
+    if (!FloorKernelsCorrect()) {
+        state.SkipWithError("a floor kernel leaves out work");
+        return;
+    }
+    // A gmsh mesh holds about `size` elements, not exactly.
+    const std::size_t n = data.mesh->elementCount;
     const moab::EntityType type = EntityTypeOf(shape);
     const unsigned int corners = CornerCount(shape);
     std::vector<const PointerList*> lists;
@@ -75,51 +93,70 @@ void RangeCase(benchmark::State& state, Shape shape, std::size_t n, RangeVariant
     std::size_t bytes = 0;
     for (const ByteSpan& span : spans) bytes += span.bytes;
     state.counters["stream_bytes"] = double(bytes);
+    // The floors' kernels: the fastest on this input, on one thread and on as many as the walk
+    // uses (one per 2^17 corners, the library's kMinCornersPerWorker, at most the count).
+    const std::size_t worthwhile = n * corners / (std::size_t(1) << 17);
+    const int floorThreads = int(
+        std::max<std::size_t>(1, std::min<std::size_t>(std::size_t(variant.threads), worthwhile)));
+    const std::vector<GatherKernel> gathers = GatherKernels();
+    const std::vector<StreamKernel> streams = StreamKernels();
+    // On one thread the kernels run straight, without the split into parts.
+    auto gatherOn = [&](const GatherKernel& kernel, int threads) {
+        for (const PointerList* list : lists) {
+            double lo, hi;
+            if (threads == 1) {
+                RangeGatherFloor(kernel, *list, corners, *values, lo, hi);
+            } else {
+                RangeGatherFloorOnThreads(kernel, *list, corners, *values, threads, lo, hi);
+            }
+            sink += lo + hi;
+        }
+    };
+    auto streamOn = [&](const StreamKernel& kernel, int threads) {
+        sink += double(
+            threads == 1 ? kernel.run(spans.data(), int(spans.size()))
+                         : StreamFloorOnThreads(kernel, spans.data(), int(spans.size()), threads));
+    };
+    // Chosen once per case: the benchmark library calls a case several times.
+    static std::map<std::string, KernelChoice> chosen;
+    const std::string caseName = CaseName("Range", variant.name, shape, size);
+    auto found = chosen.find(caseName);
+    if (found == chosen.end()) {
+        KernelChoice choice;
+        choice.gather = FastestOf(gathers.size(), [&](std::size_t k) { gatherOn(gathers[k], 1); });
+        choice.stream = FastestOf(streams.size(), [&](std::size_t k) { streamOn(streams[k], 1); });
+        if (variant.threads > 1) {
+            choice.gatherThreads = FastestOf(
+                gathers.size(), [&](std::size_t k) { gatherOn(gathers[k], floorThreads); });
+            choice.streamThreads = FastestOf(
+                streams.size(), [&](std::size_t k) { streamOn(streams[k], floorThreads); });
+        }
+        found = chosen.emplace(caseName, choice).first;
+    }
+    const GatherKernel gather = gathers[found->second.gather];
+    const StreamKernel stream = streams[found->second.stream];
+    std::string label = std::string("gather=") + gather.name + ";stream=" + stream.name;
     if (variant.threads == 1) {
-        floors.push_back({"gather", [&] {
-                              for (const PointerList* list : lists) {
-                                  double lo, hi;
-                                  RangeGatherFloor(*list, corners, *values, lo, hi);
-                                  sink += lo + hi;
-                              }
-                          }});
-        floors.push_back(
-            {"stream", [&] { sink += double(StreamFloor(spans.data(), int(spans.size()))); }});
+        floors.push_back({"gather", [&] { gatherOn(gather, 1); }});
+        floors.push_back({"stream", [&] { streamOn(stream, 1); }});
     } else {
+        const GatherKernel gatherThreads = gathers[found->second.gatherThreads];
+        const StreamKernel streamThreads = streams[found->second.streamThreads];
+        label += std::string(";gather_threads=") + gatherThreads.name +
+                 ";stream_threads=" + streamThreads.name;
         floors.push_back({"serial", [&] {
                               CorvaneDrawIt::SetWorkerThreadCount(1);
                               library();
                               CorvaneDrawIt::SetWorkerThreadCount(variant.threads);
                           }});
-        // On as many threads as the walk uses: one per 2^17 corners (the library's
-        // kMinCornersPerWorker), at most the count.
-        const std::size_t worthwhile = n * corners / (std::size_t(1) << 17);
-        const int floorThreads = int(std::max<std::size_t>(
-            1, std::min<std::size_t>(std::size_t(variant.threads), worthwhile)));
-        floors.push_back({"gather", [&, floorThreads] {
-                              for (const PointerList* list : lists) {
-                                  double lo, hi;
-                                  RangeGatherFloorOnThreads(*list, corners, *values, floorThreads,
-                                                            lo, hi);
-                                  sink += lo + hi;
-                              }
-                          }});
-        floors.push_back({"stream", [&, floorThreads] {
-                              sink += double(StreamFloorOnThreads(spans.data(), int(spans.size()),
-                                                                  floorThreads));
-                          }});
+        floors.push_back({"gather", [&] { gatherOn(gatherThreads, floorThreads); }});
+        floors.push_back({"stream", [&] { streamOn(streamThreads, floorThreads); }});
         // The same floors on one thread: what the threads gain on the least work and on the
         // memory alone.
-        floors.push_back({"gather_one_thread", [&] {
-                              for (const PointerList* list : lists) {
-                                  double lo, hi;
-                                  RangeGatherFloor(*list, corners, *values, lo, hi);
-                                  sink += lo + hi;
-                              }
-                          }});
-        floors.push_back({"stream_one_thread",
-                          [&] { sink += double(StreamFloor(spans.data(), int(spans.size()))); }});
+        floors.push_back({"gather_one_thread", [&] { gatherOn(gather, 1); }});
+        floors.push_back({"stream_one_thread", [&] { streamOn(stream, 1); }});
     }
+    state.SetLabel(label);
     if (variant.input == RangeInput::Capped) {
         // The same walk over the clean values: what capped and NaN values cost.
         floors.push_back({"clean", [&] {
@@ -162,34 +199,45 @@ void RangeCase(benchmark::State& state, Shape shape, std::size_t n, RangeVariant
     if (!valid) state.SkipWithError("the library's range is not the exact walk's");
 }
 
-// Realistic inputs on tetrahedra; threads on every shape.
-const RangeVariant kIdeal = {"Ideal", RangeInput::Ideal, 1};
-const RangeVariant kTetVariants[] = {
-    {"Renumbered", RangeInput::Renumbered, 1},
-    {"RenumberedThreads4", RangeInput::Renumbered, 4},
-    {"Gmsh", RangeInput::Gmsh, 1},
-    {"Capped", RangeInput::Capped, 1},
-    {"CappedThreads4", RangeInput::Capped, 4},
-    {"Shared", RangeInput::Shared, 1},
-};
-const RangeVariant kThreadVariants[] = {{"Threads2", RangeInput::Ideal, 2},
-                                        {"Threads4", RangeInput::Ideal, 4}};
+// Which shapes a variant runs on.
+const unsigned kTet = 1u << int(Shape::Tet), kHex = 1u << int(Shape::Hex),
+               kTri = 1u << int(Shape::Tri);
+const unsigned kEveryShape = kTet | kHex | kTri;
 
-void Register(Shape shape, std::size_t n, const RangeVariant& variant) {
-    benchmark::RegisterBenchmark(
-        CaseName("Range", variant.name, shape, n).c_str(),
-        [shape, n, variant](benchmark::State& state) { RangeCase(state, shape, n, variant); })
-        ->Unit(benchmark::kMicrosecond)
-        ->UseRealTime();
-}
+struct RegisteredVariant {
+    RangeVariant variant;
+    unsigned shapes;
+    bool needsGmsh;
+};
+
+// The ideal mesh and threads on every shape; realistic numberings on the volume shapes, where
+// values outgrow the caches first; capped values and shared meshsets on tetrahedra.
+const RegisteredVariant kVariants[] = {
+    {{"Ideal", RangeInput::Ideal, 1}, kEveryShape, false},
+    {{"Threads2", RangeInput::Ideal, 2}, kEveryShape, false},
+    {{"Threads4", RangeInput::Ideal, 4}, kEveryShape, false},
+    {{"Renumbered", RangeInput::Renumbered, 1}, kTet | kHex, false},
+    {{"RenumberedThreads4", RangeInput::Renumbered, 4}, kTet | kHex, false},
+    {{"GmshDelaunay", RangeInput::GmshDelaunay, 1}, kTet | kHex, true},
+    {{"GmshHxt", RangeInput::GmshHxt, 1}, kTet | kHex, true},
+    {{"Capped", RangeInput::Capped, 1}, kTet, false},
+    {{"CappedThreads4", RangeInput::Capped, 4}, kTet, false},
+    {{"Shared", RangeInput::Shared, 1}, kTet, false},
+};
 
 }  // namespace
 
 void RegisterRangeCases(Shape shape, std::size_t elementCount) {
-    Register(shape, elementCount, kIdeal);
-    for (const RangeVariant& variant : kThreadVariants) Register(shape, elementCount, variant);
-    if (shape == Shape::Tet) {
-        for (const RangeVariant& variant : kTetVariants) Register(shape, elementCount, variant);
+    for (const RegisteredVariant& registered : kVariants) {
+        if ((registered.shapes & (1u << int(shape))) == 0) continue;
+        if (registered.needsGmsh && !GmshMeshesAvailable()) continue;
+        const RangeVariant variant = registered.variant;
+        benchmark::RegisterBenchmark(CaseName("Range", variant.name, shape, elementCount).c_str(),
+                                     [shape, elementCount, variant](benchmark::State& state) {
+                                         RangeCase(state, shape, elementCount, variant);
+                                     })
+            ->Unit(benchmark::kMicrosecond)
+            ->UseRealTime();
     }
 }
 

@@ -21,6 +21,7 @@ SHAPE_NAMES = {"tet": "tetrahedra", "hex": "hexahedra", "tri": "triangles"}
 CORNERS = {"tet": 4, "hex": 8, "tri": 3}
 RATIO_FROM = 100000
 THREADS_FROM = 1000000
+THREAD_GOALS = {2: 1.8, 4: 3.0}
 # The heading of the section bench/viewer-window.sh appends to the page.
 WINDOW_SECTION = "## The window of corvane-view"
 CONSTANT_FROM, CONSTANT_TO, CONSTANT_LIMIT = 10000, 10000000, 1.25
@@ -29,9 +30,14 @@ SCENE_CASES = ["Initialize", "SetCurrentAnalysisResult", "GetResultRange", "Upda
 # The value-range inputs on one thread: variant, shapes, what it is.
 RANGE_INPUTS = [
     ("Ideal", SHAPES, "the structured mesh, nodes numbered along the elements, clean values"),
-    ("Renumbered", ["tet"], "the same mesh with its node handles randomly permuted"),
-    ("Gmsh", ["tet"], "the same mesh numbered as gmsh numbers a block: corner nodes, then "
-     "edge, face and inner nodes, each entity in grid order"),
+    ("Renumbered", ["tet", "hex"], "the same mesh with its node handles randomly permuted"),
+    ("GmshDelaunay", ["tet", "hex"], "a unit cube meshed by gmsh's Delaunay algorithm "
+     "(`Mesh.Algorithm3D` 1) through its C++ API, numbered as gmsh numbers it (node handles "
+     "from gmsh's node tags in ascending order); hexahedra: the same tetrahedra split into "
+     "four hexahedra each (`Mesh.SubdivisionAlgorithm` 2), unstructured and all-hexahedral. "
+     "Sizes are near the column's (gmsh's mesh size sets them): the element counts are "
+     "listed below"),
+    ("GmshHxt", ["tet", "hex"], "the same with gmsh's HXT algorithm (`Mesh.Algorithm3D` 10)"),
     ("Capped", ["tet"], "the ideal mesh with 0.1 % of the values at or above the cap "
      "(exactly the cap, 10^12, +inf) and 0.1 % NaN"),
     ("Shared", ["tet"], "the ideal mesh cut into 8 meshsets of consecutive elements, all "
@@ -42,8 +48,14 @@ THREAD_CASES = [
     ("Threads2", 2, SHAPES),
     ("Threads4", 4, SHAPES),
     ("CappedThreads4", 4, ["tet"]),
-    ("RenumberedThreads4", 4, ["tet"]),
+    ("RenumberedThreads4", 4, ["tet", "hex"]),
 ]
+GMSH_INPUTS = ["GmshDelaunay", "GmshHxt"]
+GMSH_NAMES = {"GmshDelaunay": "Delaunay", "GmshHxt": "HXT"}
+WALK_LIMIT = 1.10
+WALK_GOAL = "Value-range walk ≤ 1.10 × the tightest gather"
+WALK_GOAL_INPUTS = ["Ideal", "Renumbered"] + GMSH_INPUTS
+WALK_GOAL_SHAPES = ["tet", "hex"]
 
 
 def size_label(n):
@@ -86,11 +98,43 @@ def median(table, key, counter):
     return entry["median"][counter]
 
 
-def spread(table, key, counter):
-    entry = table.get(key)
-    if not entry or "stddev" not in entry:
-        return 0.0
-    return entry["stddev"].get(counter, 0.0)
+def ratio_stats(table, key, counter, invert=False):
+    """(min, median, max) of a ratio over the repetitions; inverted for speed-ups."""
+    med = median(table, key, counter)
+    if med is None:
+        return None
+    runs = [r[counter] for r in table[key].get("repetitions", []) if counter in r]
+    if invert:
+        med = 1.0 / med if med else float("nan")
+        runs = [1.0 / r for r in runs if r]
+    if not runs:
+        runs = [med]
+    return min(runs), med, max(runs)
+
+
+def stats_text(stats, digits=3):
+    lo, med, hi = stats
+    return "%s [%s–%s]" % (fmt(med, digits), fmt(lo, digits), fmt(hi, digits))
+
+
+def floor_gain(table, key, floor):
+    """What T threads gain on a floor: its one-thread median time / its T-thread one."""
+    one = median(table, key, floor + "_one_thread_us")
+    many = median(table, key, floor + "_us")
+    return one / many if one and many else None
+
+
+def label_of(table, key):
+    """The kernels a case kept, from its label: {"gather": name, "stream": name, ...}."""
+    entry = table.get(key) or {}
+    runs = entry.get("repetitions") or []
+    text = (runs[0].get("label") if runs else None) or (entry.get("median") or {}).get("label")
+    kernels = {}
+    for part in (text or "").split(";"):
+        if "=" in part:
+            name, value = part.split("=", 1)
+            kernels[name] = value
+    return kernels
 
 
 def fastest(table, key, counter, per):
@@ -140,10 +184,8 @@ def ratio_row(table, goals, goal_name, kase, variant, shape, counter, limit, lin
         if limit is not None and n >= from_size:
             mark = goals.check(goal_name, "%s %s %s" % (label or variant, shape, size_label(n)),
                                shown, limit, above=invert)
-        deviation = spread(table, (kase, variant, shape, n), counter)
-        if invert:
-            deviation = deviation / (value * value) if value else 0.0
-        cells.append("%.3f ±%.3f%s" % (shown, deviation, mark))
+        cells.append(stats_text(ratio_stats(table, (kase, variant, shape, n), counter, invert)) +
+                     mark)
     lines.append("| %s | %s | %s |" % (label or variant, shape, " | ".join(cells)))
 
 
@@ -154,6 +196,30 @@ def ratio_table(table, goals, lines, title, first_column, cases, counter):
     for variant, shape in cases:
         ratio_row(table, goals, None, "Range", variant, shape, counter, None, lines)
     lines.append("")
+
+
+# Short names of the floors' kernels (the program names them in full).
+KERNEL_SHORT = {
+    "scalar loads": "scalar",
+    "SSE2 16-byte pairs": "SSE2",
+    "AVX scalar loads into 32-byte registers": "AVX loads",
+    "AVX loads, values prefetched 16 elements ahead": "AVX loads+prefetch",
+    "AVX2 gather, 32 bytes": "AVX2 gather",
+    "AVX-512 gather, 64 bytes": "AVX-512 gather",
+    "8-byte words": "8 B",
+    "SSE2 16-byte loads": "SSE2 16 B",
+    "AVX2 32-byte loads": "AVX2 32 B",
+    "AVX-512 64-byte loads": "AVX-512 64 B",
+}
+
+
+def kernel_row(table, variant, shape, floors, lines):
+    cells = []
+    for n in SIZES:
+        kernels = label_of(table, ("Range", variant, shape, n))
+        names = [KERNEL_SHORT.get(kernels.get(f, ""), kernels.get(f, "")) for f in floors]
+        cells.append(" / ".join(names) if any(names) else "–")
+    lines.append("| %s | %s | %s |" % (variant, shape, " | ".join(cells)))
 
 
 def times_row(table, kase, variant, shape, counters, lines, label=None):
@@ -186,6 +252,191 @@ def gbps(table, key, counter):
     if not us or not bytes_:
         return None
     return bytes_ / (us * 1e3)
+
+
+def largest(table, variant, shape, counter="library_us", kase="Range"):
+    """The largest size with a figure of the counter, or None."""
+    sizes = [n for n in SIZES if median(table, (kase, variant, shape, n), counter) is not None]
+    return sizes[-1] if sizes else None
+
+
+def per_corner(table, variant, shape, n, counter="library_us"):
+    """Median time per corner in ns of a counter, or None."""
+    us = median(table, ("Range", variant, shape, n), counter)
+    corners = median(table, ("Range", variant, shape, n), "corners")
+    return 1000.0 * us / corners if us and corners else None
+
+
+def worst_ratio(table, kase, variant, shapes, counter, from_size):
+    """The largest median of a ratio from a size on, with where it is: (value, where)."""
+    found = []
+    for shape in shapes:
+        for n in SIZES:
+            value = median(table, (kase, variant, shape, n), counter)
+            if value is not None and n >= from_size:
+                found.append((value, "%s %s" % (shape, size_label(n))))
+    return max(found) if found else None
+
+
+def verdict(value, limit, above=False):
+    met = value >= limit if above else value <= limit
+    return "meets the goal of %s %.2f" % ("≥" if above else "≤", limit) if met else \
+        "misses the goal of %s %.2f" % ("≥" if above else "≤", limit)
+
+
+def standing(table, goals, has_vtk):
+    """Sentences on where the library stands, each made from the figures it states."""
+    out = []
+    text = lambda value, digits=2: fmt(value, digits) if value is not None else "?"
+
+    parts = []
+    for label, kase, limit in (("connectivity", "Connectivity", 1.10), ("the box", "BBox", 1.05)):
+        worst = worst_ratio(table, kase, "VsFloor", SHAPES, "ratio_floor", RATIO_FROM)
+        if worst:
+            parts.append("%s is at most %s × its host-call floor from 10^5 elements (%s), which "
+                         "%s" % (label, fmt(worst[0], 3), worst[1], verdict(worst[0], limit)))
+    if parts:
+        out.append("**Host-call loops**: " + "; ".join(parts) + ". Both make one virtual host "
+                   "call per element or node, as their floors do.")
+
+    walk = [r for r in goals.rows if r[0] == WALK_GOAL]
+    if walk:
+        missed = [r for r in walk if not r[3]]
+        sentence = ("**Value range against the tightest gather, one thread**: %d of %d cases "
+                    "from 10^5 elements (ideal, renumbered and gmsh inputs, tetrahedra and "
+                    "hexahedra) are within %.2f ×" %
+                    (len(walk) - len(missed), len(walk), WALK_LIMIT))
+        if missed:
+            worst = max(missed, key=lambda r: r[2])
+            sentence += "; the furthest is %s at %s ×" % (worst[1], fmt(worst[2], 3))
+        out.append(sentence + ". What the library adds to the gather is its contract: a null "
+                   "test per element, a range test of every corner handle, the cap test of "
+                   "every value and the order of zeros.")
+
+    cells = []
+    for shape in SHAPES:
+        n = largest(table, "Ideal", shape)
+        if n:
+            cells.append("%s × the gather and %s × the stream on %s at %s" % (
+                text(median(table, ("Range", "Ideal", shape, n), "ratio_gather")),
+                text(median(table, ("Range", "Ideal", shape, n), "ratio_stream")),
+                SHAPE_NAMES[shape], size_label(n)))
+    if cells:
+        out.append("**Ideal input**: " + "; ".join(cells) + ". A gather of 8-byte values "
+                   "through 4-byte handles cannot stream: each value's address comes from a "
+                   "load.")
+
+    for shape in ["tet", "hex"]:
+        n = largest(table, "Renumbered", shape)
+        if not n or not largest(table, "Ideal", shape):
+            continue
+        n = min(n, largest(table, "Ideal", shape))
+        walk_cost = per_corner(table, "Renumbered", shape, n)
+        ideal_cost = per_corner(table, "Ideal", shape, n)
+        floor_cost = per_corner(table, "Renumbered", shape, n, "gather_us")
+        ideal_floor = per_corner(table, "Ideal", shape, n, "gather_us")
+        if None in (walk_cost, ideal_cost, floor_cost, ideal_floor):
+            continue
+        sentence = ("**Randomly renumbered %s at %s**: %s × the gather floor; per corner the "
+                    "walk costs %s × the ideal mesh's and the check-free gather %s × its own "
+                    "on the ideal mesh" % (SHAPE_NAMES[shape], size_label(n), text(median(
+                        table, ("Range", "Renumbered", shape, n), "ratio_gather")),
+                        text(walk_cost / ideal_cost), text(floor_cost / ideal_floor)))
+        if floor_cost / ideal_floor >= 0.8 * walk_cost / ideal_cost:
+            sentence += ": the floor slows about as much, so the caches' misses, not the " \
+                        "walk, set the time"
+        else:
+            sentence += ": the walk slows more than the floor, which is the walk's own cost"
+        out.append(sentence + ".")
+
+    for shape in ["tet", "hex"]:
+        ns = [largest(table, v, shape) for v in ["Ideal", "Renumbered"] + GMSH_INPUTS]
+        if any(n is None for n in ns):
+            continue
+        n = min(ns)
+        ideal = per_corner(table, "Ideal", shape, n)
+        rand = per_corner(table, "Renumbered", shape, n)
+        costs = [(v, per_corner(table, v, shape, n)) for v in GMSH_INPUTS]
+        if ideal is None or rand is None or any(c is None for _, c in costs):
+            continue
+        described = []
+        for variant, cost in costs:
+            where = (cost - ideal) / (rand - ideal) if rand > ideal else 0.0
+            if cost > rand:
+                near = "costlier than random numbering"
+            elif where <= 1.0 / 3:
+                near = "closer to the ideal numbering than to random"
+            elif where >= 2.0 / 3:
+                near = "closer to random numbering than to the ideal"
+            else:
+                near = "between the ideal and random numbering"
+            described.append("%s %s × the ideal's (%s; %s × its gather floor)" % (
+                GMSH_NAMES[variant], text(cost / ideal), near,
+                text(median(table, ("Range", variant, shape, n), "ratio_gather"))))
+        out.append("**gmsh meshes, %s at %s**: per corner the walk costs %s, random "
+                   "numbering %s ×." % (SHAPE_NAMES[shape], size_label(n),
+                                        ", ".join(described), text(rand / ideal)))
+
+    n = largest(table, "Capped", "tet")
+    if n:
+        value = median(table, ("Range", "Capped", "tet", n), "ratio_clean")
+        out.append("**Capped and NaN values**: %s × the clean walk at %s, which %s." % (
+            text(value), size_label(n), verdict(value, 1.10)))
+    n = largest(table, "Shared", "tet")
+    if n:
+        out.append("**Sub-meshsets sharing one values vector**: %s × the gather floor over "
+                   "the same elements at %s; each meshset walks its own consecutive "
+                   "elements." % (text(median(table, ("Range", "Shared", "tet", n),
+                                                  "ratio_gather")), size_label(n)))
+    n = largest(table, "Ideal", "tet", "vtk_range_us")
+    if has_vtk and n:
+        key = ("Range", "Ideal", "tet", n)
+        mine = fastest(table, key, "library_us", "corners")
+        theirs = fastest(table, key, "vtk_range_us", "points")
+        corners, points = median(table, key, "corners"), median(table, key, "points")
+        out.append("**VTK**: `GetRange` reads %s values for the %s corners the library reads "
+                   "on tetrahedra at %s (%.1f corners per point) and is %s × faster per call; "
+                   "per value read the library costs %s × VTK's. The contract asks for one "
+                   "visit per corner: a meshset's range covers exactly the nodes of its "
+                   "elements." % (fmt(points, 0), fmt(corners, 0), size_label(n),
+                                  (corners or 0) / (points or 1),
+                                  text(median(table, key, "ratio_vtk_range"), 1),
+                                  text(mine / theirs if mine and theirs else None)))
+
+    for variant, threads, shapes in THREAD_CASES[:2]:
+        cells, short = [], []
+        for shape in shapes:
+            n = largest(table, variant, shape)
+            if not n or n < THREADS_FROM:
+                continue
+            key = ("Range", variant, shape, n)
+            serial = median(table, key, "ratio_serial")
+            gain = floor_gain(table, key, "stream")
+            if not serial:
+                continue
+            cells.append("%s × on %s at %s (the stream floor %s ×)" % (
+                fmt(1 / serial, 3), SHAPE_NAMES[shape], size_label(n), text(gain, 3)))
+            if 1 / serial < THREAD_GOALS[threads]:
+                short.append((shape, n, 1 / serial, gain))
+        if not cells:
+            continue
+        sentence = "**%d threads**: %s." % (threads, "; ".join(cells))
+        for shape, n, speedup, gain in short:
+            where = "On %s at %s the goal of %.1f is missed" % (SHAPE_NAMES[shape], size_label(n),
+                                                                THREAD_GOALS[threads])
+            if gain is None:
+                sentence += " %s." % where
+            elif gain < speedup:
+                sentence += (" %s; the stream over the same bytes gains only %s there, less "
+                             "than the walk, so it sets no bound." % (where, fmt(gain, 3)))
+            elif gain < THREAD_GOALS[threads]:
+                sentence += (" %s where the machine allows no more than %s (the stream over "
+                             "the same bytes)." % (where, fmt(gain, 3)))
+            else:
+                sentence += (" %s while the stream over the same bytes gains %s: the walk "
+                             "falls short of what the machine allows." % (where, fmt(gain, 3)))
+        out.append(sentence)
+    return out
 
 
 def main():
@@ -223,6 +474,13 @@ def main():
         for c in context.get("caches", [])))
     add("- Compiler: %s; flags: `%s`; shared library (the default build)" %
         (context.get("compiler", "?"), context.get("flags", "?")))
+    add("- The floors: a shared library of their own, built for this machine (`-march=native`, "
+        "loops aligned to cache lines), with the instruction sets %s" %
+        context.get("floor_instruction_sets", "?"))
+    add("- gmsh meshes: %s" % (
+        "made by gmsh's C++ API and cached in `%s`" % context["gmsh_meshes"]
+        if context.get("gmsh_meshes", "").startswith("/") else
+        context.get("gmsh_meshes", "not reported")))
     version = args.benchmark_version or context.get("library_version", "")
     add("- Google Benchmark %s (Debian's package, which calls itself a debug build; that "
         "concerns its own code, not the measured loops)" % version)
@@ -235,9 +493,9 @@ def main():
         add("- The program ran pinned to the CPUs %s (`taskset -c %s`); other jobs may run on "
             "them too. Load average at the start: %s" %
             (args.cpus, args.cpus, ", ".join("%.1f" % x for x in context.get("load_avg", []))))
-    add("- %s repetitions of every case: ratios and times per call are medians over them "
-        "(± the standard deviation over repetitions), times per element or value the fastest "
-        "of them" % args.repetitions)
+    add("- %s repetitions of every case: ratios are shown as median [minimum–maximum] over "
+        "them, times per call as medians, times per element or value as the fastest of them" %
+        args.repetitions)
     add("- Alternation: in every case the library and each of its floors run one after the "
         "other in the same process, iteration by iteration, the starting one rotating every "
         "iteration; each ratio is the median of the per-iteration ratios, so a slow phase of "
@@ -251,8 +509,9 @@ def main():
     add("## Connectivity and bounding box against the host-call floors")
     add("")
     add("- **Connectivity**: library: `CreateConnectivity` again on a built meshset; floor: "
-        "`GetEntitiesOfType` per shape + `GetElementNodes` per element into a sized list. "
-        "Goal ≤ 1.10 from 10^5 elements.")
+        "`GetEntitiesOfType` per shape + `GetElementNodes` per element into a sized list, "
+        "everything that can live in registers kept in locals (the interval's bounds, the "
+        "output pointer), as the library's loop keeps them. Goal ≤ 1.10 from 10^5 elements.")
     add("- **BBox**: library: `UpdateBBox`; floor: `GetEntitiesOfType` for the vertices + "
         "`GetNodeCoordinates` per node, minimum and maximum. Goal ≤ 1.05 from 10^5 elements. "
         "The library keeps its guarantee that a node the host does not answer changes no "
@@ -289,22 +548,27 @@ def main():
     add("## Value range on one thread")
     add("")
     add("Library: `SetCurrentAnalysisResult` of part plastics, whose rules accept the result, "
-        "so that the value range is walked over every corner of every element (the support "
-        "rules cost a few nanoseconds per call). Inputs:")
+        "so that the value range is walked over every corner of every element; the time "
+        "includes the support rules' evaluation. Inputs:")
     add("")
     for variant, _, what in RANGE_INPUTS:
-        add("- **%s**: %s." % (variant, what))
+        measured = any(key[:2] == ("Range", variant) for key in table)
+        add("- **%s**: %s%s." % (variant, what, "" if measured else " (not in this run)"))
     add("")
     add("Floors and comparisons, each run alternately with the library in the same case:")
     add("")
     add("- **gather**: the tightest walk over the same pointer list: the same corner values "
-        "gathered with SSE2 in four independent minimum and maximum chains, with no check at "
-        "all (no null element, handle range or cap test). What the checks and the exact "
-        "rules cost shows in this ratio.")
+        "in four independent minimum and maximum chains, with no check at all (no null "
+        "element, handle range or cap test), in every kernel the floors' instruction sets "
+        "allow (scalar loads, SSE2 pairs, AVX loads into 32-byte registers, the same with the "
+        "values of the elements 16 ahead prefetched, the AVX2 gather, the AVX-512 gather); "
+        "each case times them all on its input once and keeps the fastest (listed below). "
+        "What the checks and the exact rules cost shows in this ratio.")
     add("- **stream**: a streaming read of exactly the bytes the walk touches: the pointer "
         "list (8 bytes per element), the corner handles (4 bytes per corner) and the values "
-        "vector (8 bytes per node), with 16-byte loads in four chains. The memory hierarchy's "
-        "limit for those bytes; its bandwidth is measured, below.")
+        "vector (8 bytes per node), in four chains of the widest loads there are (8-, 16-, "
+        "32- and 64-byte kernels, the fastest kept per case as for the gather). The memory "
+        "hierarchy's limit for those bytes; its bandwidth is measured, below.")
     if has_vtk:
         add("- **VTK GetRange / GetFiniteRange**: `vtkDataArray::GetRange` and "
             "`GetFiniteRange` over the values as one point array (marked modified before each "
@@ -314,14 +578,45 @@ def main():
     add("- **clean** (Capped input only): the library's own walk over the same mesh with "
         "the clean values. Goal: capped and NaN values cost at most 1.10 × the clean walk.")
     add("")
-    ratio_tables = [("gather", "ratio_gather", None), ("stream", "ratio_stream", None)]
-    if has_vtk:
-        ratio_tables += [("VTK GetRange", "ratio_vtk_range", None),
-                         ("VTK GetFiniteRange", "ratio_vtk_finite_range", None)]
     one_thread_cases = [(v, shape) for v, shapes, _ in RANGE_INPUTS for shape in shapes]
-    for title, counter, _ in ratio_tables:
+    add("Library time / gather time (goal from 10^5 on the ideal, renumbered and gmsh "
+        "inputs of tetrahedra and hexahedra: ≤ %.2f, ✗: missed):" % WALK_LIMIT)
+    add("")
+    header(lines, ["Input", "Shape"])
+    for variant, shape in one_thread_cases:
+        goal = WALK_GOAL if variant in WALK_GOAL_INPUTS and shape in WALK_GOAL_SHAPES else None
+        ratio_row(table, goals, goal, "Range", variant, shape, "ratio_gather",
+                  WALK_LIMIT if goal else None, lines)
+    add("")
+    ratio_tables = [("stream", "ratio_stream")]
+    if has_vtk:
+        ratio_tables += [("VTK GetRange", "ratio_vtk_range"),
+                         ("VTK GetFiniteRange", "ratio_vtk_finite_range")]
+    for title, counter in ratio_tables:
         ratio_table(table, goals, lines, "Library time / %s time:" % title, "Input",
                     one_thread_cases, counter)
+    add("The floor kernels each case kept, gather / stream (the fastest of those built, timed "
+        "on the case's input):")
+    add("")
+    header(lines, ["Input", "Shape"])
+    for variant, shape in one_thread_cases:
+        kernel_row(table, variant, shape, ["gather", "stream"], lines)
+    add("")
+    if any(table.get(("Range", v, shape, n)) for v in GMSH_INPUTS for shape in SHAPES
+           for n in SIZES):
+        add("The gmsh meshes: elements / nodes:")
+        add("")
+        header(lines, ["Input", "Shape"])
+        for variant in GMSH_INPUTS:
+            for shape in ["tet", "hex"]:
+                cells = []
+                for n in SIZES:
+                    key = ("Range", variant, shape, n)
+                    elements, points = median(table, key, "elements"), median(table, key, "points")
+                    cells.append("–" if elements is None else
+                                 "%d / %d" % (round(elements), round(points or 0)))
+                lines.append("| %s | %s | %s |" % (variant, shape, " | ".join(cells)))
+        add("")
     add("Capped and NaN values against clean values, library / library (goal ≤ 1.10 from "
         "10^5):")
     add("")
@@ -371,17 +666,31 @@ def main():
         "and the stream, over T equal parts of the bytes) run on as many threads as the walk "
         "uses, kept waiting between calls in the same way.")
     add("")
-    add("Speed-up over the one-thread walk:")
+    add("Speed-up over the one-thread walk, and beside it (after *machine*) what the "
+        "machine allows: the gain of the stream floor over the same bytes on as many threads, "
+        "measured in the same case (its one-thread time / its T-thread time):")
     add("")
     header(lines, ["Case", "Shape"])
     for variant, threads, shapes in THREAD_CASES:
         for shape in shapes:
-            limit = 1.8 if threads == 2 else 3.0
+            limit = THREAD_GOALS[threads]
             goal = "Speed-up on %d threads ≥ %.1f" % (threads, limit)
             if variant.startswith("Capped") or variant.startswith("Renumbered"):
-                goal, limit = None, None
-            ratio_row(table, goals, goal, "Range", variant, shape, "ratio_serial", limit,
-                      lines, invert=True, from_size=THREADS_FROM)
+                goal = None
+            cells = []
+            for n in SIZES:
+                key = ("Range", variant, shape, n)
+                stats = ratio_stats(table, key, "ratio_serial", invert=True)
+                if stats is None:
+                    cells.append("–")
+                    continue
+                mark = ""
+                if goal and n >= THREADS_FROM:
+                    mark = goals.check(goal, "%s %s %s" % (variant, shape, size_label(n)),
+                                       stats[1], limit, above=True)
+                cells.append("%s%s *machine* %s" % (stats_text(stats, 2), mark,
+                                                    fmt(floor_gain(table, key, "stream"))))
+            lines.append("| %s | %s | %s |" % (variant, shape, " | ".join(cells)))
     add("")
     add("What the threads gain on the least work and on the memory alone: each floor on one "
         "thread / the same floor on T threads, all alternated with the walk in the same case "
@@ -544,65 +853,11 @@ def main():
     # ---- Where the library stands ----
     add("## Where the library stands from the limit, and why")
     add("")
-    big = SIZES[-1]
-
-    def at(variant, shape, counter, n=big):
-        return median(table, ("Range", variant, shape, n), counter)
-
-    def text(value, digits=2):
-        return fmt(value, digits) if value is not None else "?"
-
-    add("- **Connectivity and box** make one virtual host call per element or node, which "
-        "costs more than the memory they touch: both stay within a few per cent of the "
-        "host-call floor at every size. Where their time per element is not flat, the "
-        "floor's, measured in the same iterations, moves as much (the floor's max/min beside "
-        "it): the machine's speed changed between cases, not the loops.")
-    g = at("Ideal", "tet", "ratio_gather")
-    add("- **Value range, ideal input, one thread**: %s × the check-free gather on tetrahedra "
-        "at 10^7 (%s on hexahedra, %s on triangles). What the library adds is its contract: "
-        "a null test per element, a range test of every corner handle (four at a time), the "
-        "cap test of every value and the per-block test that keeps zeros in list order. "
-        "Against the stream of the same bytes it is %s × on tetrahedra: a gather of 8-byte "
-        "values through 4-byte handles cannot stream, since each value's address comes from "
-        "a load." % (text(g), text(at("Ideal", "hex", "ratio_gather")),
-                     text(at("Ideal", "tri", "ratio_gather")), text(at("Ideal", "tet",
-                                                                        "ratio_stream"))))
-    add("- **Randomly renumbered nodes**: %s × the gather floor and %s × the stream at 10^7: "
-        "every gathered value is a cache miss once the values outgrow the caches, and the "
-        "check-free gather waits as long; the limit there is memory latency, not the walk."
-        % (text(at("Renumbered", "tet", "ratio_gather")),
-           text(at("Renumbered", "tet", "ratio_stream"))))
-    add("- **Numbered as gmsh numbers a block**: %s × the gather floor at 10^7, close to the "
-        "ideal numbering: inner nodes, the bulk, keep grid order, so neighbouring elements "
-        "still share cache lines." % text(at("Gmsh", "tet", "ratio_gather")))
-    add("- **Capped and NaN values**: %s × the clean walk at 10^7: the maxima take a capped "
-        "value as a NaN and a lane's minimum that only capped values reached counts as "
-        "none, so no block is walked twice." % text(at("Capped", "tet", "ratio_clean")))
-    add("- **Sub-meshsets sharing one values vector**: %s × the gather floor over the same "
-        "elements at 10^7; each meshset walks its own consecutive elements, and the values "
-        "they share stay in the caches between them." % text(at("Shared", "tet",
-                                                                 "ratio_gather")))
-    if has_vtk:
-        add("- **VTK**: `GetRange` reads %s values for the %s corners the library reads on "
-            "tetrahedra at 10^7 (%.0f corners per point), so per call it is %s × faster; per "
-            "value read the two cost about the same (tables above). The gap per call is the "
-            "contract's one visit per corner: a meshset's range covers exactly the nodes of "
-            "its elements, which a per-point pass over the whole values vector cannot give "
-            "when meshsets share the vector." %
-            (fmt(at("Ideal", "tet", "points"), 0), fmt(at("Ideal", "tet", "corners"), 0),
-             (at("Ideal", "tet", "corners") or 0) / (at("Ideal", "tet", "points") or 1),
-             text(at("Ideal", "tet", "ratio_vtk_range"), 1)))
-    s2 = at("Threads2", "tet", "ratio_serial")
-    s4 = at("Threads4", "tet", "ratio_serial")
-    add("- **Threads**: on tetrahedra at 10^7 the walk is %s × faster on 2 threads and %s × "
-        "on 4. The workers wait between walks, so a walk pays a wake-up per worker (starting "
-        "and joining a thread per walk cost about 70 µs each on this virtual machine); each "
-        "worker has at least 2^17 corners and smaller walks stay serial; workers only read "
-        "the lists, the node arrays and the values, and the host is called from the caller's "
-        "thread alone. Where the speed-up falls short, the floors on as many threads show "
-        "why: the tight gather and the stream gain as little from the same threads, so the "
-        "memory, not the walk, sets the limit there." %
-        (fmt(1 / s2) if s2 else "?", fmt(1 / s4) if s4 else "?"))
+    add("Every figure in this section is read from the tables above, at the largest size "
+        "measured for the input; so is every judgement made of it.")
+    add("")
+    for sentence in standing(table, goals, has_vtk):
+        add("- " + sentence)
     add("")
 
     # ---- Goals ----
@@ -635,9 +890,10 @@ def main():
     add("The machine is a virtual machine shared with other jobs, which also ran on the "
         "pinned CPUs; absolute times move by tens of per cent between runs, and code placement "
         "moves tight loops by a few per cent between builds. Ratios are far steadier than "
-        "times, since the library and its floors share every slow phase; the ± columns show "
-        "what remains between repetitions. Speed-ups on several threads suffer most: a worker "
-        "waits for a CPU whenever another job holds one of the pinned CPUs.")
+        "times, since the library and its floors share every slow phase; the "
+        "[minimum–maximum] brackets show what remains between repetitions. Speed-ups on "
+        "several threads suffer most: a worker waits for a CPU whenever another job holds one "
+        "of the pinned CPUs.")
     add("")
     # bench/viewer-window.sh writes the window's section at the end of the page; keep it.
     kept = ""

@@ -3,13 +3,18 @@
 #
 # Usage: bench/run.sh [--quick] [BUILD_DIR]
 #   (default)  every case at 10^3 to 10^7 elements, 5 repetitions; writes bench/RESULTS.md and
-#              BUILD_DIR/bench-results.json. About 15 minutes and 3 GB of memory.
+#              BUILD_DIR/bench-results.json. About 15 minutes and up to 4 GB of memory once
+#              the gmsh meshes are cached; the first time, gmsh meshes them in about 20 minutes
+#              more (13 of them for Delaunay's 10^7 tetrahedra, which peak at 5.3 GB).
 #   --quick    CI mode: every case at 10^3 and 10^4 elements, once and briefly; checks that the
 #              program builds and every case runs without error. Writes nothing. Under a minute
 #              after the build.
 # BUILD_DIR defaults to $CORVANE_BUILD_DIR, else build/bench-release. CORVANE_BUILD_JOBS sets the
-# build's parallel jobs (default: all cores). The output says whether the VTK comparison is in
-# (it needs libvtk9-dev; without it the VTK cases are left out).
+# build's parallel jobs (default: all cores). The floors are built for this machine
+# (-march=native). The output says whether the VTK comparison is in (it needs libvtk9-dev;
+# without it the VTK cases are left out) and whether the gmsh meshes are (libgmsh-dev): they are
+# meshed on first use and cached in BUILD_DIR/bench/meshes, which takes minutes at 10^7
+# elements (the quick run meshes only its small sizes, in seconds).
 # CORVANE_BENCH_CPUS pins the program to a CPU list (taskset -c), for example 11-14: four CPUs,
 # so that the four-thread cases have their own; RESULTS.md records the list.
 # CORVANE_BENCH_FILTER runs only the matching cases (the page then has gaps).
@@ -28,6 +33,11 @@ cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DCORVANE_DRAWIT_BUILD_BEN
     -DCORVANE_DRAWIT_BUILD_TESTS=OFF -DCORVANE_DRAWIT_BUILD_EXAMPLES=OFF >/dev/null
 cmake --build "$build_dir" -j "$jobs" --target corvane_bench
 program=$build_dir/bench/corvane_bench
+if grep -q '^CORVANE_BENCH_WITH_GMSH:BOOL=ON$' "$build_dir/CMakeCache.txt"; then
+    echo "gmsh meshes: included (cached in $build_dir/bench/meshes; meshed on first use)"
+else
+    echo "gmsh meshes: left out (gmsh not found; install libgmsh-dev and use a new build folder)"
+fi
 if grep -q '^CORVANE_BENCH_WITH_VTK:BOOL=ON$' "$build_dir/CMakeCache.txt"; then
     echo "VTK comparison: included"
 else

@@ -70,9 +70,6 @@ std::unique_ptr<StructuredMesh> BuildStructuredMesh(Shape shape, std::size_t ele
     const std::size_t cz = info.dimensions == 3 ? (cells + cx * cy - 1) / (cx * cy) : 0;
 
     const std::size_t nx = cx + 1, ny = cy + 1, nz = cz + 1;
-    mesh->nodeGrid[0] = nx;
-    mesh->nodeGrid[1] = ny;
-    mesh->nodeGrid[2] = nz;
     db.ReserveNodes(nx * ny * nz);
     mesh->nodeValues.reserve(nx * ny * nz);
     const double h = 1.0 / double(side);
@@ -121,7 +118,6 @@ std::unique_ptr<StructuredMesh> RenumberedMesh(const StructuredMesh& mesh,
     std::unique_ptr<StructuredMesh> renumbered(new StructuredMesh);
     renumbered->shape = mesh.shape;
     renumbered->elementCount = mesh.elementCount;
-    std::copy(mesh.nodeGrid, mesh.nodeGrid + 3, renumbered->nodeGrid);
     const std::size_t nodes = newHandles.size();
     std::vector<unsigned int> oldHandles(nodes);
     for (std::size_t old = 0; old < nodes; ++old)
@@ -159,38 +155,6 @@ std::vector<unsigned int> RandomNodeNumbers(const StructuredMesh& mesh) {
     for (std::size_t i = 0; i < numbers.size(); ++i) numbers[i] = unsigned(i + 1);
     std::mt19937_64 random(20261225);
     std::shuffle(numbers.begin(), numbers.end(), random);
-    return numbers;
-}
-
-std::vector<unsigned int> GmshNodeNumbers(const StructuredMesh& mesh) {
-    // Per axis a node lies on the low face (1), the high face (2) or neither (0); the number of
-    // faces it lies on makes it a corner (3 in a block, 2 on a surface), an edge or face node or
-    // an inner one, and the faces name its entity.
-    const std::size_t* n = mesh.nodeGrid;
-    const int axes = n[2] > 1 ? 3 : 2;
-    struct Key {
-        int rank;
-        int entity;
-        std::size_t index;
-    };
-    std::vector<Key> keys(n[0] * n[1] * n[2]);
-    for (std::size_t index = 0; index < keys.size(); ++index) {
-        const std::size_t at[3] = {index % n[0], index / n[0] % n[1], index / (n[0] * n[1])};
-        int faces = 0, entity = 0;
-        for (int axis = axes - 1; axis >= 0; --axis) {
-            const int side = at[axis] == 0 ? 1 : at[axis] + 1 == n[axis] ? 2 : 0;
-            faces += side != 0;
-            entity = 3 * entity + side;
-        }
-        keys[index] = Key{axes - faces, entity, index};
-    }
-    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
-        if (a.rank != b.rank) return a.rank < b.rank;
-        if (a.entity != b.entity) return a.entity < b.entity;
-        return a.index < b.index;
-    });
-    std::vector<unsigned int> numbers(keys.size());
-    for (std::size_t i = 0; i < keys.size(); ++i) numbers[keys[i].index] = unsigned(i + 1);
     return numbers;
 }
 

@@ -29,8 +29,6 @@ struct StructuredMesh {
     // One value per node, at index handle - 1: the distance from the block's corner, the way a
     // fill-time result grows from a gate. No value is at or above the range cap.
     std::vector<double> nodeValues;
-    // Nodes per axis of the node grid (1 on the third axis of the surface), numbered x fastest.
-    std::size_t nodeGrid[3] = {0, 0, 0};
     // Handles of the one meshset holding every element (item type code and child id below).
     moab::EntityHandle wholeMeshset = 0;
     static const int kWholeItemTypeCode = 3;
@@ -47,11 +45,6 @@ std::unique_ptr<StructuredMesh> RenumberedMesh(const StructuredMesh& mesh,
                                                const std::vector<unsigned int>& newHandles);
 // A random permutation of the node handles (a fixed seed).
 std::vector<unsigned int> RandomNodeNumbers(const StructuredMesh& mesh);
-// The handles a mesh generator gives the same block when it numbers nodes by the geometric
-// entity they lie on, as gmsh does: first the nodes on the block's corners, then those on each
-// edge, then on each face, then inside, each entity's nodes in grid order.
-std::vector<unsigned int> GmshNodeNumbers(const StructuredMesh& mesh);
-
 // Child ids of the scene's meshsets start here, apart from the whole-mesh meshset's.
 const int kSceneFirstChildId = 101;
 

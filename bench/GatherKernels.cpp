@@ -1,0 +1,288 @@
+// The gather floor's kernels: the minimum and maximum of the values at the first `corners`
+// nodes of every element, with no check of any kind, in several independent chains. One kernel
+// per way of bringing the values into vector registers that the build's instruction set
+// offers; the benchmark times them all on each input and keeps the fastest as the floor.
+#include <algorithm>
+#include <cstddef>
+
+#include "Floors.h"
+
+#include "VectorIntrinsics.h"
+
+namespace corvane_bench {
+
+namespace {
+
+// Node handles start at 1; values[h - 1] is node h's.
+const double* ValueBase(const double* values) { return values - 1; }
+
+// Without vectors: four chains, one value each.
+template <unsigned int Corners>
+void GatherScalar(PointerSpan list, const double* values, double& lo, double& hi) {
+    double l[4] = {lo, lo, lo, lo}, h[4] = {hi, hi, hi, hi};
+    const double* base = ValueBase(values);
+    for (const unsigned int* nodes : list) {
+        for (unsigned int c = 0; c < Corners; ++c) {
+            const double v = base[nodes[c]];
+            l[c % 4] = std::min(l[c % 4], v);
+            h[c % 4] = std::max(h[c % 4], v);
+        }
+    }
+    lo = std::min(std::min(l[0], l[1]), std::min(l[2], l[3]));
+    hi = std::max(std::max(h[0], h[1]), std::max(h[2], h[3]));
+}
+
+#if CORVANE_BENCH_SSE2
+
+// Two elements per step, a pair of corners per load (the last corner twice when the count is
+// odd): four chains of minima and four of maxima.
+template <unsigned int Corners>
+void GatherSse2Pairs(PointerSpan list, const double* values, double& lo, double& hi) {
+    __m128d l[4], h[4];
+    for (int a = 0; a < 4; ++a) {
+        l[a] = _mm_set1_pd(lo);
+        h[a] = _mm_set1_pd(hi);
+    }
+    const double* base = ValueBase(values);
+    auto pair = [&](const unsigned int* nodes, unsigned int c, int a) {
+        const __m128d v =
+            _mm_loadh_pd(_mm_load_sd(base + nodes[c]), base + nodes[c + 1 < Corners ? c + 1 : c]);
+        l[a] = _mm_min_pd(v, l[a]);
+        h[a] = _mm_max_pd(v, h[a]);
+    };
+    const std::size_t n = list.size();
+    const unsigned int* const* element = list.data();
+    std::size_t e = 0;
+    for (; e + 2 <= n; e += 2) {
+        const unsigned int* first = element[e];
+        const unsigned int* second = element[e + 1];
+        for (unsigned int c = 0; c < Corners; c += 2) pair(first, c, (c / 2) % 2);
+        for (unsigned int c = 0; c < Corners; c += 2) pair(second, c, 2 + (c / 2) % 2);
+    }
+    for (; e < n; ++e) {
+        for (unsigned int c = 0; c < Corners; c += 2) pair(element[e], c, (c / 2) % 2);
+    }
+    const __m128d lm = _mm_min_pd(_mm_min_pd(l[0], l[1]), _mm_min_pd(l[2], l[3]));
+    const __m128d hm = _mm_max_pd(_mm_max_pd(h[0], h[1]), _mm_max_pd(h[2], h[3]));
+    double ls[2], hs[2];
+    _mm_storeu_pd(ls, lm);
+    _mm_storeu_pd(hs, hm);
+    lo = std::min(ls[0], ls[1]);
+    hi = std::max(hs[0], hs[1]);
+}
+
+#endif
+
+#if defined(__AVX2__)
+
+// Four corners per 32-byte register, two elements per step, four chains. Where the count is
+// not a multiple of four, corner 0 fills the missing lanes.
+struct Avx2Chains {
+    __m256d l[4], h[4];
+    Avx2Chains(double lo, double hi) {
+        for (int a = 0; a < 4; ++a) {
+            l[a] = _mm256_set1_pd(lo);
+            h[a] = _mm256_set1_pd(hi);
+        }
+    }
+    void Take(__m256d v, int a) {
+        l[a] = _mm256_min_pd(v, l[a]);
+        h[a] = _mm256_max_pd(v, h[a]);
+    }
+    void Reduce(double& lo, double& hi) const {
+        const __m256d lm = _mm256_min_pd(_mm256_min_pd(l[0], l[1]), _mm256_min_pd(l[2], l[3]));
+        const __m256d hm = _mm256_max_pd(_mm256_max_pd(h[0], h[1]), _mm256_max_pd(h[2], h[3]));
+        double ls[4], hs[4];
+        _mm256_storeu_pd(ls, lm);
+        _mm256_storeu_pd(hs, hm);
+        lo = std::min(std::min(ls[0], ls[1]), std::min(ls[2], ls[3]));
+        hi = std::max(std::max(hs[0], hs[1]), std::max(hs[2], hs[3]));
+    }
+};
+
+// Walks two elements per step, handing each quad of corners (through quad(nodes, c)) to its
+// chain: the first element's to chains 0 and 1, the second's to 2 and 3. With Ahead > 0 it
+// first asks for the values of the elements that many ahead (base[h] is node h's value), so
+// that values the caches do not hold are on their way when the walk gets there.
+template <unsigned int Corners, std::size_t Ahead, class Quad>
+void WalkQuads(PointerSpan list, const double* base, Avx2Chains& chains, Quad quad) {
+    const std::size_t n = list.size();
+    const unsigned int* const* element = list.data();
+    std::size_t e = 0;
+    for (; e + 2 <= n; e += 2) {
+        if (Ahead > 0 && e + Ahead + 2 <= n) {
+            for (std::size_t k = 0; k < 2; ++k) {
+                const unsigned int* later = element[e + Ahead + k];
+                for (unsigned int c = 0; c < Corners; ++c) {
+                    _mm_prefetch(reinterpret_cast<const char*>(base + later[c]), _MM_HINT_T0);
+                }
+            }
+        }
+        const unsigned int* first = element[e];
+        const unsigned int* second = element[e + 1];
+        for (unsigned int c = 0; c < Corners; c += 4) chains.Take(quad(first, c), (c / 4) % 2);
+        for (unsigned int c = 0; c < Corners; c += 4) chains.Take(quad(second, c), 2 + (c / 4) % 2);
+    }
+    for (; e < n; ++e) {
+        for (unsigned int c = 0; c < Corners; c += 4) chains.Take(quad(element[e], c), (c / 4) % 2);
+    }
+}
+
+// Handle c + k of an element, or its first where the element has fewer corners.
+template <unsigned int Corners>
+unsigned int CornerOrFirst(const unsigned int* nodes, unsigned int c) {
+    return c < Corners ? nodes[c] : nodes[0];
+}
+
+// Scalar loads assembled into 32-byte registers; with Ahead > 0, the values of the elements
+// that many ahead prefetched.
+template <std::size_t Ahead>
+struct AvxLoads {
+    template <unsigned int Corners>
+    static void Gather(PointerSpan list, const double* values, double& lo, double& hi) {
+        const double* base = ValueBase(values);
+        Avx2Chains chains(lo, hi);
+        WalkQuads<Corners, Ahead>(
+            list, base, chains, [base](const unsigned int* nodes, unsigned int c) {
+                return _mm256_set_pd(base[CornerOrFirst<Corners>(nodes, c + 3)],
+                                     base[CornerOrFirst<Corners>(nodes, c + 2)],
+                                     base[CornerOrFirst<Corners>(nodes, c + 1)], base[nodes[c]]);
+            });
+        chains.Reduce(lo, hi);
+    }
+};
+// How far ahead the prefetching kernel asks for values: far enough to cover a miss to memory
+// at the walk's pace, near enough that the lines are still there.
+const std::size_t kPrefetchElements = 16;
+template <unsigned int Corners>
+void GatherAvxLoads(PointerSpan list, const double* values, double& lo, double& hi) {
+    AvxLoads<0>::Gather<Corners>(list, values, lo, hi);
+}
+template <unsigned int Corners>
+void GatherAvxLoadsPrefetched(PointerSpan list, const double* values, double& lo, double& hi) {
+    AvxLoads<kPrefetchElements>::Gather<Corners>(list, values, lo, hi);
+}
+
+// The AVX2 gather instruction: four handles in one 16-byte load, four values in one gather.
+template <unsigned int Corners>
+void GatherAvx2(PointerSpan list, const double* values, double& lo, double& hi) {
+    const double* base = ValueBase(values);
+    Avx2Chains chains(lo, hi);
+    WalkQuads<Corners, 0>(list, base, chains, [base](const unsigned int* nodes, unsigned int c) {
+        __m128i index;
+        if (Corners % 4 == 0) {
+            index = _mm_loadu_si128(reinterpret_cast<const __m128i*>(nodes + c));
+        } else {
+            index = _mm_setr_epi32(int(nodes[c]), int(CornerOrFirst<Corners>(nodes, c + 1)),
+                                   int(CornerOrFirst<Corners>(nodes, c + 2)),
+                                   int(CornerOrFirst<Corners>(nodes, c + 3)));
+        }
+        return _mm256_i32gather_pd(base, index, 8);
+    });
+    chains.Reduce(lo, hi);
+}
+
+#endif
+
+#if defined(__AVX512F__)
+
+// The AVX-512 gather: eight values per gather (two tetrahedra or triangles, one hexahedron),
+// two gathers per step, four chains.
+template <unsigned int Corners>
+void GatherAvx512(PointerSpan list, const double* values, double& lo, double& hi) {
+    const double* base = ValueBase(values);
+    __m512d l[4], h[4];
+    for (int a = 0; a < 4; ++a) {
+        l[a] = _mm512_set1_pd(lo);
+        h[a] = _mm512_set1_pd(hi);
+    }
+    // Eight handles: one hexahedron, or two elements of four (or three and their first).
+    auto eight = [](const unsigned int* a, const unsigned int* b) {
+        if (Corners == 8) return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a));
+        if (Corners == 4) {
+            return _mm256_inserti128_si256(
+                _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a))),
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(b)), 1);
+        }
+        return _mm256_setr_epi32(int(a[0]), int(a[1]), int(a[2]), int(a[0]), int(b[0]), int(b[1]),
+                                 int(b[2]), int(b[0]));
+    };
+    auto take = [&](__m256i index, int a) {
+        const __m512d v = _mm512_i32gather_pd(index, base, 8);
+        l[a] = _mm512_min_pd(v, l[a]);
+        h[a] = _mm512_max_pd(v, h[a]);
+    };
+    const std::size_t perGather = Corners == 8 ? 1 : 2;
+    const std::size_t perStep = 4 * perGather;
+    const std::size_t n = list.size();
+    const unsigned int* const* element = list.data();
+    std::size_t e = 0;
+    for (; e + perStep <= n; e += perStep) {
+        for (int a = 0; a < 4; ++a) {
+            const std::size_t at = e + a * perGather;
+            take(eight(element[at], element[at + perGather - 1]), a);
+        }
+    }
+    for (; e < n; ++e) take(eight(element[e], element[e]), 0);
+    lo = _mm512_reduce_min_pd(_mm512_min_pd(_mm512_min_pd(l[0], l[1]), _mm512_min_pd(l[2], l[3])));
+    hi = _mm512_reduce_max_pd(_mm512_max_pd(_mm512_max_pd(h[0], h[1]), _mm512_max_pd(h[2], h[3])));
+}
+
+#endif
+
+// A kernel template as a function of the corner count (3, 4 or 8; others find nothing).
+#define CORVANE_BENCH_BY_CORNERS(Name)                                                       \
+    void Name##Any(PointerSpan list, unsigned int corners, const double* values, double& lo, \
+                   double& hi) {                                                             \
+        switch (corners) {                                                                   \
+            case 3:                                                                          \
+                Name<3>(list, values, lo, hi);                                               \
+                break;                                                                       \
+            case 4:                                                                          \
+                Name<4>(list, values, lo, hi);                                               \
+                break;                                                                       \
+            case 8:                                                                          \
+                Name<8>(list, values, lo, hi);                                               \
+                break;                                                                       \
+            default:                                                                         \
+                break;                                                                       \
+        }                                                                                    \
+    }
+
+CORVANE_BENCH_BY_CORNERS(GatherScalar)
+#if CORVANE_BENCH_SSE2
+CORVANE_BENCH_BY_CORNERS(GatherSse2Pairs)
+#endif
+#if defined(__AVX2__)
+CORVANE_BENCH_BY_CORNERS(GatherAvxLoads)
+CORVANE_BENCH_BY_CORNERS(GatherAvxLoadsPrefetched)
+CORVANE_BENCH_BY_CORNERS(GatherAvx2)
+#endif
+#if defined(__AVX512F__)
+CORVANE_BENCH_BY_CORNERS(GatherAvx512)
+#endif
+
+#undef CORVANE_BENCH_BY_CORNERS
+
+const GatherKernel kGatherKernels[] = {
+    {"scalar loads", GatherScalarAny},
+#if CORVANE_BENCH_SSE2
+    {"SSE2 16-byte pairs", GatherSse2PairsAny},
+#endif
+#if defined(__AVX2__)
+    {"AVX scalar loads into 32-byte registers", GatherAvxLoadsAny},
+    {"AVX loads, values prefetched 16 elements ahead", GatherAvxLoadsPrefetchedAny},
+    {"AVX2 gather, 32 bytes", GatherAvx2Any},
+#endif
+#if defined(__AVX512F__)
+    {"AVX-512 gather, 64 bytes", GatherAvx512Any},
+#endif
+};
+
+}  // namespace
+
+std::vector<GatherKernel> GatherKernels() {
+    return std::vector<GatherKernel>(std::begin(kGatherKernels), std::end(kGatherKernels));
+}
+
+}  // namespace corvane_bench
