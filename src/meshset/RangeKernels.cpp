@@ -75,7 +75,12 @@ bool CpuRunsBaseline() { return true; }
 
 #if defined(CORVANE_DRAWIT_WIDE_RANGE_KERNELS)
 // libgcc's (or compiler-rt's) check also asks the system whether it saves the wide registers.
-bool CpuRunsAvx2() { return __builtin_cpu_supports("avx2"); }
+// The init call makes the check sound also in a walk that a host's static constructor runs
+// before the runtime's own initialisation.
+bool CpuRunsAvx2() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+}
 #else
 bool CpuRunsAvx2() { return false; }
 #endif
