@@ -36,6 +36,28 @@ std::vector<std::string> WindowArguments(const std::string& directory) {
             directory + "/shot.png"};
 }
 
+// The pixels of the view [x0, x1) x [0, y1) that differ from the background (the pixel at
+// backgroundX, backgroundY), counted apart within margin of the view's edges and inside them.
+struct ViewPixels {
+    long inside = 0, nearEdge = 0;
+};
+ViewPixels DrawnInView(const Image& image, int x0, int x1, int y1, int margin, int backgroundX,
+                       int backgroundY) {
+    const unsigned char* background = image.At(backgroundX, backgroundY);
+    ViewPixels counted;
+    for (int y = 0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const unsigned char* p = image.At(x, y);
+            const bool drawn = std::abs(p[0] - background[0]) + std::abs(p[1] - background[1]) +
+                                   std::abs(p[2] - background[2]) >
+                               30;
+            const bool edge = x < x0 + margin || x >= x1 - margin || y < margin || y >= y1 - margin;
+            (edge ? counted.nearEdge : counted.inside) += drawn ? 1 : 0;
+        }
+    }
+    return counted;
+}
+
 long DifferingPixels(const Image& a, const Image& b) {
     long count = 0;
     for (int y = 0; y < std::min(a.height, b.height); ++y) {
@@ -93,20 +115,9 @@ TEST(WindowInput, ResizedWindowKeepsTheModelInTheViewBetweenThePanels) {
     ASSERT_EQ(shot.width, 640);
     ASSERT_EQ(shot.height, 480);
     // The view: 250 to 540 across, above the 28-pixel status line. The block's top is red.
-    const unsigned char* background = shot.At(260, 10);
-    long model = 0, outside = 0;
-    for (int y = 0; y < 452; ++y) {
-        for (int x = 250; x < 540; ++x) {
-            const unsigned char* p = shot.At(x, y);
-            const bool drawn = std::abs(p[0] - background[0]) + std::abs(p[1] - background[1]) +
-                                   std::abs(p[2] - background[2]) >
-                               30;
-            const bool edge = x < 258 || x >= 532 || y < 8 || y >= 444;
-            (edge ? outside : model) += drawn ? 1 : 0;
-        }
-    }
-    EXPECT_GT(model, 290 * 452 / 5) << "the model does not fill the view";
-    EXPECT_EQ(outside, 0) << "the fitted model reaches the view's edge";
+    const ViewPixels drawn = DrawnInView(shot, 250, 540, 452, 8, 260, 10);
+    EXPECT_GT(drawn.inside, 290 * 452 / 5) << "the model does not fill the view";
+    EXPECT_EQ(drawn.nearEdge, 0) << "the fitted model reaches the view's edge";
     EXPECT_NE(run.output.find("pick 395 226: Plastic 0"), std::string::npos) << run.output;
 }
 
@@ -127,17 +138,8 @@ TEST(WindowInput, SmallWindowCollapsesTheSettingsBehindAButton) {
     ASSERT_EQ(closed.height, 300);
     // The view from x 28 to the legend strip at 320, above the status line: the fitted block
     // fills much of it.
-    const unsigned char* background = closed.At(32, 4);
-    long model = 0;
-    for (int y = 0; y < 272; ++y) {
-        for (int x = 28; x < 320; ++x) {
-            const unsigned char* p = closed.At(x, y);
-            model += std::abs(p[0] - background[0]) + std::abs(p[1] - background[1]) +
-                         std::abs(p[2] - background[2]) >
-                     30;
-        }
-    }
-    EXPECT_GT(model, 292 * 272 / 4) << "the model does not fill the view";
+    EXPECT_GT(DrawnInView(closed, 28, 320, 272, 0, 32, 4).inside, 292 * 272 / 4)
+        << "the model does not fill the view";
     // Opened, the settings cover the left 250 units; closed again, the view is back.
     auto leftPart = [](const Image& image) {
         Image part(220, 260);
@@ -166,20 +168,9 @@ TEST(WindowInput, SettingsOpenedInASmallWindowKeepTheModelFramed) {
     ASSERT_EQ(opened.height, 450);
     // The view with the settings open: from their 250 units to the legend's strip at 500,
     // above the 28-unit status line. The model fills much of it and reaches none of its edges.
-    const unsigned char* background = opened.At(260, 10);
-    long model = 0, edge = 0;
-    for (int y = 0; y < 422; ++y) {
-        for (int x = 250; x < 500; ++x) {
-            const unsigned char* p = opened.At(x, y);
-            const bool drawn = std::abs(p[0] - background[0]) + std::abs(p[1] - background[1]) +
-                                   std::abs(p[2] - background[2]) >
-                               30;
-            const bool nearEdge = x < 254 || x >= 496 || y < 4 || y >= 418;
-            (nearEdge ? edge : model) += drawn ? 1 : 0;
-        }
-    }
-    EXPECT_GT(model, 250 * 422 / 6) << "the model does not fill the view";
-    EXPECT_EQ(edge, 0) << "the model runs under the settings or out of the view";
+    const ViewPixels drawn = DrawnInView(opened, 250, 500, 422, 4, 260, 10);
+    EXPECT_GT(drawn.inside, 250 * 422 / 6) << "the model does not fill the view";
+    EXPECT_EQ(drawn.nearEdge, 0) << "the model runs under the settings or out of the view";
     // Closed again: the picture right of the button strip, status line left out, as at first.
     auto viewPart = [](const Image& image) {
         Image part(470, 420);
