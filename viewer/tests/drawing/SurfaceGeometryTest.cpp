@@ -1,5 +1,6 @@
 // The surface extraction: the outward skin of volume elements, the edges of shells.
 #include "drawing/SurfaceGeometry.h"
+#include "support/BlockTetrahedra.h"
 
 #include <gtest/gtest.h>
 
@@ -109,28 +110,7 @@ TEST(SurfaceGeometry, LargeBlockLeavesOnlyItsSkin) {
                 xyz.insert(xyz.end(), {double(i), double(j), double(k)});
         }
     }
-    auto node = [&](unsigned int i, unsigned int j, unsigned int k) {
-        return 1 + i + side * (j + side * k);
-    };
-    // Each cube split into six tetrahedra along its main diagonal, one per order of the axes.
-    std::vector<std::array<unsigned int, 4>> tets;
-    const int axes[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
-    for (unsigned int k = 0; k < n; ++k) {
-        for (unsigned int j = 0; j < n; ++j) {
-            for (unsigned int i = 0; i < n; ++i) {
-                for (const auto& order : axes) {
-                    unsigned int at[3] = {i, j, k};
-                    std::array<unsigned int, 4> tet{};
-                    tet[0] = node(at[0], at[1], at[2]);
-                    for (int step = 0; step < 3; ++step) {
-                        ++at[order[step]];
-                        tet[step + 1] = node(at[0], at[1], at[2]);
-                    }
-                    tets.push_back(tet);
-                }
-            }
-        }
-    }
+    const std::vector<std::array<unsigned int, 4>> tets = BlockTetrahedra(n);
     std::vector<std::vector<const unsigned int*>> lists(kShapeCount);
     for (const auto& tet : tets) lists[kShapeTet].push_back(tet.data());
     const SurfaceGeometry surface = Surface(xyz, lists);

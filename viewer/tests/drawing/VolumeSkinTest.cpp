@@ -3,6 +3,7 @@
 #include "drawing/VolumeSkin.h"
 
 #include "base/ShapeFaces.h"
+#include "support/BlockTetrahedra.h"
 
 #include <gtest/gtest.h>
 
@@ -89,26 +90,7 @@ TEST(VolumeSkin, RepeatedElementsCancelInPairs) {
 TEST(VolumeSkin, ShuffledBlockLeavesTheSameSkin) {
     const unsigned int n = 34;  // 6 * 34^3 = 235 824 tetrahedra
     const unsigned int side = n + 1;
-    auto node = [&](unsigned int i, unsigned int j, unsigned int k) {
-        return 1 + i + side * (j + side * k);
-    };
-    std::vector<std::array<unsigned int, 4>> tets;
-    const int axes[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
-    for (unsigned int k = 0; k < n; ++k) {
-        for (unsigned int j = 0; j < n; ++j) {
-            for (unsigned int i = 0; i < n; ++i) {
-                for (const auto& order : axes) {
-                    unsigned int at[3] = {i, j, k};
-                    std::array<unsigned int, 4> tet{node(i, j, k)};
-                    for (int step = 0; step < 3; ++step) {
-                        ++at[order[step]];
-                        tet[step + 1] = node(at[0], at[1], at[2]);
-                    }
-                    tets.push_back(tet);
-                }
-            }
-        }
-    }
+    const std::vector<std::array<unsigned int, 4>> tets = BlockTetrahedra(n);
     std::vector<std::size_t> order(tets.size());
     std::iota(order.begin(), order.end(), std::size_t(0));
     std::set<FaceKey> first;
