@@ -26,12 +26,16 @@ VertexBufferBackend::~VertexBufferBackend() {
 
 void VertexBufferBackend::Draw(const DrawBatch& batch) {
     if (batch.vertices.empty() || m_buffer == 0) return;
-    glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
+    UploadVertices(batch, m_buffer, false);
+    DrawBuffer(batch, m_buffer, batch.vertices.size(), m_colorMapTexture);
+}
+
+void VertexBufferBackend::UploadVertices(const DrawBatch& batch, unsigned int buffer, bool kept) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
     glBufferData(GL_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(BatchVertex)),
-                 batch.vertices.data(), GL_STREAM_DRAW);
+                 batch.vertices.data(), kept ? GL_STATIC_DRAW : GL_STREAM_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
-    DrawBuffer(batch, m_buffer, batch.vertices.size(), m_colorMapTexture);
 }
 
 void VertexBufferBackend::DrawBuffer(const DrawBatch& state, unsigned int buffer, std::size_t count,

@@ -18,6 +18,9 @@ public:
 
     void Draw(const DrawBatch& batch) override;
 
+    // Fills a buffer with a batch's vertices: for drawing many times when kept, else once.
+    static void UploadVertices(const DrawBatch& batch, unsigned int buffer, bool kept);
+
     // Draws count vertices of a buffer that holds a batch's vertices, in the batch's state
     // (the batch's own vertices are not read).
     static void DrawBuffer(const DrawBatch& state, unsigned int buffer, std::size_t count,

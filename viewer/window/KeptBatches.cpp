@@ -22,11 +22,7 @@ void KeptBatches::Draw(const DrawBatch& batch) {
     kept.state.size = batch.size;
     GLuint buffer = 0;
     glGenBuffers(1, &buffer);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    glBufferData(GL_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(BatchVertex)),
-                 batch.vertices.data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    VertexBufferBackend::UploadVertices(batch, buffer, true);
     kept.buffer = buffer;
     m_kept.push_back(kept);
     VertexBufferBackend::DrawBuffer(kept.state, kept.buffer, kept.count, m_colorMapTexture);
@@ -35,11 +31,7 @@ void KeptBatches::Draw(const DrawBatch& batch) {
 void KeptBatches::DrawNow(const DrawBatch& batch) const {
     GLuint buffer = 0;
     glGenBuffers(1, &buffer);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    glBufferData(GL_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(BatchVertex)),
-                 batch.vertices.data(), GL_STREAM_DRAW);
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    VertexBufferBackend::UploadVertices(batch, buffer, false);
     VertexBufferBackend::DrawBuffer(batch, buffer, batch.vertices.size(), m_colorMapTexture);
     glDeleteBuffers(1, &buffer);
 }
