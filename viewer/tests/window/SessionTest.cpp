@@ -128,6 +128,8 @@ TEST(WindowSession, SavedSessionCarriesTheColoursChangedInTheWindow) {
 // saved with the session, and the replay draws the model in it. The clicks are at the places
 // the panels have in a 1000 x 750 window: the headers of the first four panels, which close so
 // that the Item types panel moves up, the Plastic row's model colour, and the picker's hex field.
+// The pauses let the picker open and its field take the keys also when a loaded machine draws
+// frames slowly: a click that comes before the picker's first frame falls through it.
 TEST(WindowSession, ColourChosenInThePanelsPickerIsSavedAndReplayed) {
     if (!HasVirtualDisplay() || !HasXdotool()) GTEST_SKIP() << "xvfb-run and xdotool are needed";
     const std::string directory = OutputPath("");
@@ -138,8 +140,9 @@ TEST(WindowSession, ColourChosenInThePanelsPickerIsSavedAndReplayed) {
     const RunResult picked = RunWindowWithInput(
         "mousemove --window %W 60 53;click 1;mousemove --window %W 60 76;click 1;"
         "mousemove --window %W 60 99;click 1;mousemove --window %W 60 122;click 1;"
-        "mousemove --window %W 95 237;click 1;mousemove --window %W 122 545;click 1;"
-        "key ctrl+a;type --delay 50 ff8000;key Return;mousemove --window %W 900 680;click 1;"
+        "mousemove --window %W 95 237;click 1;sleep 1;mousemove --window %W 122 545;click 1;"
+        "sleep 1;key ctrl+a;type --delay 50 ff8000;key Return;sleep 1;"
+        "mousemove --window %W 900 680;click 1;"
         "key s;key Escape",
         {"--window", "--no-result", "--size", "1000x750", "--no-report", "-o", shots + "/shot.png",
          "--save-session", saved});
