@@ -102,6 +102,20 @@ PickResult PickScene(ViewerScene& scene, const DrawContext& context, const Scene
         best.hasValue = shows && IsShowableValue(value);
         best.value = best.hasValue ? value : 0.0;
     };
+    // Calls hit(t, distance, wb, wc) for each triangle of a soup (nine coordinates a triangle)
+    // that the ray meets nearer than the nearest hit so far.
+    auto nearerTriangles = [&](const std::vector<double>& positions, std::size_t count,
+                               const auto& hit) {
+        for (std::size_t t = 0; t < count; ++t) {
+            const double* p = &positions[9 * t];
+            double distance = 0.0, wb = 0.0, wc = 0.0;
+            if (Intersect(origin, direction, Point(p), Point(p + 3), Point(p + 6), distance, wb,
+                          wc) &&
+                distance < nearest) {
+                hit(t, distance, wb, wc);
+            }
+        }
+    };
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const ViewerScene::Entry& entry = entries[i];
         if (!entry.meshset->GetVisibility()) continue;
@@ -135,23 +149,18 @@ PickResult PickScene(ViewerScene& scene, const DrawContext& context, const Scene
         }
         // Beams drawn as tubes are picked on their surface like faces.
         const BeamTubes& tubes = entry.ops->drawData(entry.meshset).tubes;
-        for (std::size_t t = 0; t < tubes.TriangleCount(); ++t) {
-            const double* p = &tubes.positions[9 * t];
-            double distance = 0.0, wb = 0.0, wc = 0.0;
-            if (!Intersect(origin, direction, Point(p), Point(p + 3), Point(p + 6), distance, wb,
-                           wc) ||
-                distance >= nearest) {
-                continue;
-            }
-            const glm::dvec3 at = origin + direction * distance;
-            const double where[3] = {at.x, at.y, at.z};
-            if (section.active && section.plane.Distance(where) > 0.0) continue;
-            const unsigned int* n = &tubes.nodes[3 * t];
-            const double corner[3] = {NodeValue(values, n[0]), NodeValue(values, n[1]),
-                                      NodeValue(values, n[2])};
-            take(entry, distance, PickSurface::Face, InterpolateCorners(corner, wb, wc), false,
-                 shows);
-        }
+        nearerTriangles(tubes.positions, tubes.TriangleCount(),
+                        [&](std::size_t t, double distance, double wb, double wc) {
+                            const glm::dvec3 at = origin + direction * distance;
+                            const double where[3] = {at.x, at.y, at.z};
+                            if (section.active && section.plane.Distance(where) > 0.0) return;
+                            const unsigned int* n = &tubes.nodes[3 * t];
+                            const double corner[3] = {NodeValue(values, n[0]),
+                                                      NodeValue(values, n[1]),
+                                                      NodeValue(values, n[2])};
+                            take(entry, distance, PickSurface::Face,
+                                 InterpolateCorners(corner, wb, wc), false, shows);
+                        });
         const std::vector<unsigned int>* lines = entry.ops->drawData(entry.meshset).lines;
         for (std::size_t s = 0; lines != nullptr && s + 1 < lines->size(); s += 2) {
             const unsigned int a = (*lines)[s], b = (*lines)[s + 1];
@@ -174,30 +183,20 @@ PickResult PickScene(ViewerScene& scene, const DrawContext& context, const Scene
             const SectionCap& faces = section.sliceFaces[i];
             const bool slicesShow =
                 ToolShowsResult(*entry.meshset, context, CorvaneDrawIt::FunctionSlicing);
-            for (std::size_t t = 0; t < faces.TriangleCount(); ++t) {
-                const double* p = &faces.positions[9 * t];
-                double distance = 0.0, wb = 0.0, wc = 0.0;
-                if (!Intersect(origin, direction, Point(p), Point(p + 3), Point(p + 6), distance,
-                               wb, wc) ||
-                    distance >= nearest) {
-                    continue;
-                }
-                take(entry, distance, PickSurface::Slice,
-                     InterpolateCorners(&faces.values[3 * t], wb, wc), true, slicesShow);
-            }
+            nearerTriangles(faces.positions, faces.TriangleCount(),
+                            [&](std::size_t t, double distance, double wb, double wc) {
+                                take(entry, distance, PickSurface::Slice,
+                                     InterpolateCorners(&faces.values[3 * t], wb, wc), true,
+                                     slicesShow);
+                            });
         }
         if (i < section.isoFaces.size()) {
             const IsoGeometry& iso = section.isoFaces[i];
-            for (std::size_t t = 0; t < iso.TriangleCount(); ++t) {
-                const double* p = &iso.positions[9 * t];
-                double distance = 0.0, wb = 0.0, wc = 0.0;
-                if (!Intersect(origin, direction, Point(p), Point(p + 3), Point(p + 6), distance,
-                               wb, wc) ||
-                    distance >= nearest) {
-                    continue;
-                }
-                take(entry, distance, PickSurface::IsoSurface, iso.values[t], true, true);
-            }
+            nearerTriangles(iso.positions, iso.TriangleCount(),
+                            [&](std::size_t t, double distance, double, double) {
+                                take(entry, distance, PickSurface::IsoSurface, iso.values[t], true,
+                                     true);
+                            });
         }
         if (!section.active || i >= section.caps.size()) continue;
         const SectionCap& cap = section.caps[i];
