@@ -2,8 +2,10 @@
 // for its own instruction set; everything here has internal linkage, so that no two kernels
 // share code.
 //
-// The walk goes through blocks of elements with four lanes of minima and maxima, checking the
-// handles of four corners (eight with AVX2) with one comparison. Every lane takes its values in
+// The walk goes through blocks of elements with lanes of minima and maxima in two chains (four
+// lanes with SSE2, eight with AVX2), checking the handles of four corners (eight with AVX2) with
+// one comparison; with AVX2, elements that lie one after the other in memory are taken in runs
+// of four, their pointers checked in one register. Every lane takes its values in
 // list order, so each lane ends on the first of its equal extremes; a block's extreme is that of
 // its lanes, and only when lanes end on zeros of different signs (their order in the list is
 // lost) is the block walked again, exactly. Capped values never cost a second walk: the maxima
@@ -78,12 +80,58 @@ bool HandlesJump(ElementIterator element, ElementIterator end, std::size_t value
     return 4 * far >= kJumpSamples;
 }
 
-// The lane bounds of a block. Corner pairs (0, 1), (4, 5), ... go to the first pair of lanes,
-// (2, 3), (6, 7), ... to the second: two independent chains of minima and maxima. The last corner
-// of an odd count goes to both lanes of its pair.
+// The registers of value lanes: two values in each with SSE2, four with AVX2, where the values
+// are loaded one by one and put together, the fastest way to bring scattered values in on the
+// CPUs measured (the gather instructions were slower).
+#if defined(__AVX2__)
+struct ValueLanes {
+    typedef __m256d Vec;
+    static const int kWidth = 4;
+    static Vec Set(double v) { return _mm256_set1_pd(v); }
+    static Vec Load(const double* const (&at)[kWidth]) {
+        return _mm256_set_pd(*at[3], *at[2], *at[1], *at[0]);
+    }
+    static Vec Min(Vec v, Vec lo) { return _mm256_min_pd(v, lo); }
+    static Vec Max(Vec v, Vec hi) { return _mm256_max_pd(v, hi); }
+    static Vec AtOrAbove(Vec v, Vec cap) { return _mm256_cmp_pd(v, cap, _CMP_NLT_US); }
+    static Vec Or(Vec a, Vec b) { return _mm256_or_pd(a, b); }
+    static void Store(double* out, Vec v) { _mm256_storeu_pd(out, v); }
+    static Vec LoadStored(const double* in) { return _mm256_loadu_pd(in); }
+};
+#else
+struct ValueLanes {
+    typedef __m128d Vec;
+    static const int kWidth = 2;
+    static Vec Set(double v) { return _mm_set1_pd(v); }
+    static Vec Load(const double* const (&at)[kWidth]) {
+        return _mm_loadh_pd(_mm_load_sd(at[0]), at[1]);
+    }
+    static Vec Min(Vec v, Vec lo) { return _mm_min_pd(v, lo); }
+    static Vec Max(Vec v, Vec hi) { return _mm_max_pd(v, hi); }
+    static Vec AtOrAbove(Vec v, Vec cap) { return _mm_cmpnlt_pd(v, cap); }
+    static Vec Or(Vec a, Vec b) { return _mm_or_pd(a, b); }
+    static void Store(double* out, Vec v) { _mm_storeu_pd(out, v); }
+    static Vec LoadStored(const double* in) { return _mm_loadu_pd(in); }
+};
+#endif
+typedef ValueLanes::Vec LaneVec;
+const int kLaneWidth = ValueLanes::kWidth;
+const int kLaneCount = 2 * kLaneWidth;
+#if defined(__AVX2__)
+// Elements per run of elements that lie one after the other in memory (see WidenBlock).
+const std::ptrdiff_t kRunLength = 4;
+static_assert(sizeof(void*) == 8, "runs compare four 64-bit pointers in one register");
+#endif
+
+// The lane bounds of a block: two independent chains of minima and maxima. An element's corners
+// go to the lanes in groups of a register's width (the last group filled up with its last
+// corner); the groups of two neighbouring elements are dealt to the chains in turn, the first
+// element's first, so that one-group shapes alternate between the chains and longer ones spread
+// their groups over both. Every lane so takes the same corner of a fixed choice of elements, in
+// list order.
 struct LaneBounds {
-    __m128d lo[2];
-    __m128d hi[2];
+    LaneVec lo[2];
+    LaneVec hi[2];
 };
 
 // An element with a handle that names no value: its other corners go to the first lane one by
@@ -91,9 +139,9 @@ struct LaneBounds {
 template <int Corners>
 CORVANE_DRAWIT_NOINLINE void TakeNamedCorners(const unsigned int* nodes, const double* values,
                                               std::size_t valueCount, LaneBounds& bounds) {
-    double lo[2], hi[2];
-    _mm_storeu_pd(lo, bounds.lo[0]);
-    _mm_storeu_pd(hi, bounds.hi[0]);
+    double lo[kLaneWidth], hi[kLaneWidth];
+    ValueLanes::Store(lo, bounds.lo[0]);
+    ValueLanes::Store(hi, bounds.hi[0]);
     for (int c = 0; c < Corners; ++c) {
         const std::size_t index = static_cast<std::size_t>(nodes[c] - 1u);
         if (index >= valueCount) continue;
@@ -101,8 +149,8 @@ CORVANE_DRAWIT_NOINLINE void TakeNamedCorners(const unsigned int* nodes, const d
         lo[0] = v < lo[0] ? v : lo[0];
         if (v < kResultValueCap) hi[0] = v > hi[0] ? v : hi[0];
     }
-    bounds.lo[0] = _mm_loadu_pd(lo);
-    bounds.hi[0] = _mm_loadu_pd(hi);
+    bounds.lo[0] = ValueLanes::LoadStored(lo);
+    bounds.hi[0] = ValueLanes::LoadStored(hi);
 }
 
 // A grouped corner's handle, read again for the gather. Clang would take the handles out of the
@@ -133,13 +181,97 @@ CORVANE_DRAWIT_ALWAYS_INLINE void PrefetchAhead(ElementIterator at, ElementItera
     }
 }
 
+// The handle checks of a walk. A corner handle h names a value when h - 1 is below valueCount.
+// Corners are checked four (or eight) at a time where the element has that many more, the rest
+// one at a time, keeping their index. In groups, h - 1 with its top bit flipped, which is
+// h + 0x7FFFFFFF, is compared as signed with valueCount - 1 flipped alike: that compares h - 1
+// and valueCount - 1 unsigned.
+template <int Corners>
+struct HandleChecks {
+    static const int kGrouped = Corners / 4 * 4;
+    __m128i limit;
+#if defined(__AVX2__)
+    __m256i limit8;
+    __m256i bias8;
+#endif
+    explicit HandleChecks(std::size_t valueCount) {
+        const unsigned int flipped = (static_cast<unsigned int>(valueCount) - 1u) ^ 0x80000000u;
+        limit = _mm_set1_epi32(static_cast<int>(flipped));
+#if defined(__AVX2__)
+        limit8 = _mm256_set1_epi32(static_cast<int>(flipped));
+        bias8 = _mm256_set1_epi32(0x7FFFFFFF);
+#endif
+    }
+    static __m128i Flipped(__m128i h) {
+        return _mm_add_epi32(h, _mm_set1_epi32(0x7FFFFFFF));
+    }
+    // Whether a grouped corner of the element names no value.
+    bool AnyOutside(const unsigned int* nodes) const {
+        __m128i outside = _mm_setzero_si128();
+        for (int c = 0; c < kGrouped; c += 4) {
+            const __m128i h = _mm_loadu_si128(reinterpret_cast<const __m128i*>(nodes + c));
+            outside = _mm_or_si128(outside, _mm_cmpgt_epi32(Flipped(h), limit));
+        }
+        return _mm_movemask_epi8(outside) != 0;
+    }
+    // The same for two elements at once.
+    bool AnyOutside(const unsigned int* first, const unsigned int* second) const {
+#if defined(__AVX2__)
+        const __m256i bias = bias8;
+        __m256i outside = _mm256_setzero_si256();
+        for (int c = 0; c < kGrouped; c += 4) {
+            const __m256i h = _mm256_inserti128_si256(
+                _mm256_castsi128_si256(
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(first + c))),
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(second + c)), 1);
+            outside = _mm256_or_si256(outside,
+                                      _mm256_cmpgt_epi32(_mm256_add_epi32(h, bias), limit8));
+        }
+        return !_mm256_testz_si256(outside, outside);
+#else
+        __m128i outside = _mm_setzero_si128();
+        for (int c = 0; c < kGrouped; c += 4) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first + c));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(second + c));
+            outside = _mm_or_si128(outside, _mm_or_si128(_mm_cmpgt_epi32(Flipped(a), limit),
+                                                         _mm_cmpgt_epi32(Flipped(b), limit)));
+        }
+        return _mm_movemask_epi8(outside) != 0;
+#endif
+    }
+#if defined(__AVX2__)
+    // The same for the kRunLength elements whose handles follow each other from `first`.
+    bool AnyOutsideRun(const unsigned int* first) const {
+        const __m256i bias = bias8;
+        __m256i outside = _mm256_setzero_si256();
+        for (int c = 0; c < kRunLength * Corners; c += 8) {
+            const __m256i h = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(first + c));
+            outside = _mm256_or_si256(outside,
+                                      _mm256_cmpgt_epi32(_mm256_add_epi32(h, bias), limit8));
+        }
+        return !_mm256_testz_si256(outside, outside);
+    }
+#endif
+};
+
+#if defined(__AVX2__)
+// Whether the kRunLength elements from `element` on point at first, first + Corners, ...:
+// their pointers compared in one register.
+template <int Corners>
+bool ContiguousRun(ElementIterator element, const unsigned int* first) {
+    const long long stride = static_cast<long long>(Corners * sizeof(unsigned int));
+    const __m256i expected =
+        _mm256_add_epi64(_mm256_set1_epi64x(static_cast<long long>(
+                             reinterpret_cast<std::uintptr_t>(first))),
+                         _mm256_setr_epi64x(0, stride, 2 * stride, 3 * stride));
+    const __m256i pointers = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(element));
+    const __m256i differ = _mm256_xor_si256(pointers, expected);
+    return _mm256_testz_si256(differ, differ) != 0;
+}
+#endif
+
 // The walk over [element, end), prefetching up to walkEnd when Prefetch is set. valueCount is
 // at least 1.
-//
-// A corner handle h names a value when h - 1 is below valueCount. Corners are checked four (or
-// eight) at a time where the element has that many more, the rest one at a time, keeping their
-// index. In groups, h - 1 with its top bit flipped, which is h + 0x7FFFFFFF, is compared as
-// signed with valueCount - 1 flipped alike: that compares h - 1 and valueCount - 1 unsigned.
 //
 // minpd(v, lo) is v < lo ? v : lo in each lane, as the exact walk's comparison, so a NaN keeps
 // the lane, and so does a value equal to it. The minima take capped values too (see
@@ -148,126 +280,106 @@ CORVANE_DRAWIT_ALWAYS_INLINE void PrefetchAhead(ElementIterator at, ElementItera
 template <int Corners, bool Prefetch>
 inline LaneBounds WidenBlock(ElementIterator element, ElementIterator end, ElementIterator walkEnd,
                              const double* values, std::size_t valueCount) {
-    const int kGrouped = Corners / 4 * 4;
-    const unsigned int flippedLimit = (static_cast<unsigned int>(valueCount) - 1u) ^ 0x80000000u;
-    const __m128i one = _mm_set1_epi32(1);
-    const __m128i topBit = _mm_set1_epi32(static_cast<int>(0x80000000u));
-    const __m128i limit = _mm_set1_epi32(static_cast<int>(flippedLimit));
-#if defined(__AVX2__)
-    const __m256i one8 = _mm256_set1_epi32(1);
-    const __m256i topBit8 = _mm256_set1_epi32(static_cast<int>(0x80000000u));
-    const __m256i limit8 = _mm256_set1_epi32(static_cast<int>(flippedLimit));
-#endif
-    const __m128d cap = _mm_set1_pd(kResultValueCap);
-    __m128d lo0 = _mm_set1_pd(kSearchStartMin), lo1 = lo0;
-    __m128d hi0 = _mm_set1_pd(kSearchStartMax), hi1 = hi0;
+    typedef HandleChecks<Corners> Checks;
+    const int kGrouped = Checks::kGrouped;
+    const int kGroups = (Corners + kLaneWidth - 1) / kLaneWidth;
+    const Checks checks(valueCount);
+    const LaneVec cap = ValueLanes::Set(kResultValueCap);
+    // The chains in locals, so that they stay in registers.
+    LaneVec lo0 = ValueLanes::Set(kSearchStartMin), lo1 = lo0;
+    LaneVec hi0 = ValueLanes::Set(kSearchStartMax), hi1 = hi0;
 
-    // Set where a grouped corner's handle names no value, in lanes of 32 bits.
-    auto outsideOfGroups = [&](const unsigned int* nodes) {
-#if defined(__AVX2__)
-        __m256i outside = _mm256_setzero_si256();
-        int c = 0;
-        for (; c + 8 <= kGrouped; c += 8) {
-            const __m256i h = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(nodes + c));
-            outside = _mm256_or_si256(
-                outside,
-                _mm256_cmpgt_epi32(_mm256_xor_si256(_mm256_sub_epi32(h, one8), topBit8), limit8));
-        }
-        for (; c < kGrouped; c += 4) {
-            const __m128i h = _mm_loadu_si128(reinterpret_cast<const __m128i*>(nodes + c));
-            outside =
-                _mm256_or_si256(outside, _mm256_zextsi128_si256(_mm_cmpgt_epi32(
-                                             _mm_xor_si128(_mm_sub_epi32(h, one), topBit), limit)));
-        }
-        return outside;
-#else
-        __m128i outside = _mm_setzero_si128();
-        for (int c = 0; c < kGrouped; c += 4) {
-            const __m128i h = _mm_loadu_si128(reinterpret_cast<const __m128i*>(nodes + c));
-            outside = _mm_or_si128(
-                outside, _mm_cmpgt_epi32(_mm_xor_si128(_mm_sub_epi32(h, one), topBit), limit));
-        }
-        return outside;
-#endif
+    auto widen = [&](LaneVec v, int chain) {
+        LaneVec& lo = chain == 0 ? lo0 : lo1;
+        LaneVec& hi = chain == 0 ? hi0 : hi1;
+        lo = ValueLanes::Min(v, lo);
+        hi = ValueLanes::Max(ValueLanes::Or(v, ValueLanes::AtOrAbove(v, cap)), hi);
     };
-#if defined(__AVX2__)
-    auto anySet = [](__m256i mask) { return _mm256_movemask_epi8(mask) != 0; };
-    auto either = [](__m256i a, __m256i b) { return _mm256_or_si256(a, b); };
-#else
-    auto anySet = [](__m128i mask) { return _mm_movemask_epi8(mask) != 0; };
-    auto either = [](__m128i a, __m128i b) { return _mm_or_si128(a, b); };
-#endif
-    auto widen = [&](__m128d v, __m128d& lo, __m128d& hi) {
-        lo = _mm_min_pd(v, lo);
-        hi = _mm_max_pd(_mm_or_pd(v, _mm_cmpnlt_pd(v, cap)), hi);
-    };
-    // Takes every corner of an element whose handles all name values. A grouped corner's
-    // handle is at least 1: h - 1 is taken in full width, so that the subtraction folds into
-    // the load's address.
-    auto takeAll = [&](const unsigned int* nodes, const std::size_t* tailIndex) {
+    // Takes every corner of an element whose handles all name values, its groups dealt to the
+    // chains from firstChain on. A grouped corner's handle is at least 1: h - 1 is taken in full
+    // width, so that the subtraction folds into the load's address.
+    auto takeAll = [&](const unsigned int* nodes, const std::size_t* tailIndex, int firstChain) {
         auto value = [&](int c) {
+            c = c < Corners ? c : Corners - 1;
             return c < kGrouped ? values + (static_cast<std::size_t>(GatherHandle(nodes, c)) - 1)
                                 : values + tailIndex[c - kGrouped];
         };
-        for (int c = 0; c + 1 < Corners; c += 2) {
-            const __m128d v = _mm_loadh_pd(_mm_load_sd(value(c)), value(c + 1));
-            if (c / 2 % 2 == 0) {
-                widen(v, lo0, hi0);
-            } else {
-                widen(v, lo1, hi1);
-            }
-        }
-        if (Corners % 2 == 1) {
-            const __m128d v = _mm_load1_pd(value(Corners - 1));
-            if ((Corners - 1) / 2 % 2 == 0) {
-                widen(v, lo0, hi0);
-            } else {
-                widen(v, lo1, hi1);
-            }
+        for (int g = 0; g < kGroups; ++g) {
+            const double* at[kLaneWidth];
+            for (int k = 0; k < kLaneWidth; ++k) at[k] = value(g * kLaneWidth + k);
+            widen(ValueLanes::Load(at), (firstChain + g) % 2);
         }
     };
     // Checks one element and takes what it names.
-    auto take = [&](const unsigned int* nodes) {
+    auto take = [&](const unsigned int* nodes, int firstChain) {
         if (!nodes) return;
-        bool unnamed = kGrouped > 0 && anySet(outsideOfGroups(nodes));
+        bool unnamed = kGrouped > 0 && checks.AnyOutside(nodes);
         std::size_t tailIndex[Corners - kGrouped + 1];
         for (int c = kGrouped; c < Corners; ++c) {
             tailIndex[c - kGrouped] = static_cast<std::size_t>(nodes[c] - 1u);
             if (tailIndex[c - kGrouped] >= valueCount) unnamed = true;
         }
         if (unnamed) {
-            // Through a copy: the lanes themselves never leave registers.
+            // Through a copy: the chains themselves never leave registers.
             LaneBounds bounds{{lo0, lo1}, {hi0, hi1}};
             TakeNamedCorners<Corners>(nodes, values, valueCount, bounds);
             lo0 = bounds.lo[0];
             hi0 = bounds.hi[0];
             return;
         }
-        takeAll(nodes, tailIndex);
+        takeAll(nodes, tailIndex, firstChain);
     };
 
+    // Two elements; where their corners all go in groups of four, they share one check.
+    auto takePair = [&](ElementIterator at) {
+        if (Prefetch) {
+            PrefetchAhead<Corners>(at, walkEnd, values);
+            PrefetchAhead<Corners>(at + 1, walkEnd, values);
+        }
+        const unsigned int* first = at[0];
+        const unsigned int* second = at[1];
+        if (kGrouped == Corners && first && second && !checks.AnyOutside(first, second)) {
+            takeAll(first, nullptr, 0);
+            takeAll(second, nullptr, kGroups % 2);
+        } else {
+            take(first, 0);
+            take(second, kGroups % 2);
+        }
+    };
+#if defined(__AVX2__)
+    // Runs of kRunLength elements whose corners follow each other in memory, as a host's
+    // connectivity array usually lays them out: one load checks the run's pointers, and its
+    // handles are checked in whole registers, two tetrahedra or one hexahedron at a time.
     if (kGrouped == Corners) {
-        // Shapes whose corners all go in groups of four: two elements share one check.
-        for (; end - element >= 2; element += 2) {
-            if (Prefetch) {
-                PrefetchAhead<Corners>(element, walkEnd, values);
-                PrefetchAhead<Corners>(element + 1, walkEnd, values);
+        const ElementIterator runsEnd = element + ((end - element) & ~(kRunLength - 1));
+        while (element != runsEnd) {
+            // The runs whose handles all name values, in a loop of their own so that its
+            // constants stay in registers; anything else leaves it for the run at hand.
+            for (; element != runsEnd; element += kRunLength) {
+                const unsigned int* first = element[0];
+                if (!first || !ContiguousRun<Corners>(element, first)) break;
+                if (Prefetch) {
+                    for (std::ptrdiff_t k = 0; k < kRunLength; ++k) {
+                        PrefetchAhead<Corners>(element + k, walkEnd, values);
+                    }
+                }
+                if (checks.AnyOutsideRun(first)) break;
+                for (int k = 0; k < kRunLength; ++k) {
+                    takeAll(first + k * Corners, nullptr, k * kGroups % 2);
+                }
             }
-            const unsigned int* first = element[0];
-            const unsigned int* second = element[1];
-            if (first && second &&
-                !anySet(either(outsideOfGroups(first), outsideOfGroups(second)))) {
-                takeAll(first, nullptr);
-                takeAll(second, nullptr);
-            } else {
-                take(first);
-                take(second);
-            }
+            if (element == runsEnd) break;
+            takePair(element);
+            takePair(element + 2);
+            element += kRunLength;
         }
     }
-    for (; element != end; ++element) {
+#endif
+    const ElementIterator pairsEnd = element + ((end - element) & ~std::ptrdiff_t(1));
+    for (; element != pairsEnd; element += 2) takePair(element);
+    if (element != end) {
         if (Prefetch) PrefetchAhead<Corners>(element, walkEnd, values);
-        take(*element);
+        take(*element, 0);
     }
     return LaneBounds{{lo0, lo1}, {hi0, hi1}};
 }
@@ -278,16 +390,16 @@ inline bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof(dou
 // value below the cap, which is below every capped one.
 inline double LaneMinimum(double lane) { return lane < kResultValueCap ? lane : kSearchStartMin; }
 
-// The block's extreme from its four lanes, or false when lanes that reach it hold it with
-// different bits (zeros of both signs), so that the first in list order cannot be told.
-// Lanes are never NaN: they start from numbers and keep them against a NaN.
+// The block's extreme from its lanes, or false when lanes that reach it hold it with different
+// bits (zeros of both signs), so that the first in list order cannot be told. Lanes are never
+// NaN: they start from numbers and keep them against a NaN.
 template <bool Lower>
-bool ExtremeOfLanes(const double (&lanes)[4], double& extreme) {
+bool ExtremeOfLanes(const double (&lanes)[kLaneCount], double& extreme) {
     double best = lanes[0];
-    for (int i = 1; i < 4; ++i) {
+    for (int i = 1; i < kLaneCount; ++i) {
         if (Lower ? lanes[i] < best : lanes[i] > best) best = lanes[i];
     }
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < kLaneCount; ++i) {
         if (lanes[i] == best && !SameBits(lanes[i], best)) return false;
     }
     extreme = best;
@@ -304,11 +416,11 @@ void WidenBlocks(ElementIterator element, ElementIterator end, const double* val
         const ElementIterator blockEnd = element + (left < kRangeBlock ? left : kRangeBlock);
         const LaneBounds bounds =
             WidenBlock<Corners, Prefetch>(element, blockEnd, walkEnd, values, valueCount);
-        double l[4], h[4];
-        _mm_storeu_pd(l, bounds.lo[0]);
-        _mm_storeu_pd(l + 2, bounds.lo[1]);
-        _mm_storeu_pd(h, bounds.hi[0]);
-        _mm_storeu_pd(h + 2, bounds.hi[1]);
+        double l[kLaneCount], h[kLaneCount];
+        for (int chain = 0; chain < 2; ++chain) {
+            ValueLanes::Store(l + chain * kLaneWidth, bounds.lo[chain]);
+            ValueLanes::Store(h + chain * kLaneWidth, bounds.hi[chain]);
+        }
         for (double& lane : l) lane = LaneMinimum(lane);
         double blockLo, blockHi;
         if (!ExtremeOfLanes<true>(l, blockLo) || !ExtremeOfLanes<false>(h, blockHi)) {

@@ -1,9 +1,11 @@
 // Every range kernel of this build, reached directly (not only the one chosen for this CPU),
-// against the exact walk: the same bits for every shape, value kind, bad handle, length around
-// the block size, split and prefetch rule. A kernel this CPU lacks is skipped, and says so.
+// against the exact walk: the same bits for every shape, value kind, bad handle, layout of the
+// element pointers, length around the block size, split and prefetch rule. A kernel this CPU lacks is skipped, and says so.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -47,6 +49,12 @@ const ValueKind kValueKinds[] = {
 // corners take elements in pairs).
 const std::size_t kLengths[] = {0, 1, 2, 3, 17, 1023, 1024, 1025, 2047, 2048, 2049, 3073};
 
+// How the element pointers lie over the corner handles: one after the other in memory (a
+// kernel walks such runs through a faster path), shuffled, or in memory order with now and then
+// an element pointing at its predecessor's corners, which breaks a run anywhere.
+enum Layout { kInMemoryOrder, kShuffled, kRunsBroken };
+const Layout kLayouts[] = {kInMemoryOrder, kShuffled, kRunsBroken};
+
 // Corner handles of elements with now and then a null element, handle 0, the last handle that
 // names a value, the first past the values and the largest handle.
 struct Elements {
@@ -54,7 +62,7 @@ struct Elements {
     std::vector<const unsigned int*> list;
 };
 Elements MakeElements(std::mt19937& random, std::size_t count, int corners,
-                      unsigned int valueCount) {
+                      unsigned int valueCount, Layout layout) {
     Elements e;
     e.nodes.resize(count * std::size_t(corners));
     const unsigned int named = valueCount > 0 ? valueCount : 1;
@@ -67,8 +75,12 @@ Elements MakeElements(std::mt19937& random, std::size_t count, int corners,
                         : 1 + random() % named;
     }
     for (std::size_t i = 0; i < count; ++i) {
-        e.list.push_back(random() % 50 == 0 ? nullptr : e.nodes.data() + i * corners);
+        const bool repeat = layout == kRunsBroken && i > 0 && random() % 7 == 0;
+        e.list.push_back(random() % 50 == 0 ? nullptr
+                         : repeat           ? e.nodes.data() + (i - 1) * corners
+                                            : e.nodes.data() + i * corners);
     }
+    if (layout == kShuffled) std::shuffle(e.list.begin(), e.list.end(), random);
     return e;
 }
 
@@ -132,9 +144,11 @@ TEST_P(RangeKernelTest, GivesTheExactWalksBitsOnEveryInputSplitAndPrefetchRule) 
         const std::vector<double> values = MakeValues(random, kind);
         const std::size_t valueCount = UsableValueCount(values.size());
         for (int shape = 0; shape < kElementShapeCount; ++shape) {
-            for (std::size_t length : kLengths) {
-                const Elements e =
-                    MakeElements(random, length, kElementShapes[shape].cornerNodes, kind.count);
+            for (std::size_t test = 0; test < std::size(kLengths) * std::size(kLayouts); ++test) {
+                const std::size_t length = kLengths[test % std::size(kLengths)];
+                const Layout layout = kLayouts[test / std::size(kLengths)];
+                const Elements e = MakeElements(random, length, kElementShapes[shape].cornerNodes,
+                                                kind.count, layout);
                 const ElementIterator begin = e.list.data(), end = begin + length;
                 // From the search's start, and from ends found earlier (a later part of a
                 // split walk): zeros of both signs, which a strict comparison never replaces.
@@ -163,7 +177,8 @@ TEST_P(RangeKernelTest, GivesTheExactWalksBitsOnEveryInputSplitAndPrefetchRule) 
                                 if (++mismatches <= 10) {
                                     ADD_FAILURE()
                                         << kind.name << ", " << kElementShapes[shape].cornerNodes
-                                        << " corners, " << length << " elements, cut at " << a
+                                        << " corners, " << length << " elements in layout " << layout
+                                        << ", cut at " << a
                                         << " and " << b << ", prefetch rule " << rule << ": [" << l
                                         << ", " << h << "] against [" << lo << ", " << hi << "]";
                                 }
