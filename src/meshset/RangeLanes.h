@@ -202,9 +202,7 @@ struct HandleChecks {
         bias8 = _mm256_set1_epi32(0x7FFFFFFF);
 #endif
     }
-    static __m128i Flipped(__m128i h) {
-        return _mm_add_epi32(h, _mm_set1_epi32(0x7FFFFFFF));
-    }
+    static __m128i Flipped(__m128i h) { return _mm_add_epi32(h, _mm_set1_epi32(0x7FFFFFFF)); }
     // Whether a grouped corner of the element names no value.
     bool AnyOutside(const unsigned int* nodes) const {
         __m128i outside = _mm_setzero_si128();
@@ -224,8 +222,8 @@ struct HandleChecks {
                 _mm256_castsi128_si256(
                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(first + c))),
                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(second + c)), 1);
-            outside = _mm256_or_si256(outside,
-                                      _mm256_cmpgt_epi32(_mm256_add_epi32(h, bias), limit8));
+            outside =
+                _mm256_or_si256(outside, _mm256_cmpgt_epi32(_mm256_add_epi32(h, bias), limit8));
         }
         return !_mm256_testz_si256(outside, outside);
 #else
@@ -246,8 +244,8 @@ struct HandleChecks {
         __m256i outside = _mm256_setzero_si256();
         for (int c = 0; c < kRunLength * Corners; c += 8) {
             const __m256i h = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(first + c));
-            outside = _mm256_or_si256(outside,
-                                      _mm256_cmpgt_epi32(_mm256_add_epi32(h, bias), limit8));
+            outside =
+                _mm256_or_si256(outside, _mm256_cmpgt_epi32(_mm256_add_epi32(h, bias), limit8));
         }
         return !_mm256_testz_si256(outside, outside);
     }
@@ -260,10 +258,9 @@ struct HandleChecks {
 template <int Corners>
 bool ContiguousRun(ElementIterator element, const unsigned int* first) {
     const long long stride = static_cast<long long>(Corners * sizeof(unsigned int));
-    const __m256i expected =
-        _mm256_add_epi64(_mm256_set1_epi64x(static_cast<long long>(
-                             reinterpret_cast<std::uintptr_t>(first))),
-                         _mm256_setr_epi64x(0, stride, 2 * stride, 3 * stride));
+    const __m256i expected = _mm256_add_epi64(
+        _mm256_set1_epi64x(static_cast<long long>(reinterpret_cast<std::uintptr_t>(first))),
+        _mm256_setr_epi64x(0, stride, 2 * stride, 3 * stride));
     const __m256i pointers = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(element));
     const __m256i differ = _mm256_xor_si256(pointers, expected);
     return _mm256_testz_si256(differ, differ) != 0;

@@ -1,12 +1,13 @@
 // Every range kernel of this build, reached directly (not only the one chosen for this CPU),
 // against the exact walk: the same bits for every shape, value kind, bad handle, layout of the
-// element pointers, length around the block size, split and prefetch rule. A kernel this CPU lacks is skipped, and says so.
+// element pointers, length around the block size, split and prefetch rule. A kernel this CPU lacks
+// is skipped, and says so.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <random>
 #include <string>
@@ -61,8 +62,8 @@ struct Elements {
     std::vector<unsigned int> nodes;
     std::vector<const unsigned int*> list;
 };
-Elements MakeElements(std::mt19937& random, std::size_t count, int corners,
-                      unsigned int valueCount, Layout layout) {
+Elements MakeElements(std::mt19937& random, std::size_t count, int corners, unsigned int valueCount,
+                      Layout layout) {
     Elements e;
     e.nodes.resize(count * std::size_t(corners));
     const unsigned int named = valueCount > 0 ? valueCount : 1;
@@ -177,10 +178,10 @@ TEST_P(RangeKernelTest, GivesTheExactWalksBitsOnEveryInputSplitAndPrefetchRule) 
                                 if (++mismatches <= 10) {
                                     ADD_FAILURE()
                                         << kind.name << ", " << kElementShapes[shape].cornerNodes
-                                        << " corners, " << length << " elements in layout " << layout
-                                        << ", cut at " << a
-                                        << " and " << b << ", prefetch rule " << rule << ": [" << l
-                                        << ", " << h << "] against [" << lo << ", " << hi << "]";
+                                        << " corners, " << length << " elements in layout "
+                                        << layout << ", cut at " << a << " and " << b
+                                        << ", prefetch rule " << rule << ": [" << l << ", " << h
+                                        << "] against [" << lo << ", " << hi << "]";
                                 }
                             }
                         }
