@@ -4,6 +4,7 @@
 // offers; the benchmark times them all on each input and keeps the fastest as the floor.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 #include "Floors.h"
 
@@ -134,6 +135,14 @@ unsigned int CornerOrFirst(const unsigned int* nodes, unsigned int c) {
     return c < Corners ? nodes[c] : nodes[0];
 }
 
+// The values of corners c to c + 3, loaded one by one into a 32-byte register.
+template <unsigned int Corners>
+__m256d LoadQuad(const double* base, const unsigned int* nodes, unsigned int c) {
+    return _mm256_set_pd(base[CornerOrFirst<Corners>(nodes, c + 3)],
+                         base[CornerOrFirst<Corners>(nodes, c + 2)],
+                         base[CornerOrFirst<Corners>(nodes, c + 1)], base[nodes[c]]);
+}
+
 // Scalar loads assembled into 32-byte registers; with Ahead > 0, the values of the elements
 // that many ahead prefetched.
 template <std::size_t Ahead>
@@ -142,15 +151,52 @@ struct AvxLoads {
     static void Gather(PointerSpan list, const double* values, double& lo, double& hi) {
         const double* base = ValueBase(values);
         Avx2Chains chains(lo, hi);
-        WalkQuads<Corners, Ahead>(
-            list, base, chains, [base](const unsigned int* nodes, unsigned int c) {
-                return _mm256_set_pd(base[CornerOrFirst<Corners>(nodes, c + 3)],
-                                     base[CornerOrFirst<Corners>(nodes, c + 2)],
-                                     base[CornerOrFirst<Corners>(nodes, c + 1)], base[nodes[c]]);
-            });
+        WalkQuads<Corners, Ahead>(list, base, chains,
+                                  [base](const unsigned int* nodes, unsigned int c) {
+                                      return LoadQuad<Corners>(base, nodes, c);
+                                  });
         chains.Reduce(lo, hi);
     }
 };
+
+// The same loads, four elements at a time where their corners follow each other in memory (as
+// the library's walk takes them): one comparison of the four pointers in a register, and the
+// corners read from the first pointer on, so that the others need not be loaded one by one.
+template <unsigned int Corners>
+void GatherAvxLoadsRuns(PointerSpan list, const double* values, double& lo, double& hi) {
+    const double* base = ValueBase(values);
+    Avx2Chains chains(lo, hi);
+    auto element = [&](const unsigned int* nodes, int chain) {
+        for (unsigned int c = 0; c < Corners; c += 4) {
+            chains.Take(LoadQuad<Corners>(base, nodes, c), chain + (c / 4) % 2);
+        }
+    };
+    const long long stride = Corners * sizeof(unsigned int);
+    const __m256i steps = _mm256_setr_epi64x(0, stride, 2 * stride, 3 * stride);
+    const std::size_t n = list.size();
+    const unsigned int* const* at = list.data();
+    std::size_t e = 0;
+    const std::size_t runsEnd = n / 4 * 4;
+    while (e != runsEnd) {
+        // The runs in a loop of their own, which keeps its constants in registers; an element
+        // out of order leaves it for four elements taken one by one.
+        for (; e != runsEnd; e += 4) {
+            const unsigned int* first = at[e];
+            const __m256i differ = _mm256_xor_si256(
+                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + e)),
+                _mm256_add_epi64(_mm256_set1_epi64x(static_cast<long long>(
+                                     reinterpret_cast<std::uintptr_t>(first))),
+                                 steps));
+            if (!_mm256_testz_si256(differ, differ)) break;
+            for (unsigned int k = 0; k < 4; ++k) element(first + k * Corners, 2 * (k % 2));
+        }
+        if (e == runsEnd) break;
+        for (unsigned int k = 0; k < 4; ++k) element(at[e + k], 2 * (k % 2));
+        e += 4;
+    }
+    for (; e < n; ++e) element(at[e], 0);
+    chains.Reduce(lo, hi);
+}
 // How far ahead the prefetching kernel asks for values: far enough to cover a miss to memory
 // at the walk's pace, near enough that the lines are still there.
 const std::size_t kPrefetchElements = 16;
@@ -256,6 +302,7 @@ CORVANE_BENCH_BY_CORNERS(GatherSse2Pairs)
 #if defined(__AVX2__)
 CORVANE_BENCH_BY_CORNERS(GatherAvxLoads)
 CORVANE_BENCH_BY_CORNERS(GatherAvxLoadsPrefetched)
+CORVANE_BENCH_BY_CORNERS(GatherAvxLoadsRuns)
 CORVANE_BENCH_BY_CORNERS(GatherAvx2)
 #endif
 #if defined(__AVX512F__)
@@ -272,6 +319,7 @@ const GatherKernel kGatherKernels[] = {
 #if defined(__AVX2__)
     {"AVX scalar loads into 32-byte registers", GatherAvxLoadsAny},
     {"AVX loads, values prefetched 16 elements ahead", GatherAvxLoadsPrefetchedAny},
+    {"AVX loads, runs of elements in memory order", GatherAvxLoadsRunsAny},
     {"AVX2 gather, 32 bytes", GatherAvx2Any},
 #endif
 #if defined(__AVX512F__)
