@@ -182,11 +182,11 @@ void GatherAvxLoadsRuns(PointerSpan list, const double* values, double& lo, doub
         // out of order leaves it for four elements taken one by one.
         for (; e != runsEnd; e += 4) {
             const unsigned int* first = at[e];
-            const __m256i differ = _mm256_xor_si256(
-                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + e)),
-                _mm256_add_epi64(_mm256_set1_epi64x(static_cast<long long>(
-                                     reinterpret_cast<std::uintptr_t>(first))),
-                                 steps));
+            const __m256i differ =
+                _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + e)),
+                                 _mm256_add_epi64(_mm256_set1_epi64x(static_cast<long long>(
+                                                      reinterpret_cast<std::uintptr_t>(first))),
+                                                  steps));
             if (!_mm256_testz_si256(differ, differ)) break;
             for (unsigned int k = 0; k < 4; ++k) element(first + k * Corners, 2 * (k % 2));
         }
