@@ -272,9 +272,10 @@ bool ContiguousRun(ElementIterator element, const unsigned int* first) {
 //
 // minpd(v, lo) is v < lo ? v : lo in each lane, as the exact walk's comparison, so a NaN keeps
 // the lane, and so does a value equal to it. The minima take capped values too (see
-// LaneMinimum); the maxima take a capped value as a NaN: the comparison with the cap sets every
-// bit of it, which makes it a NaN.
-template <int Corners, bool Prefetch>
+// LaneMinimum). With CapChecked the maxima take a capped value as a NaN: the comparison with
+// the cap sets every bit of it, which makes it a NaN. Without, they take every value, and a
+// maximum at or above the cap tells that the block must be walked again with the check.
+template <int Corners, bool Prefetch, bool CapChecked>
 inline LaneBounds WidenBlock(ElementIterator element, ElementIterator end, ElementIterator walkEnd,
                              const double* values, std::size_t valueCount) {
     typedef HandleChecks<Corners> Checks;
@@ -287,10 +288,14 @@ inline LaneBounds WidenBlock(ElementIterator element, ElementIterator end, Eleme
     LaneVec hi0 = ValueLanes::Set(kSearchStartMax), hi1 = hi0;
 
     auto widen = [&](LaneVec v, int chain) {
-        LaneVec& lo = chain == 0 ? lo0 : lo1;
-        LaneVec& hi = chain == 0 ? hi0 : hi1;
-        lo = ValueLanes::Min(v, lo);
-        hi = ValueLanes::Max(ValueLanes::Or(v, ValueLanes::AtOrAbove(v, cap)), hi);
+        const LaneVec taken = CapChecked ? ValueLanes::Or(v, ValueLanes::AtOrAbove(v, cap)) : v;
+        if (chain == 0) {
+            lo0 = ValueLanes::Min(v, lo0);
+            hi0 = ValueLanes::Max(taken, hi0);
+        } else {
+            lo1 = ValueLanes::Min(v, lo1);
+            hi1 = ValueLanes::Max(taken, hi1);
+        }
     };
     // Takes every corner of an element whose handles all name values, its groups dealt to the
     // chains from firstChain on. A grouped corner's handle is at least 1: h - 1 is taken in full
@@ -403,20 +408,37 @@ bool ExtremeOfLanes(const double (&lanes)[kLaneCount], double& extreme) {
     return true;
 }
 
-// The blocks of [element, end), each widened and combined in list order.
+// The lanes of a block's bounds, in arrays.
+inline void StoreLanes(const LaneBounds& bounds, double (&l)[kLaneCount], double (&h)[kLaneCount]) {
+    for (int chain = 0; chain < 2; ++chain) {
+        ValueLanes::Store(l + chain * kLaneWidth, bounds.lo[chain]);
+        ValueLanes::Store(h + chain * kLaneWidth, bounds.hi[chain]);
+    }
+}
+
+// The blocks of [element, end), each widened and combined in list order. Blocks are walked
+// without the cap's check on the maxima until one meets a capped value; that block is walked
+// again with the check, and so is every later block of the walk (results with placeholders
+// usually have many).
 template <int Corners, bool Prefetch>
 void WidenBlocks(ElementIterator element, ElementIterator end, const double* values,
                  std::size_t valueCount, double& lo, double& hi) {
     const ElementIterator walkEnd = end;
+    bool capChecked = false;
     while (element != end) {
         const std::size_t left = static_cast<std::size_t>(end - element);
         const ElementIterator blockEnd = element + (left < kRangeBlock ? left : kRangeBlock);
-        const LaneBounds bounds =
-            WidenBlock<Corners, Prefetch>(element, blockEnd, walkEnd, values, valueCount);
         double l[kLaneCount], h[kLaneCount];
-        for (int chain = 0; chain < 2; ++chain) {
-            ValueLanes::Store(l + chain * kLaneWidth, bounds.lo[chain]);
-            ValueLanes::Store(h + chain * kLaneWidth, bounds.hi[chain]);
+        if (!capChecked) {
+            StoreLanes(WidenBlock<Corners, Prefetch, false>(element, blockEnd, walkEnd, values,
+                                                            valueCount),
+                       l, h);
+            for (double lane : h) capChecked = capChecked || !(lane < kResultValueCap);
+        }
+        if (capChecked) {
+            StoreLanes(
+                WidenBlock<Corners, Prefetch, true>(element, blockEnd, walkEnd, values, valueCount),
+                l, h);
         }
         for (double& lane : l) lane = LaneMinimum(lane);
         double blockLo, blockHi;

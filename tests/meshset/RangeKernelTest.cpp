@@ -30,6 +30,7 @@ struct ValueKind {
     const char* name;
     std::vector<double> pool;  // empty: uniform in [-100, 100)
     unsigned int count;
+    double rare = 0.0;  // when not 0: one value, somewhere, replaced by this one
 };
 const ValueKind kValueKinds[] = {
     {"zeros of both signs as the minimum", {0.0, -0.0, 1.0, 2.0}, 3000},
@@ -42,6 +43,9 @@ const ValueKind kValueKinds[] = {
     {"capped and infinite only", {kResultValueCap, kInf, 1e13}, 3000},
     {"NaN only", {kNaN}, 3000},
     {"ordinary, on many values (handles jump far)", {}, 200000},
+    // Met in some block after clean ones, or in none.
+    {"one capped value among ordinary ones", {}, 3000, kResultValueCap},
+    {"one infinite value among ordinary ones", {}, 3000, kInf},
     {"a single value", {-0.0, 0.0, 4.0}, 1},
     {"no values", {}, 0},
 };
@@ -91,6 +95,7 @@ std::vector<double> MakeValues(std::mt19937& random, const ValueKind& kind) {
     for (double& v : values) {
         v = kind.pool.empty() ? ordinary(random) : kind.pool[random() % kind.pool.size()];
     }
+    if (kind.rare != 0.0 && !values.empty()) values[random() % values.size()] = kind.rare;
     return values;
 }
 
