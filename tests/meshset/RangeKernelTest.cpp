@@ -4,6 +4,10 @@
 // is skipped, and says so.
 #include <gtest/gtest.h>
 
+#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
+#include <cpuid.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -197,6 +201,45 @@ TEST_P(RangeKernelTest, GivesTheExactWalksBitsOnEveryInputSplitAndPrefetchRule) 
     }
     EXPECT_EQ(mismatches, 0);
 }
+
+#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
+// Whether the upper halves of the vector registers hold state, as the CPU reports it (XINUSE);
+// false where it cannot tell. Code without vector instructions of its own runs in between.
+bool UpperVectorStateInUse(bool& known) {
+    unsigned int a = 0, b = 0, c = 0, d = 0;
+    known = false;
+    if (!__get_cpuid(1, &a, &b, &c, &d) || !((c >> 27) & 1)) return false;  // no OSXSAVE
+    if (__get_cpuid_max(0, nullptr) < 0xD) return false;
+    __cpuid_count(0xD, 1, a, b, c, d);
+    if (!((a >> 2) & 1)) return false;  // no XGETBV with ECX = 1
+    unsigned int low, high;
+    __asm__ volatile("xgetbv" : "=a"(low), "=d"(high) : "c"(1));
+    known = true;
+    return (low >> 2) & 1;  // the AVX state component
+}
+
+// A kernel built for wider registers must leave their upper halves clear: otherwise every
+// later instruction of the host built for SSE pays for the mixed state (a third more time on
+// a box walk measured after such a kernel).
+TEST_P(RangeKernelTest, LeavesTheUpperHalvesOfTheVectorRegistersClear) {
+    std::mt19937 random(3);
+    const std::vector<double> values = MakeValues(random, kValueKinds[0]);
+    for (int shape = 0; shape < kElementShapeCount; ++shape) {
+        for (Layout layout : kLayouts) {
+            const Elements e = MakeElements(random, 3073, kElementShapes[shape].cornerNodes,
+                                            kValueKinds[0].count, layout);
+            double lo = kSearchStartMin, hi = kSearchStartMax;
+            kernel->forShape[shape](e.list.data(), e.list.data() + e.list.size(), values.data(),
+                                    values.size(), kPrefetchNever, lo, hi);
+            bool known = false;
+            const bool inUse = UpperVectorStateInUse(known);
+            if (!known) GTEST_SKIP() << "this CPU does not report the vector state in use";
+            EXPECT_FALSE(inUse) << kElementShapes[shape].cornerNodes << " corners, layout "
+                                << layout;
+        }
+    }
+}
+#endif
 
 INSTANTIATE_TEST_SUITE_P(EveryKernel, RangeKernelTest, ::testing::ValuesIn(AllKernels()),
                          [](const ::testing::TestParamInfo<int>& info) {
