@@ -159,11 +159,13 @@ struct AvxLoads {
     }
 };
 
-// The same loads, four elements at a time where their corners follow each other in memory (as
-// the library's walk takes them): one comparison of the four pointers in a register, and the
-// corners read from the first pointer on, so that the others need not be loaded one by one.
+// The same loads, a run of elements at a time where their corners follow each other in memory
+// (as the library's walk takes them: 32 corner handles, eight elements of four corners, four
+// hexahedra): the run's pointers compared four to a register, and the corners read
+// from the first pointer on, so that the others need not be loaded one by one.
 template <unsigned int Corners>
 void GatherAvxLoadsRuns(PointerSpan list, const double* values, double& lo, double& hi) {
+    const std::size_t kRun = Corners % 4 == 0 ? 32 / Corners : 4;
     const double* base = ValueBase(values);
     Avx2Chains chains(lo, hi);
     auto element = [&](const unsigned int* nodes, int chain) {
@@ -176,27 +178,33 @@ void GatherAvxLoadsRuns(PointerSpan list, const double* values, double& lo, doub
     const std::size_t n = list.size();
     const unsigned int* const* at = list.data();
     std::size_t e = 0;
-    const std::size_t runsEnd = n / 4 * 4;
+    const std::size_t runsEnd = n / kRun * kRun;
     while (e != runsEnd) {
         // The runs in a loop of their own, which keeps its constants in registers; an element
-        // out of order leaves it for four elements taken one by one.
-        for (; e != runsEnd; e += 4) {
+        // out of order leaves it for the run's elements taken one by one.
+        for (; e != runsEnd; e += kRun) {
             const unsigned int* first = at[e];
-            const __m256i differ =
-                _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + e)),
-                                 _mm256_add_epi64(_mm256_set1_epi64x(static_cast<long long>(
-                                                      reinterpret_cast<std::uintptr_t>(first))),
-                                                  steps));
+            const __m256i start = _mm256_add_epi64(
+                _mm256_set1_epi64x(static_cast<long long>(reinterpret_cast<std::uintptr_t>(first))),
+                steps);
+            __m256i differ = _mm256_setzero_si256();
+            for (std::size_t k = 0; k < kRun; k += 4) {
+                differ = _mm256_or_si256(
+                    differ, _mm256_xor_si256(
+                                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + e + k)),
+                                _mm256_add_epi64(start, _mm256_set1_epi64x(k * stride))));
+            }
             if (!_mm256_testz_si256(differ, differ)) break;
-            for (unsigned int k = 0; k < 4; ++k) element(first + k * Corners, 2 * (k % 2));
+            for (unsigned int k = 0; k < kRun; ++k) element(first + k * Corners, 2 * (k % 2));
         }
         if (e == runsEnd) break;
-        for (unsigned int k = 0; k < 4; ++k) element(at[e + k], 2 * (k % 2));
-        e += 4;
+        for (unsigned int k = 0; k < kRun; ++k) element(at[e + k], 2 * (k % 2));
+        e += kRun;
     }
     for (; e < n; ++e) element(at[e], 0);
     chains.Reduce(lo, hi);
 }
+
 // How far ahead the prefetching kernel asks for values: far enough to cover a miss to memory
 // at the walk's pace, near enough that the lines are still there.
 const std::size_t kPrefetchElements = 16;

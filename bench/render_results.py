@@ -562,9 +562,9 @@ def main():
         "in four independent minimum and maximum chains, with no check at all (no null "
         "element, handle range or cap test), in every kernel the floors' instruction sets "
         "allow (scalar loads, SSE2 pairs, AVX loads into 32-byte registers, the same with the "
-        "values of the elements 16 ahead prefetched, the same taking four elements at a time "
-        "where their corners follow each other in memory (one comparison of their four "
-        "pointers, the corners read from the first), the AVX2 gather, the AVX-512 gather); "
+        "values of the elements 16 ahead prefetched, the same taking runs of 32 corner handles "
+        "where they follow each other in memory (the run's pointers compared four to a "
+        "register, the corners read from the first), the AVX2 gather, the AVX-512 gather); "
         "each case times them all on its input once and keeps the fastest (listed below). "
         "What the checks and the exact rules cost shows in this ratio.")
     add("- **stream**: a streaming read of exactly the bytes the walk touches: the pointer "

@@ -275,7 +275,7 @@ protected:
     /// the serial result. The walk is built for several instruction sets: the library's own
     /// target everywhere, and on 64-bit x86 Linux and other non-Windows systems (GCC, Clang)
     /// also AVX2, which the first walk picks when the CPU supports it (and which takes
-    /// elements whose corner handles follow each other in memory four at a time).
+    /// elements whose corner handles follow each other in memory in runs of 32 handles).
     /// Where the values outgrow the last-level cache and neighbouring elements' handles jump
     /// far through them, it prefetches the values ahead. Whichever is used, the range is bit
     /// for bit the same.

@@ -5,7 +5,7 @@
 // The walk goes through blocks of elements with lanes of minima and maxima in two chains (four
 // lanes with SSE2, eight with AVX2), checking the handles of four corners (eight with AVX2) with
 // one comparison; with AVX2, elements that lie one after the other in memory are taken in runs
-// of four, their pointers checked in one register. Every lane takes its values in
+// of 32 corner handles, their pointers checked four to a register. Every lane takes its values in
 // list order, so each lane ends on the first of its equal extremes; a block's extreme is that of
 // its lanes, and only when lanes end on zeros of different signs (their order in the list is
 // lost) is the block walked again, exactly. Capped values never cost a second walk: the maxima
@@ -118,9 +118,11 @@ typedef ValueLanes::Vec LaneVec;
 const int kLaneWidth = ValueLanes::kWidth;
 const int kLaneCount = 2 * kLaneWidth;
 #if defined(__AVX2__)
-// Elements per run of elements that lie one after the other in memory (see WidenBlock).
-const std::ptrdiff_t kRunLength = 4;
-static_assert(sizeof(void*) == 8, "runs compare four 64-bit pointers in one register");
+// Elements per run of elements that lie one after the other in memory (see WidenBlock): 32
+// corner handles, eight elements of four corners or four of eight. (Shapes of other corner
+// counts are walked without runs.)
+constexpr std::ptrdiff_t RunLengthOf(int corners) { return corners % 4 == 0 ? 32 / corners : 4; }
+static_assert(sizeof(void*) == 8, "runs compare four 64-bit pointers to a register");
 #endif
 
 // The lane bounds of a block: two independent chains of minima and maxima. An element's corners
@@ -238,8 +240,9 @@ struct HandleChecks {
 #endif
     }
 #if defined(__AVX2__)
-    // The same for the kRunLength elements whose handles follow each other from `first`.
+    // The same for the run of elements whose handles follow each other from `first`.
     bool AnyOutsideRun(const unsigned int* first) const {
+        const std::ptrdiff_t kRunLength = RunLengthOf(Corners);
         const __m256i bias = bias8;
         __m256i outside = _mm256_setzero_si256();
         for (int c = 0; c < kRunLength * Corners; c += 8) {
@@ -253,16 +256,21 @@ struct HandleChecks {
 };
 
 #if defined(__AVX2__)
-// Whether the kRunLength elements from `element` on point at first, first + Corners, ...:
-// their pointers compared in one register.
+// Whether the run of elements from `element` on points at first, first + Corners, ...: their
+// pointers compared four to a register.
 template <int Corners>
 bool ContiguousRun(ElementIterator element, const unsigned int* first) {
+    const std::ptrdiff_t kRunLength = RunLengthOf(Corners);
     const long long stride = static_cast<long long>(Corners * sizeof(unsigned int));
-    const __m256i expected = _mm256_add_epi64(
+    const __m256i start = _mm256_add_epi64(
         _mm256_set1_epi64x(static_cast<long long>(reinterpret_cast<std::uintptr_t>(first))),
         _mm256_setr_epi64x(0, stride, 2 * stride, 3 * stride));
-    const __m256i pointers = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(element));
-    const __m256i differ = _mm256_xor_si256(pointers, expected);
+    __m256i differ = _mm256_setzero_si256();
+    for (int k = 0; k < kRunLength; k += 4) {
+        const __m256i pointers = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(element + k));
+        const __m256i expected = _mm256_add_epi64(start, _mm256_set1_epi64x(k * stride));
+        differ = _mm256_or_si256(differ, _mm256_xor_si256(pointers, expected));
+    }
     return _mm256_testz_si256(differ, differ) != 0;
 }
 #endif
@@ -349,10 +357,12 @@ inline LaneBounds WidenBlock(ElementIterator element, ElementIterator end, Eleme
         }
     };
 #if defined(__AVX2__)
-    // Runs of kRunLength elements whose corners follow each other in memory, as a host's
-    // connectivity array usually lays them out: one load checks the run's pointers, and its
-    // handles are checked in whole registers, two tetrahedra or one hexahedron at a time.
+    // Runs of elements whose corners follow each other in memory, as a host's
+    // connectivity array usually lays them out: a load per four pointers checks the run's
+    // pointers, and its handles are checked in whole registers, two tetrahedra or one
+    // hexahedron at a time.
     if (kGrouped == Corners) {
+        const std::ptrdiff_t kRunLength = RunLengthOf(Corners);
         const ElementIterator runsEnd = element + ((end - element) & ~(kRunLength - 1));
         while (element != runsEnd) {
             // The runs whose handles all name values, in a loop of their own so that its
@@ -371,8 +381,7 @@ inline LaneBounds WidenBlock(ElementIterator element, ElementIterator end, Eleme
                 }
             }
             if (element == runsEnd) break;
-            takePair(element);
-            takePair(element + 2);
+            for (std::ptrdiff_t k = 0; k < kRunLength; k += 2) takePair(element + k);
             element += kRunLength;
         }
     }
