@@ -233,7 +233,10 @@ TEST_P(RangeKernelTest, LeavesTheUpperHalvesOfTheVectorRegistersClear) {
                                     values.size(), kPrefetchNever, lo, hi);
             bool known = false;
             const bool inUse = UpperVectorStateInUse(known);
-            if (!known) GTEST_SKIP() << "this CPU does not report the vector state in use";
+            if (!known) {
+                GTEST_SKIP() << "the CPU (or an emulator such as Valgrind) does not report the "
+                                "vector state in use";
+            }
             EXPECT_FALSE(inUse) << kElementShapes[shape].cornerNodes << " corners, layout "
                                 << layout;
         }
