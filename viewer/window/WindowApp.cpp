@@ -42,6 +42,7 @@ WindowApp::WindowApp(WindowState& state, GLFWwindow* window, std::ostream& out)
     m_state.session.context.gpu = m_buffers.get();
     glfwSetWindowUserPointer(m_window, this);
     m_panelsKeyCallback = glfwSetKeyCallback(m_window, &WindowApp::OnKey);
+    m_panelsCharCallback = glfwSetCharCallback(m_window, &WindowApp::OnChar);
     GuardAgainstWindowLoss();
     if (m_state.options.camera.perspective) {
         Warn(std::string("--perspective: ") + NotLiveReason("--perspective"));
@@ -85,6 +86,7 @@ void WindowApp::OpenWithSectionTool() {
 
 WindowApp::~WindowApp() {
     glfwSetKeyCallback(m_window, m_panelsKeyCallback);
+    glfwSetCharCallback(m_window, m_panelsCharCallback);
     glfwSetWindowUserPointer(m_window, nullptr);
     m_state.session.context.immediate = nullptr;
     m_state.session.context.gpu = nullptr;
@@ -94,8 +96,8 @@ void WindowApp::RunInteractive() {
     auto last = std::chrono::steady_clock::now();
     int quietFrames = 0;
     while (!Closing()) {
-        if (quietFrames > kSettleFrames && m_keys.empty() && !m_state.animation.playing &&
-            !m_state.animation.stepsPlaying) {
+        if (quietFrames > kSettleFrames && m_keys.empty() && m_panelKeys.Empty() &&
+            !m_state.animation.playing && !m_state.animation.stepsPlaying) {
             glfwWaitEvents();
             quietFrames = 0;
         } else {
@@ -155,9 +157,23 @@ void WindowApp::OnKey(GLFWwindow* window, int key, int scancode, int action, int
     auto* app = static_cast<WindowApp*>(glfwGetWindowUserPointer(window));
     if (app == nullptr) return;
     if (action == GLFW_PRESS || action == GLFW_REPEAT) app->m_keys.push_back(key);
-    if (app->m_panelsKeyCallback != nullptr) {
-        app->m_panelsKeyCallback(window, key, scancode, action, mods);
-    }
+    app->m_panelKeys.Push({key, scancode, action, mods, 0});
+}
+
+void WindowApp::OnChar(GLFWwindow* window, unsigned int character) {
+    auto* app = static_cast<WindowApp*>(glfwGetWindowUserPointer(window));
+    if (app == nullptr || character == 0) return;
+    app->m_panelKeys.Push({0, 0, 0, 0, character});
+}
+
+void WindowApp::DeliverPanelKeys() {
+    m_panelKeys.DeliverFrame([this](const PanelKeyEvent& event) {
+        if (event.character != 0) {
+            if (m_panelsCharCallback != nullptr) m_panelsCharCallback(m_window, event.character);
+        } else if (m_panelsKeyCallback != nullptr) {
+            m_panelsKeyCallback(m_window, event.key, event.scancode, event.action, event.mods);
+        }
+    });
 }
 
 std::vector<const double*> WindowApp::VisiblePoints() const {
@@ -413,6 +429,7 @@ void WindowApp::DrawFrame(bool interactive, bool swap, FrameTimings* timings) {
     // loop ends on the loss.
     if (!WindowLossReason().empty()) return;
     LoadFont();
+    DeliverPanelKeys();
     ImGui_ImplOpenGL2_NewFrame();
     ImGui_ImplGlfw_NewFrame();
     // The window can also be destroyed between the two size reads: the second one is then an

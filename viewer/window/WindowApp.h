@@ -9,6 +9,7 @@
 #include "window/FrameTimings.h"
 #include "window/KeptBatches.h"
 #include "window/OrbitCamera.h"
+#include "window/PanelKeyQueue.h"
 #include "window/PanelLayout.h"
 #include "window/Picking.h"
 #include "window/ScriptCommands.h"
@@ -69,10 +70,13 @@ private:
     void HandleKey(int key);
     // Whether the window is closing: closed, Esc pressed while a script runs, or taken away.
     bool Closing();
-    // GLFW's key callback: queues each press (and repeat) for HandleKeys, then passes the key on
-    // to the panels' callback. A press and its release within one frame are both kept, so
-    // quick presses are never lost.
+    // GLFW's key and character callbacks: each press (and repeat) is queued for HandleKeys, and
+    // every event for the panels, which take them a change of a key per frame (PanelKeyQueue),
+    // so quick presses are never lost, by the viewer's keys or by the panels' fields.
     static void OnKey(GLFWwindow* window, int key, int scancode, int action, int mods);
+    static void OnChar(GLFWwindow* window, unsigned int character);
+    // Hands the panels this frame's share of the keys and characters that came in.
+    void DeliverPanelKeys();
     // Draws the scene into the view, from the kept batches while only the view changed.
     void DrawScene(FrameTimings* timings);
     // Draws one frame: the scene, then the panels over it. Input is handled while the panels
@@ -117,8 +121,10 @@ private:
     std::chrono::steady_clock::time_point m_lastFrame = std::chrono::steady_clock::now();
     std::string m_pendingScreenshot;
     std::unique_ptr<KeptBatches> m_kept;
-    std::deque<int> m_keys;  // GLFW key codes pressed and not handled yet
+    std::deque<int> m_keys;     // GLFW key codes pressed and not handled yet
+    PanelKeyQueue m_panelKeys;  // the panels' keys and characters, a change of a key a frame
     void (*m_panelsKeyCallback)(GLFWwindow*, int, int, int, int) = nullptr;
+    void (*m_panelsCharCallback)(GLFWwindow*, unsigned int) = nullptr;
     bool m_buildEveryFrame = false;  // the benchmark's frames built anew
     std::string m_fontPath;          // the --font the panels' font was built from
     bool m_keptValid = false;

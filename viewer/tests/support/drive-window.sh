@@ -4,7 +4,10 @@
 #   drive-window.sh 'ACTION;ACTION...' COMMAND [ARGUMENTS...]
 # Each ACTION is an xdotool command line in which %W stands for the window's id, for example
 # 'key --delay 12 s s s;key Escape' or 'windowkill %W'. After the actions the command is given
-# 60 seconds to end.
+# 60 seconds to end. After each action the script waits until the window has drawn what the
+# action changed (its process has used no processor time for a quarter of a second), so that on
+# a loaded machine the next action meets the panels the last one opened; a window drawing
+# without end (an animation) is given at most 20 seconds.
 set -uo pipefail
 actions=$1
 shift
@@ -23,12 +26,24 @@ if [[ -z $window ]]; then
     wait "$viewer"
     exit 100
 fi
-sleep 0.5  # the first frames are drawn
+cpu_time() { awk '{ print $14 + $15 }' "/proc/$viewer/stat" 2>/dev/null; }
+settle() {
+    sleep 0.3
+    local before after
+    before=$(cpu_time)
+    for _ in $(seq 80); do
+        sleep 0.25
+        after=$(cpu_time)
+        [[ -z $after || $after == "$before" ]] && return
+        before=$after
+    done
+}
+settle  # the first frames are drawn
 IFS=';' read -ra steps <<<"$actions"
 for step in "${steps[@]}"; do
     read -ra words <<<"${step//%W/$window}"
     xdotool "${words[@]}"
-    sleep 0.3
+    settle
 done
 for _ in $(seq 300); do
     kill -0 "$viewer" 2>/dev/null || break
