@@ -12,8 +12,7 @@ bool IsModifier(int key) { return key >= GLFW_KEY_LEFT_SHIFT && key <= GLFW_KEY_
 
 }  // namespace
 
-std::size_t PanelKeyQueue::DeliverFrame(
-    const std::function<void(const PanelKeyEvent&)>& deliver) {
+std::size_t PanelKeyQueue::DeliverFrame(const std::function<void(const PanelKeyEvent&)>& deliver) {
     std::vector<int> changed;  // the keys pressed or released this frame
     std::size_t handed = 0;
     while (!m_events.empty()) {
