@@ -100,6 +100,49 @@ bool GatherKernelCorrect(const GatherKernel& kernel) {
     return true;
 }
 
+// The checked kernels on the same lists, and on lists spoiled in turn at every element: the
+// element null, one of its handles 0 or past the values, one of its values at the cap; each
+// result against a walk corner by corner.
+bool CheckedGatherKernelCorrect(const CheckedGatherKernel& kernel) {
+    const double cap = kValueCap;
+    for (unsigned int corners : {3u, 4u, 8u}) {
+        for (std::size_t count = 1; count <= 40; count += count < 9 ? 1 : 10) {
+            std::vector<unsigned int> nodes(count * corners);
+            for (std::size_t i = 0; i < nodes.size(); ++i) nodes[i] = unsigned(i + 1);
+            std::vector<double> values(nodes.size());
+            for (std::size_t i = 0; i < values.size(); ++i) values[i] = double((i * 7) % 11) - 5.0;
+            for (std::size_t spoiled = 0; spoiled <= count; ++spoiled) {
+                for (int spoil = 0; spoil < 4; ++spoil) {
+                    std::vector<unsigned int> spoiledNodes = nodes;
+                    std::vector<double> spoiledValues = values;
+                    PointerList list(count);
+                    for (std::size_t e = 0; e < count; ++e) list[e] = &spoiledNodes[e * corners];
+                    if (spoiled < count) {  // spoiled == count: the clean list
+                        const std::size_t slot = spoiled * corners + spoiled % corners;
+                        if (spoil == 0) list[spoiled] = nullptr;
+                        if (spoil == 1) spoiledNodes[slot] = 0;
+                        if (spoil == 2) spoiledNodes[slot] = unsigned(values.size() + 1);
+                        if (spoil == 3) spoiledValues[slot] = cap;
+                    }
+                    double lo = 1e20, hi = -1e20, wantLo = 1e20, wantHi = -1e20;
+                    kernel.run(list, corners, spoiledValues.data(), spoiledValues.size(), cap, lo,
+                               hi);
+                    for (const unsigned int* element : list) {
+                        for (unsigned int c = 0; element && c < corners; ++c) {
+                            if (element[c] == 0 || element[c] > spoiledValues.size()) continue;
+                            const double v = spoiledValues[element[c] - 1];
+                            wantLo = std::min(wantLo, v);
+                            if (v < cap) wantHi = std::max(wantHi, v);
+                        }
+                    }
+                    if (lo != wantLo || hi != wantHi) return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
 bool StreamKernelCorrect(const StreamKernel& kernel) {
     // From a 64-byte boundary, whole blocks of the widest kernel's step (four 64-byte loads),
     // so that every kernel adds the same words and none reaches its byte-wise tail.
@@ -119,6 +162,9 @@ bool StreamKernelCorrect(const StreamKernel& kernel) {
 bool CheckFloorKernels() {
     for (const GatherKernel& kernel : GatherKernels()) {
         if (!GatherKernelCorrect(kernel)) return false;
+    }
+    for (const CheckedGatherKernel& kernel : CheckedGatherKernels()) {
+        if (!CheckedGatherKernelCorrect(kernel)) return false;
     }
     for (const StreamKernel& kernel : StreamKernels()) {
         if (!StreamKernelCorrect(kernel)) return false;

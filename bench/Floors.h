@@ -1,8 +1,9 @@
 // The floors: hand-written loops that do the least work the host protocol allows for what a
 // library operation computes. Connectivity and bounding box make exactly the host calls the
 // library makes, through the same interface pointer (so the same virtual calls). The value range
-// has two: a tight gather of the same corner values with no checks (several independent minimum
-// and maximum chains), and a streaming read of exactly the bytes the walk touches, each in
+// has three: a tight gather of the same corner values with no checks (several independent
+// minimum and maximum chains), the same gather with the checks the library's contract needs,
+// and a streaming read of exactly the bytes the walk touches, each in
 // several kernels for the instruction sets the floors are built for (bench/run.sh builds them
 // for the machine it runs on); a case keeps the fastest kernel on its input. Each library figure
 // is reported as a ratio to each floor.
@@ -64,6 +65,19 @@ struct GatherKernel {
 // Every gather kernel the floors were built with, from the narrowest to the widest.
 std::vector<GatherKernel> GatherKernels();
 
+// The same gather with the checks the library's walk must make, in their cheapest form: null
+// elements skipped, corners whose handle h names no value (h - 1 not below valueCount) left
+// out, values at or above `cap` left out of the maximum (by a second walk, only when the
+// maximum reached the cap). What the walk costs beyond its contract shows against it.
+// The library's "no value" placeholder: values at or above it are left out of maxima.
+const double kValueCap = 999999999999.99;
+struct CheckedGatherKernel {
+    const char* name;  // the instructions it uses
+    void (*run)(PointerSpan list, unsigned int corners, const double* values,
+                std::size_t valueCount, double cap, double& lo, double& hi);
+};
+std::vector<CheckedGatherKernel> CheckedGatherKernels();
+
 // A way of reading every byte of the spans once, in order; returns a digest so that nothing is
 // left out.
 struct StreamKernel {
@@ -75,8 +89,10 @@ std::vector<StreamKernel> StreamKernels();
 
 // Whether every kernel does all its work: each gather kernel finds the one smallest and the
 // one largest value wherever they are (every corner of every element, lists of 1 to 9
-// elements), and each stream kernel's digest is the sum of every 8-byte word. A kernel that
-// skipped work would make a floor too fast. Checked once; later calls return the result.
+// elements), each checked kernel also where null elements, handles that name no value and
+// capped values are spread among them, and each stream kernel's digest is the sum of every 8-byte
+// word. A kernel that skipped work would make a floor too fast. Checked once; later calls return
+// the result.
 bool FloorKernelsCorrect();
 
 // The instruction sets the floors were compiled for (the compiler's target macros).

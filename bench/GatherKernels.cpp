@@ -1,10 +1,12 @@
-// The gather floor's kernels: the minimum and maximum of the values at the first `corners`
-// nodes of every element, with no check of any kind, in several independent chains. One kernel
-// per way of bringing the values into vector registers that the build's instruction set
-// offers; the benchmark times them all on each input and keeps the fastest as the floor.
+// The gather floors' kernels: the minimum and maximum of the values at the first `corners`
+// nodes of every element, in several independent chains, with no check of any kind, and the
+// same with only the checks the library's contract needs (the checked gathers). One kernel per
+// way of bringing the values into vector registers that the build's instruction set offers;
+// the benchmark times them all on each input and keeps the fastest as the floor.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 #include "Floors.h"
 
@@ -238,6 +240,270 @@ void GatherAvx2(PointerSpan list, const double* values, double& lo, double& hi) 
 
 #endif
 
+#if defined(__AVX2__)
+
+// The checked gathers: the same loads with the checks the library's walk cannot leave out, in
+// their cheapest form. A null element is skipped; an element with a corner whose handle h names
+// no value (h - 1 not below the value count) has its other corners taken one by one. Handles
+// are checked eight to a register: h - 1 with its top bit flipped (h + 0x7FFFFFFF) is compared
+// as signed with the count - 1 flipped alike. Values at or above the cap are left out of the
+// maximum by walking the list again with that test, only when the maximum reached the cap.
+template <unsigned int Corners>
+struct HandleCheck {
+    const __m256i bias = _mm256_set1_epi32(0x7FFFFFFF);
+    const __m256i limit;
+    const std::size_t count;
+    explicit HandleCheck(std::size_t valueCount)
+        : limit(_mm256_set1_epi32(int((unsigned(valueCount) - 1u) ^ 0x80000000u))),
+          count(valueCount) {}
+    __m256i Outside(const unsigned int* eight) const {
+        const __m256i h = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(eight));
+        return _mm256_cmpgt_epi32(_mm256_add_epi32(h, bias), limit);
+    }
+    // Whether a corner of the two elements names no value.
+    bool AnyOutside(const unsigned int* a, const unsigned int* b) const {
+        if (Corners == 4) {
+            const __m256i h = _mm256_inserti128_si256(
+                _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a))),
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(b)), 1);
+            const __m256i out = _mm256_cmpgt_epi32(_mm256_add_epi32(h, bias), limit);
+            return !_mm256_testz_si256(out, out);
+        }
+        if (Corners == 8) {
+            const __m256i out = _mm256_or_si256(Outside(a), Outside(b));
+            return !_mm256_testz_si256(out, out);
+        }
+        bool outside = false;
+        for (unsigned int c = 0; c < Corners; ++c) {
+            outside |= (a[c] - 1u >= count) | (b[c] - 1u >= count);
+        }
+        return outside;
+    }
+    // The same for the run of `handles` handles (a multiple of 32) from `first`.
+    bool AnyOutsideRun(const unsigned int* first, unsigned int handles) const {
+        __m256i out = _mm256_setzero_si256();
+        for (unsigned int c = 0; c < handles; c += 8)
+            out = _mm256_or_si256(out, Outside(first + c));
+        return !_mm256_testz_si256(out, out);
+    }
+};
+
+// The bounds of the corners that name values, one by one, beside the chains.
+struct SideBounds {
+    double lo, hi;
+    void Take(const unsigned int* nodes, unsigned int corners, const double* values,
+              std::size_t count) {
+        if (!nodes) return;
+        for (unsigned int c = 0; c < corners; ++c) {
+            const std::size_t index = nodes[c] - 1u;
+            if (index >= count) continue;
+            lo = std::min(lo, values[index]);
+            hi = std::max(hi, values[index]);
+        }
+    }
+};
+
+// Pairs of triangles: each corner's index h - 1 formed once, checked, and loaded from.
+void CheckedTrianglePairs(PointerSpan list, const double* values, std::size_t count, double& lo,
+                          double& hi) {
+    Avx2Chains chains(lo, hi);
+    SideBounds side = {lo, hi};
+    const std::size_t n = list.size();
+    const unsigned int* const* at = list.data();
+    std::size_t e = 0;
+    for (; e + 2 <= n; e += 2) {
+        const unsigned int* a = at[e];
+        const unsigned int* b = at[e + 1];
+        if (a && b) {
+            const std::size_t a0 = a[0] - 1u, a1 = a[1] - 1u, a2 = a[2] - 1u;
+            const std::size_t b0 = b[0] - 1u, b1 = b[1] - 1u, b2 = b[2] - 1u;
+            if (a0 < count && a1 < count && a2 < count && b0 < count && b1 < count && b2 < count) {
+                chains.Take(_mm256_set_pd(values[a0], values[a2], values[a1], values[a0]), 0);
+                chains.Take(_mm256_set_pd(values[b0], values[b2], values[b1], values[b0]), 2);
+                continue;
+            }
+        }
+        side.Take(a, 3, values, count);
+        side.Take(b, 3, values, count);
+    }
+    if (e < n) side.Take(at[e], 3, values, count);
+    chains.Reduce(lo, hi);
+    lo = std::min(lo, side.lo);
+    hi = std::max(hi, side.hi);
+}
+
+// Pairs of elements, each pair's handles checked at once; with Ahead > 0 the values of the
+// elements that many ahead prefetched (a prefetch never faults, whatever a handle holds).
+template <unsigned int Corners, std::size_t Ahead = 0>
+void CheckedPairs(PointerSpan list, const double* values, std::size_t count, double& lo,
+                  double& hi) {
+    if (Corners == 3) {
+        CheckedTrianglePairs(list, values, count, lo, hi);
+        return;
+    }
+    const double* base = ValueBase(values);
+    const HandleCheck<Corners> check(count);
+    Avx2Chains chains(lo, hi);
+    SideBounds side = {lo, hi};
+    const std::size_t n = list.size();
+    const unsigned int* const* at = list.data();
+    std::size_t e = 0;
+    for (; e + 2 <= n; e += 2) {
+        if (Ahead > 0 && e + Ahead + 2 <= n) {
+            for (std::size_t k = 0; k < 2; ++k) {
+                const unsigned int* later = at[e + Ahead + k];
+                for (unsigned int c = 0; later && c < Corners; ++c) {
+                    _mm_prefetch(reinterpret_cast<const char*>(base + later[c]), _MM_HINT_T0);
+                }
+            }
+        }
+        const unsigned int* a = at[e];
+        const unsigned int* b = at[e + 1];
+        if (a && b && !check.AnyOutside(a, b)) {
+            for (unsigned int c = 0; c < Corners; c += 4) {
+                chains.Take(LoadQuad<Corners>(base, a, c), (c / 4) % 2);
+            }
+            for (unsigned int c = 0; c < Corners; c += 4) {
+                chains.Take(LoadQuad<Corners>(base, b, c), 2 + (c / 4) % 2);
+            }
+        } else {
+            side.Take(a, Corners, values, count);
+            side.Take(b, Corners, values, count);
+        }
+    }
+    if (e < n) side.Take(at[e], Corners, values, count);
+    chains.Reduce(lo, hi);
+    lo = std::min(lo, side.lo);
+    hi = std::max(hi, side.hi);
+}
+
+// Runs of 32 corner handles where the elements follow each other in memory, as in
+// GatherAvxLoadsRuns, each run's handles checked in four registers; pairs elsewhere.
+template <unsigned int Corners>
+void CheckedRuns(PointerSpan list, const double* values, std::size_t count, double& lo,
+                 double& hi) {
+    if (Corners % 4 != 0) {
+        CheckedPairs<Corners>(list, values, count, lo, hi);
+        return;
+    }
+    const std::size_t kRun = 32 / Corners;
+    const double* base = ValueBase(values);
+    const HandleCheck<Corners> check(count);
+    Avx2Chains chains(lo, hi);
+    const long long stride = Corners * sizeof(unsigned int);
+    const __m256i steps = _mm256_setr_epi64x(0, stride, 2 * stride, 3 * stride);
+    const std::size_t n = list.size();
+    const unsigned int* const* at = list.data();
+    std::size_t e = 0;
+    const std::size_t runsEnd = n / kRun * kRun;
+    // The bounds of the runs taken in pairs and of the tail.
+    double pairsLo = lo, pairsHi = hi;
+    while (e != runsEnd) {
+        for (; e != runsEnd; e += kRun) {
+            const unsigned int* first = at[e];
+            if (!first) break;
+            const __m256i start = _mm256_add_epi64(
+                _mm256_set1_epi64x(static_cast<long long>(reinterpret_cast<std::uintptr_t>(first))),
+                steps);
+            __m256i differ = _mm256_setzero_si256();
+            for (std::size_t k = 0; k < kRun; k += 4) {
+                differ = _mm256_or_si256(
+                    differ, _mm256_xor_si256(
+                                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + e + k)),
+                                _mm256_add_epi64(start, _mm256_set1_epi64x(k * stride))));
+            }
+            if (!_mm256_testz_si256(differ, differ) || check.AnyOutsideRun(first, 32)) break;
+            for (unsigned int k = 0; k < kRun; ++k) {
+                for (unsigned int c = 0; c < Corners; c += 4) {
+                    chains.Take(LoadQuad<Corners>(base, first + k * Corners, c),
+                                2 * (k % 2) + (c / 4) % 2);
+                }
+            }
+        }
+        if (e == runsEnd) break;
+        CheckedPairs<Corners>(PointerSpan(at + e, at + e + kRun), values, count, pairsLo, pairsHi);
+        e += kRun;
+    }
+    CheckedPairs<Corners>(PointerSpan(at + e, at + n), values, count, pairsLo, pairsHi);
+    chains.Reduce(lo, hi);
+    lo = std::min(lo, pairsLo);
+    hi = std::max(hi, pairsHi);
+}
+
+#endif
+
+// The checked walk one corner at a time, with the cap's test: the second walk of a list whose
+// maximum reached the cap, and the kernel where the build has no AVX2.
+template <unsigned int Corners>
+void CheckedScalar(PointerSpan list, const double* values, std::size_t count, double cap,
+                   double& lo, double& hi) {
+    for (const unsigned int* nodes : list) {
+        if (!nodes) continue;
+        for (unsigned int c = 0; c < Corners; ++c) {
+            const std::size_t index = nodes[c] - 1u;
+            if (index >= count) continue;
+            const double v = values[index];
+            lo = std::min(lo, v);
+            if (v < cap) hi = std::max(hi, v);
+        }
+    }
+}
+
+// A checked kernel as a function of the corner count, with the cap's second walk.
+template <void (*Walk3)(PointerSpan, const double*, std::size_t, double&, double&),
+          void (*Walk4)(PointerSpan, const double*, std::size_t, double&, double&),
+          void (*Walk8)(PointerSpan, const double*, std::size_t, double&, double&)>
+void CheckedAny(PointerSpan list, unsigned int corners, const double* values, std::size_t count,
+                double cap, double& lo, double& hi) {
+    const double startLo = lo, startHi = hi;
+    switch (corners) {
+        case 3:
+            Walk3(list, values, count, lo, hi);
+            break;
+        case 4:
+            Walk4(list, values, count, lo, hi);
+            break;
+        case 8:
+            Walk8(list, values, count, lo, hi);
+            break;
+        default:
+            return;
+    }
+    if (hi < cap) return;
+    lo = startLo;
+    hi = startHi;
+    switch (corners) {
+        case 3:
+            CheckedScalar<3>(list, values, count, cap, lo, hi);
+            break;
+        case 4:
+            CheckedScalar<4>(list, values, count, cap, lo, hi);
+            break;
+        default:
+            CheckedScalar<8>(list, values, count, cap, lo, hi);
+            break;
+    }
+}
+
+template <unsigned int Corners>
+void CheckedScalarUncapped(PointerSpan list, const double* values, std::size_t count, double& lo,
+                           double& hi) {
+    CheckedScalar<Corners>(list, values, count, std::numeric_limits<double>::infinity(), lo, hi);
+}
+
+const CheckedGatherKernel kCheckedGatherKernels[] = {
+    {"scalar loads, checked",
+     CheckedAny<CheckedScalarUncapped<3>, CheckedScalarUncapped<4>, CheckedScalarUncapped<8>>},
+#if defined(__AVX2__)
+    {"AVX loads, pairs, checked", CheckedAny<CheckedPairs<3>, CheckedPairs<4>, CheckedPairs<8>>},
+    {"AVX loads, pairs, values prefetched 16 elements ahead, checked",
+     CheckedAny<CheckedPairs<3, kPrefetchElements>, CheckedPairs<4, kPrefetchElements>,
+                CheckedPairs<8, kPrefetchElements>>},
+    {"AVX loads, runs of elements in memory order, checked",
+     CheckedAny<CheckedRuns<3>, CheckedRuns<4>, CheckedRuns<8>>},
+#endif
+};
+
 #if defined(__AVX512F__)
 
 // The AVX-512 gather: eight values per gather (two tetrahedra or triangles, one hexahedron),
@@ -339,6 +605,11 @@ const GatherKernel kGatherKernels[] = {
 
 std::vector<GatherKernel> GatherKernels() {
     return std::vector<GatherKernel>(std::begin(kGatherKernels), std::end(kGatherKernels));
+}
+
+std::vector<CheckedGatherKernel> CheckedGatherKernels() {
+    return std::vector<CheckedGatherKernel>(std::begin(kCheckedGatherKernels),
+                                            std::end(kCheckedGatherKernels));
 }
 
 }  // namespace corvane_bench

@@ -1,5 +1,7 @@
 #include "Models.h"
 
+#include "Floors.h"
+
 #include <limits>
 #include <random>
 
@@ -61,7 +63,7 @@ const int kSharedFirstChildId = 301;
 
 // 0.1 % of the nodes get a value at or above the cap, another 0.1 % NaN, spread at random.
 void CapAndSpoil(std::vector<double>& values) {
-    const double capped[] = {999999999999.99, 1e12, std::numeric_limits<double>::infinity()};
+    const double capped[] = {kValueCap, 1e12, std::numeric_limits<double>::infinity()};
     std::mt19937_64 random(1225);
     std::uniform_int_distribution<std::size_t> node(0, values.size() - 1);
     const std::size_t each = values.size() / 1000 + 1;

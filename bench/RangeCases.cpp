@@ -41,7 +41,7 @@ bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // The floor kernels a case keeps, as indexes into GatherKernels() and StreamKernels().
 struct KernelChoice {
-    std::size_t gather = 0, stream = 0, gatherThreads = 0, streamThreads = 0;
+    std::size_t gather = 0, checkedGather = 0, stream = 0, gatherThreads = 0, streamThreads = 0;
 };
 
 struct RangeVariant {
@@ -99,6 +99,10 @@ void RangeCase(benchmark::State& state, Shape shape, std::size_t size, RangeVari
     const int floorThreads = int(
         std::max<std::size_t>(1, std::min<std::size_t>(std::size_t(variant.threads), worthwhile)));
     const std::vector<GatherKernel> gathers = GatherKernels();
+    // The checked gather on one thread, over clean values: on capped ones the clean walk is the
+    // comparison.
+    const bool checked = variant.threads == 1 && variant.input != RangeInput::Capped;
+    const std::vector<CheckedGatherKernel> checkedGathers = CheckedGatherKernels();
     const std::vector<StreamKernel> streams = StreamKernels();
     // On one thread the kernels run straight, without the split into parts.
     auto gatherOn = [&](const GatherKernel& kernel, int threads) {
@@ -109,6 +113,13 @@ void RangeCase(benchmark::State& state, Shape shape, std::size_t size, RangeVari
             } else {
                 RangeGatherFloorOnThreads(kernel, *list, corners, *values, threads, lo, hi);
             }
+            sink += lo + hi;
+        }
+    };
+    auto checkedGatherOn = [&](const CheckedGatherKernel& kernel) {
+        for (const PointerList* list : lists) {
+            double lo = 1e20, hi = -1e20;
+            kernel.run(*list, corners, values->data(), values->size(), kValueCap, lo, hi);
             sink += lo + hi;
         }
     };
@@ -125,6 +136,10 @@ void RangeCase(benchmark::State& state, Shape shape, std::size_t size, RangeVari
         KernelChoice choice;
         choice.gather = FastestOf(gathers.size(), [&](std::size_t k) { gatherOn(gathers[k], 1); });
         choice.stream = FastestOf(streams.size(), [&](std::size_t k) { streamOn(streams[k], 1); });
+        if (checked) {
+            choice.checkedGather = FastestOf(
+                checkedGathers.size(), [&](std::size_t k) { checkedGatherOn(checkedGathers[k]); });
+        }
         if (variant.threads > 1) {
             choice.gatherThreads = FastestOf(
                 gathers.size(), [&](std::size_t k) { gatherOn(gathers[k], floorThreads); });
@@ -138,6 +153,12 @@ void RangeCase(benchmark::State& state, Shape shape, std::size_t size, RangeVari
     std::string label = std::string("gather=") + gather.name + ";stream=" + stream.name;
     if (variant.threads == 1) {
         floors.push_back({"gather", [&] { gatherOn(gather, 1); }});
+        if (checked) {
+            const CheckedGatherKernel checkedGather = checkedGathers[found->second.checkedGather];
+            label += std::string(";checked_gather=") + checkedGather.name;
+            floors.push_back(
+                {"checked_gather", [=, &checkedGatherOn] { checkedGatherOn(checkedGather); }});
+        }
         floors.push_back({"stream", [&] { streamOn(stream, 1); }});
     } else {
         const GatherKernel gatherThreads = gathers[found->second.gatherThreads];

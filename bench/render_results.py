@@ -207,6 +207,10 @@ KERNEL_SHORT = {
     "AVX loads, runs of elements in memory order": "AVX loads in runs",
     "AVX2 gather, 32 bytes": "AVX2 gather",
     "AVX-512 gather, 64 bytes": "AVX-512 gather",
+    "scalar loads, checked": "scalar checked",
+    "AVX loads, pairs, checked": "AVX pairs checked",
+    "AVX loads, pairs, values prefetched 16 elements ahead, checked": "AVX pairs+prefetch checked",
+    "AVX loads, runs of elements in memory order, checked": "AVX runs checked",
     "8-byte words": "8 B",
     "SSE2 16-byte loads": "SSE2 16 B",
     "AVX2 32-byte loads": "AVX2 32 B",
@@ -219,7 +223,7 @@ def kernel_row(table, variant, shape, floors, lines):
     for n in SIZES:
         kernels = label_of(table, ("Range", variant, shape, n))
         names = [KERNEL_SHORT.get(kernels.get(f, ""), kernels.get(f, "")) for f in floors]
-        cells.append(" / ".join(names) if any(names) else "–")
+        cells.append(" / ".join(name or "–" for name in names) if any(names) else "–")
     lines.append("| %s | %s | %s |" % (variant, shape, " | ".join(cells)))
 
 
@@ -567,6 +571,16 @@ def main():
         "register, the corners read from the first), the AVX2 gather, the AVX-512 gather); "
         "each case times them all on its input once and keeps the fastest (listed below). "
         "What the checks and the exact rules cost shows in this ratio.")
+    add("- **checked gather**: the same loads with the checks the library's contract needs "
+        "and nothing more, in their cheapest form: a null element skipped, the handles "
+        "checked eight to a register (an element with a handle that names no value taken "
+        "corner by corner without it), the cap applied by a second walk only when the "
+        "maximum reached it; taking pairs of elements (with or without the values 16 elements "
+        "ahead prefetched) or runs of 32 handles in memory order (scalar, AVX pairs, AVX runs, "
+        "the fastest kept per case). No exactness rule "
+        "(the first of equal extremes, signed zeros). What the walk costs beyond its "
+        "contract shows in this ratio; what the checks themselves cost, in the gather's over "
+        "it. Not run on the Capped input, whose comparison is the clean walk.")
     add("- **stream**: a streaming read of exactly the bytes the walk touches: the pointer "
         "list (8 bytes per element), the corner handles (4 bytes per corner) and the values "
         "vector (8 bytes per node), in four chains of the widest loads there are (8-, 16-, "
@@ -591,19 +605,19 @@ def main():
         ratio_row(table, goals, goal, "Range", variant, shape, "ratio_gather",
                   WALK_LIMIT if goal else None, lines)
     add("")
-    ratio_tables = [("stream", "ratio_stream")]
+    ratio_tables = [("checked gather", "ratio_checked_gather"), ("stream", "ratio_stream")]
     if has_vtk:
         ratio_tables += [("VTK GetRange", "ratio_vtk_range"),
                          ("VTK GetFiniteRange", "ratio_vtk_finite_range")]
     for title, counter in ratio_tables:
         ratio_table(table, goals, lines, "Library time / %s time:" % title, "Input",
                     one_thread_cases, counter)
-    add("The floor kernels each case kept, gather / stream (the fastest of those built, timed "
-        "on the case's input):")
+    add("The floor kernels each case kept, gather / checked gather / stream (the fastest of "
+        "those built, timed on the case's input):")
     add("")
     header(lines, ["Input", "Shape"])
     for variant, shape in one_thread_cases:
-        kernel_row(table, variant, shape, ["gather", "stream"], lines)
+        kernel_row(table, variant, shape, ["gather", "checked_gather", "stream"], lines)
     add("")
     if any(table.get(("Range", v, shape, n)) for v in GMSH_INPUTS for shape in SHAPES
            for n in SIZES):
