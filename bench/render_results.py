@@ -318,6 +318,23 @@ def standing(table, goals, has_vtk):
                    "test per element, a range test of every corner handle, the cap test of "
                    "every value and the order of zeros.")
 
+    # The same cases against the checked gather: what the walk costs beyond its contract.
+    checked = []
+    for variant in WALK_GOAL_INPUTS:
+        for shape in WALK_GOAL_SHAPES:
+            for n in SIZES:
+                value = median(table, ("Range", variant, shape, n), "ratio_checked_gather")
+                if n >= RATIO_FROM and value is not None:
+                    checked.append((value, "%s %s %s" % (variant, shape, size_label(n))))
+    if checked:
+        within = [c for c in checked if c[0] <= WALK_LIMIT]
+        worst = max(checked)
+        out.append("**Value range against the checked gather, one thread** (the same loads with "
+                   "only the checks the contract needs): %d of %d of the same cases are within "
+                   "%.2f ×, the furthest %s at %s ×; the median case is at %s ×." % (
+                       len(within), len(checked), WALK_LIMIT, worst[1], fmt(worst[0], 3),
+                       fmt(sorted(c[0] for c in checked)[len(checked) // 2], 3)))
+
     cells = []
     for shape in SHAPES:
         n = largest(table, "Ideal", shape)
@@ -910,7 +927,12 @@ def main():
         "times, since the library and its floors share every slow phase; the "
         "[minimum–maximum] brackets show what remains between repetitions. Speed-ups on "
         "several threads suffer most: a worker waits for a CPU whenever another job holds one "
-        "of the pinned CPUs.")
+        "of the pinned CPUs. The connectivity case has been seen on an AMD EPYC at either its "
+        "floor's speed or about 1.17 × it, from one process to the next of the same binaries "
+        "(the library byte for byte the same, the case alone or after others): the library's "
+        "loop and the floor's make the same host calls over the same arrays, and which of "
+        "them pays depends on where the process's code and allocations fall, not on the "
+        "loops; a case at 1.17 with the others at 1.00 is that.")
     add("")
     # bench/viewer-window.sh writes the window's section at the end of the page; keep it.
     kept = ""
