@@ -103,6 +103,30 @@ struct Avx2Chains {
     }
 };
 
+// Every corner of an element to chains firstChain and firstChain + 1, four corners at a time
+// (quad(nodes, c) brings corners c to c + 3).
+template <unsigned int Corners, class Quad>
+void TakeElement(Avx2Chains& chains, const unsigned int* nodes, int firstChain, Quad quad) {
+    for (unsigned int c = 0; c < Corners; c += 4) {
+        chains.Take(quad(nodes, c), firstChain + int(c / 4) % 2);
+    }
+}
+
+// Asks for the values of the pair of elements Ahead places after element e (base[h] is node
+// h's value), when they are in the list; a null element is passed over.
+template <unsigned int Corners, std::size_t Ahead>
+CORVANE_BENCH_ALWAYS_INLINE void PrefetchPairAhead(const unsigned int* const* element,
+                                                   std::size_t e, std::size_t n,
+                                                   const double* base) {
+    if (e + Ahead + 2 > n) return;
+    for (std::size_t k = 0; k < 2; ++k) {
+        const unsigned int* later = element[e + Ahead + k];
+        for (unsigned int c = 0; later && c < Corners; ++c) {
+            _mm_prefetch(reinterpret_cast<const char*>(base + later[c]), _MM_HINT_T0);
+        }
+    }
+}
+
 // Walks two elements per step, handing each quad of corners (through quad(nodes, c)) to its
 // chain: the first element's to chains 0 and 1, the second's to 2 and 3. With Ahead > 0 it
 // first asks for the values of the elements that many ahead (base[h] is node h's value), so
@@ -113,22 +137,13 @@ void WalkQuads(PointerSpan list, const double* base, Avx2Chains& chains, Quad qu
     const unsigned int* const* element = list.data();
     std::size_t e = 0;
     for (; e + 2 <= n; e += 2) {
-        if (Ahead > 0 && e + Ahead + 2 <= n) {
-            for (std::size_t k = 0; k < 2; ++k) {
-                const unsigned int* later = element[e + Ahead + k];
-                for (unsigned int c = 0; c < Corners; ++c) {
-                    _mm_prefetch(reinterpret_cast<const char*>(base + later[c]), _MM_HINT_T0);
-                }
-            }
-        }
+        if (Ahead > 0) PrefetchPairAhead<Corners, Ahead>(element, e, n, base);
         const unsigned int* first = element[e];
         const unsigned int* second = element[e + 1];
-        for (unsigned int c = 0; c < Corners; c += 4) chains.Take(quad(first, c), (c / 4) % 2);
-        for (unsigned int c = 0; c < Corners; c += 4) chains.Take(quad(second, c), 2 + (c / 4) % 2);
+        TakeElement<Corners>(chains, first, 0, quad);
+        TakeElement<Corners>(chains, second, 2, quad);
     }
-    for (; e < n; ++e) {
-        for (unsigned int c = 0; c < Corners; c += 4) chains.Take(quad(element[e], c), (c / 4) % 2);
-    }
+    for (; e < n; ++e) TakeElement<Corners>(chains, element[e], 0, quad);
 }
 
 // Handle c + k of an element, or its first where the element has fewer corners.
@@ -165,18 +180,38 @@ struct AvxLoads {
 // (as the library's walk takes them: 32 corner handles, eight elements of four corners, four
 // hexahedra): the run's pointers compared four to a register, and the corners read
 // from the first pointer on, so that the others need not be loaded one by one.
+// Elements per run: 32 corner handles, or four elements of a corner count that is no multiple
+// of four.
+constexpr std::size_t RunOf(unsigned int corners) { return corners % 4 == 0 ? 32 / corners : 4; }
+
+// Whether the run of elements from `at` points at first, first + Corners, ...: the pointers
+// compared four to a register.
+template <unsigned int Corners>
+bool RunInMemoryOrder(const unsigned int* const* at, const unsigned int* first) {
+    const long long stride = Corners * sizeof(unsigned int);
+    const __m256i start = _mm256_add_epi64(
+        _mm256_set1_epi64x(static_cast<long long>(reinterpret_cast<std::uintptr_t>(first))),
+        _mm256_setr_epi64x(0, stride, 2 * stride, 3 * stride));
+    __m256i differ = _mm256_setzero_si256();
+    for (std::size_t k = 0; k < RunOf(Corners); k += 4) {
+        differ = _mm256_or_si256(
+            differ, _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + k)),
+                                     _mm256_add_epi64(start, _mm256_set1_epi64x(k * stride))));
+    }
+    return _mm256_testz_si256(differ, differ) != 0;
+}
+
 template <unsigned int Corners>
 void GatherAvxLoadsRuns(PointerSpan list, const double* values, double& lo, double& hi) {
-    const std::size_t kRun = Corners % 4 == 0 ? 32 / Corners : 4;
+    const std::size_t kRun = RunOf(Corners);
     const double* base = ValueBase(values);
     Avx2Chains chains(lo, hi);
-    auto element = [&](const unsigned int* nodes, int chain) {
-        for (unsigned int c = 0; c < Corners; c += 4) {
-            chains.Take(LoadQuad<Corners>(base, nodes, c), chain + (c / 4) % 2);
-        }
+    auto loads = [base](const unsigned int* nodes, unsigned int c) {
+        return LoadQuad<Corners>(base, nodes, c);
     };
-    const long long stride = Corners * sizeof(unsigned int);
-    const __m256i steps = _mm256_setr_epi64x(0, stride, 2 * stride, 3 * stride);
+    auto element = [&](const unsigned int* nodes, int chain) {
+        TakeElement<Corners>(chains, nodes, chain, loads);
+    };
     const std::size_t n = list.size();
     const unsigned int* const* at = list.data();
     std::size_t e = 0;
@@ -186,17 +221,7 @@ void GatherAvxLoadsRuns(PointerSpan list, const double* values, double& lo, doub
         // out of order leaves it for the run's elements taken one by one.
         for (; e != runsEnd; e += kRun) {
             const unsigned int* first = at[e];
-            const __m256i start = _mm256_add_epi64(
-                _mm256_set1_epi64x(static_cast<long long>(reinterpret_cast<std::uintptr_t>(first))),
-                steps);
-            __m256i differ = _mm256_setzero_si256();
-            for (std::size_t k = 0; k < kRun; k += 4) {
-                differ = _mm256_or_si256(
-                    differ, _mm256_xor_si256(
-                                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + e + k)),
-                                _mm256_add_epi64(start, _mm256_set1_epi64x(k * stride))));
-            }
-            if (!_mm256_testz_si256(differ, differ)) break;
+            if (!RunInMemoryOrder<Corners>(at + e, first)) break;
             for (unsigned int k = 0; k < kRun; ++k) element(first + k * Corners, 2 * (k % 2));
         }
         if (e == runsEnd) break;
@@ -342,6 +367,9 @@ void CheckedPairs(PointerSpan list, const double* values, std::size_t count, dou
         return;
     }
     const double* base = ValueBase(values);
+    auto loads = [base](const unsigned int* nodes, unsigned int c) {
+        return LoadQuad<Corners>(base, nodes, c);
+    };
     const HandleCheck<Corners> check(count);
     Avx2Chains chains(lo, hi);
     SideBounds side = {lo, hi};
@@ -349,23 +377,12 @@ void CheckedPairs(PointerSpan list, const double* values, std::size_t count, dou
     const unsigned int* const* at = list.data();
     std::size_t e = 0;
     for (; e + 2 <= n; e += 2) {
-        if (Ahead > 0 && e + Ahead + 2 <= n) {
-            for (std::size_t k = 0; k < 2; ++k) {
-                const unsigned int* later = at[e + Ahead + k];
-                for (unsigned int c = 0; later && c < Corners; ++c) {
-                    _mm_prefetch(reinterpret_cast<const char*>(base + later[c]), _MM_HINT_T0);
-                }
-            }
-        }
+        if (Ahead > 0) PrefetchPairAhead<Corners, Ahead>(at, e, n, base);
         const unsigned int* a = at[e];
         const unsigned int* b = at[e + 1];
         if (a && b && !check.AnyOutside(a, b)) {
-            for (unsigned int c = 0; c < Corners; c += 4) {
-                chains.Take(LoadQuad<Corners>(base, a, c), (c / 4) % 2);
-            }
-            for (unsigned int c = 0; c < Corners; c += 4) {
-                chains.Take(LoadQuad<Corners>(base, b, c), 2 + (c / 4) % 2);
-            }
+            TakeElement<Corners>(chains, a, 0, loads);
+            TakeElement<Corners>(chains, b, 2, loads);
         } else {
             side.Take(a, Corners, values, count);
             side.Take(b, Corners, values, count);
@@ -386,12 +403,13 @@ void CheckedRuns(PointerSpan list, const double* values, std::size_t count, doub
         CheckedPairs<Corners>(list, values, count, lo, hi);
         return;
     }
-    const std::size_t kRun = 32 / Corners;
+    const std::size_t kRun = RunOf(Corners);
     const double* base = ValueBase(values);
+    auto loads = [base](const unsigned int* nodes, unsigned int c) {
+        return LoadQuad<Corners>(base, nodes, c);
+    };
     const HandleCheck<Corners> check(count);
     Avx2Chains chains(lo, hi);
-    const long long stride = Corners * sizeof(unsigned int);
-    const __m256i steps = _mm256_setr_epi64x(0, stride, 2 * stride, 3 * stride);
     const std::size_t n = list.size();
     const unsigned int* const* at = list.data();
     std::size_t e = 0;
@@ -401,23 +419,12 @@ void CheckedRuns(PointerSpan list, const double* values, std::size_t count, doub
     while (e != runsEnd) {
         for (; e != runsEnd; e += kRun) {
             const unsigned int* first = at[e];
-            if (!first) break;
-            const __m256i start = _mm256_add_epi64(
-                _mm256_set1_epi64x(static_cast<long long>(reinterpret_cast<std::uintptr_t>(first))),
-                steps);
-            __m256i differ = _mm256_setzero_si256();
-            for (std::size_t k = 0; k < kRun; k += 4) {
-                differ = _mm256_or_si256(
-                    differ, _mm256_xor_si256(
-                                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + e + k)),
-                                _mm256_add_epi64(start, _mm256_set1_epi64x(k * stride))));
+            if (!first || !RunInMemoryOrder<Corners>(at + e, first) ||
+                check.AnyOutsideRun(first, 32)) {
+                break;
             }
-            if (!_mm256_testz_si256(differ, differ) || check.AnyOutsideRun(first, 32)) break;
             for (unsigned int k = 0; k < kRun; ++k) {
-                for (unsigned int c = 0; c < Corners; c += 4) {
-                    chains.Take(LoadQuad<Corners>(base, first + k * Corners, c),
-                                2 * (k % 2) + (c / 4) % 2);
-                }
+                TakeElement<Corners>(chains, first + k * Corners, 2 * (k % 2), loads);
             }
         }
         if (e == runsEnd) break;

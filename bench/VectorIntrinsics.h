@@ -14,6 +14,14 @@
 #include <immintrin.h>
 #endif
 
+// For a function that only prefetches: GCC counts one it has not inlined as a function without
+// effects and drops its calls.
+#if defined(_MSC_VER)
+#define CORVANE_BENCH_ALWAYS_INLINE __forceinline
+#else
+#define CORVANE_BENCH_ALWAYS_INLINE inline __attribute__((always_inline))
+#endif
+
 // GCC 12's AVX-512 intrinsics pass an undefined register as the unused merge source, which its
 // own uninitialised-use warnings then report wherever they are inlined (fixed in GCC 13).
 #if defined(__AVX512F__) && defined(__GNUC__) && !defined(__clang__) && __GNUC__ < 13
