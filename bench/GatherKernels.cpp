@@ -285,8 +285,9 @@ struct HandleCheck {
         const __m256i h = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(eight));
         return _mm256_cmpgt_epi32(_mm256_add_epi32(h, bias), limit);
     }
-    // Whether a corner of the two elements names no value.
+    // Whether a corner of the two elements (of four or eight corners) names no value.
     bool AnyOutside(const unsigned int* a, const unsigned int* b) const {
+        static_assert(Corners == 4 || Corners == 8, "elements whose corners fill registers");
         if (Corners == 4) {
             const __m256i h = _mm256_inserti128_si256(
                 _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a))),
@@ -294,39 +295,42 @@ struct HandleCheck {
             const __m256i out = _mm256_cmpgt_epi32(_mm256_add_epi32(h, bias), limit);
             return !_mm256_testz_si256(out, out);
         }
-        if (Corners == 8) {
-            const __m256i out = _mm256_or_si256(Outside(a), Outside(b));
-            return !_mm256_testz_si256(out, out);
-        }
-        bool outside = false;
-        for (unsigned int c = 0; c < Corners; ++c) {
-            outside |= (a[c] - 1u >= count) | (b[c] - 1u >= count);
-        }
-        return outside;
+        const __m256i out = _mm256_or_si256(Outside(a), Outside(b));
+        return !_mm256_testz_si256(out, out);
     }
-    // The same for the run of `handles` handles (a multiple of 32) from `first`.
-    bool AnyOutsideRun(const unsigned int* first, unsigned int handles) const {
+    // The same for the run of 32 handles from `first`.
+    bool AnyOutsideRun(const unsigned int* first) const {
         __m256i out = _mm256_setzero_si256();
-        for (unsigned int c = 0; c < handles; c += 8)
-            out = _mm256_or_si256(out, Outside(first + c));
+        for (unsigned int c = 0; c < 32; c += 8) out = _mm256_or_si256(out, Outside(first + c));
         return !_mm256_testz_si256(out, out);
     }
 };
 
-// The bounds of the corners that name values, one by one, beside the chains.
+#endif
+
+// The bounds of the corners that name values, one by one: the whole scalar walk, and beside the
+// chains (there out of line, so that the rare path does not weigh on their loop). Values at or
+// above `cap` are left out of the maximum.
 struct SideBounds {
     double lo, hi;
+    CORVANE_BENCH_NOINLINE void TakeAside(const unsigned int* nodes, unsigned int corners,
+                                          const double* values, std::size_t count) {
+        Take(nodes, corners, values, count);
+    }
     void Take(const unsigned int* nodes, unsigned int corners, const double* values,
-              std::size_t count) {
+              std::size_t count, double cap = std::numeric_limits<double>::infinity()) {
         if (!nodes) return;
         for (unsigned int c = 0; c < corners; ++c) {
             const std::size_t index = nodes[c] - 1u;
             if (index >= count) continue;
-            lo = std::min(lo, values[index]);
-            hi = std::max(hi, values[index]);
+            const double v = values[index];
+            lo = std::min(lo, v);
+            if (v < cap) hi = std::max(hi, v);
         }
     }
 };
+
+#if defined(__AVX2__)
 
 // Pairs of triangles: each corner's index h - 1 formed once, checked, and loaded from.
 void CheckedTrianglePairs(PointerSpan list, const double* values, std::size_t count, double& lo,
@@ -348,24 +352,19 @@ void CheckedTrianglePairs(PointerSpan list, const double* values, std::size_t co
                 continue;
             }
         }
-        side.Take(a, 3, values, count);
-        side.Take(b, 3, values, count);
+        side.TakeAside(a, 3, values, count);
+        side.TakeAside(b, 3, values, count);
     }
-    if (e < n) side.Take(at[e], 3, values, count);
+    if (e < n) side.TakeAside(at[e], 3, values, count);
     chains.Reduce(lo, hi);
     lo = std::min(lo, side.lo);
     hi = std::max(hi, side.hi);
 }
 
-// Pairs of elements, each pair's handles checked at once; with Ahead > 0 the values of the
-// elements that many ahead prefetched (a prefetch never faults, whatever a handle holds).
-template <unsigned int Corners, std::size_t Ahead = 0>
-void CheckedPairs(PointerSpan list, const double* values, std::size_t count, double& lo,
-                  double& hi) {
-    if (Corners == 3) {
-        CheckedTrianglePairs(list, values, count, lo, hi);
-        return;
-    }
+// Pairs of elements of four or eight corners, each pair's handles checked at once.
+template <unsigned int Corners, std::size_t Ahead>
+void CheckedQuadPairs(PointerSpan list, const double* values, std::size_t count, double& lo,
+                      double& hi) {
     const double* base = ValueBase(values);
     auto loads = [base](const unsigned int* nodes, unsigned int c) {
         return LoadQuad<Corners>(base, nodes, c);
@@ -384,25 +383,32 @@ void CheckedPairs(PointerSpan list, const double* values, std::size_t count, dou
             TakeElement<Corners>(chains, a, 0, loads);
             TakeElement<Corners>(chains, b, 2, loads);
         } else {
-            side.Take(a, Corners, values, count);
-            side.Take(b, Corners, values, count);
+            side.TakeAside(a, Corners, values, count);
+            side.TakeAside(b, Corners, values, count);
         }
     }
-    if (e < n) side.Take(at[e], Corners, values, count);
+    if (e < n) side.TakeAside(at[e], Corners, values, count);
     chains.Reduce(lo, hi);
     lo = std::min(lo, side.lo);
     hi = std::max(hi, side.hi);
 }
 
-// Runs of 32 corner handles where the elements follow each other in memory, as in
-// GatherAvxLoadsRuns, each run's handles checked in four registers; pairs elsewhere.
-template <unsigned int Corners>
-void CheckedRuns(PointerSpan list, const double* values, std::size_t count, double& lo,
-                 double& hi) {
-    if (Corners % 4 != 0) {
-        CheckedPairs<Corners>(list, values, count, lo, hi);
-        return;
+// Pairs of elements, each pair's handles checked at once; with Ahead > 0 the values of the
+// elements that many ahead prefetched (a prefetch never faults, whatever a handle holds).
+template <unsigned int Corners, std::size_t Ahead = 0>
+void CheckedPairs(PointerSpan list, const double* values, std::size_t count, double& lo,
+                  double& hi) {
+    if constexpr (Corners == 3) {
+        CheckedTrianglePairs(list, values, count, lo, hi);
+    } else {
+        CheckedQuadPairs<Corners, Ahead>(list, values, count, lo, hi);
     }
+}
+
+// Runs of elements of four or eight corners (see CheckedRuns).
+template <unsigned int Corners>
+void CheckedQuadRuns(PointerSpan list, const double* values, std::size_t count, double& lo,
+                     double& hi) {
     const std::size_t kRun = RunOf(Corners);
     const double* base = ValueBase(values);
     auto loads = [base](const unsigned int* nodes, unsigned int c) {
@@ -419,8 +425,7 @@ void CheckedRuns(PointerSpan list, const double* values, std::size_t count, doub
     while (e != runsEnd) {
         for (; e != runsEnd; e += kRun) {
             const unsigned int* first = at[e];
-            if (!first || !RunInMemoryOrder<Corners>(at + e, first) ||
-                check.AnyOutsideRun(first, 32)) {
+            if (!first || !RunInMemoryOrder<Corners>(at + e, first) || check.AnyOutsideRun(first)) {
                 break;
             }
             for (unsigned int k = 0; k < kRun; ++k) {
@@ -437,6 +442,18 @@ void CheckedRuns(PointerSpan list, const double* values, std::size_t count, doub
     hi = std::max(hi, pairsHi);
 }
 
+// Runs of 32 corner handles where the elements follow each other in memory, as in
+// GatherAvxLoadsRuns, each run's handles checked in four registers; pairs elsewhere.
+template <unsigned int Corners>
+void CheckedRuns(PointerSpan list, const double* values, std::size_t count, double& lo,
+                 double& hi) {
+    if constexpr (Corners % 4 != 0) {
+        CheckedPairs<Corners>(list, values, count, lo, hi);
+    } else {
+        CheckedQuadRuns<Corners>(list, values, count, lo, hi);
+    }
+}
+
 #endif
 
 // The checked walk one corner at a time, with the cap's test: the second walk of a list whose
@@ -444,16 +461,10 @@ void CheckedRuns(PointerSpan list, const double* values, std::size_t count, doub
 template <unsigned int Corners>
 void CheckedScalar(PointerSpan list, const double* values, std::size_t count, double cap,
                    double& lo, double& hi) {
-    for (const unsigned int* nodes : list) {
-        if (!nodes) continue;
-        for (unsigned int c = 0; c < Corners; ++c) {
-            const std::size_t index = nodes[c] - 1u;
-            if (index >= count) continue;
-            const double v = values[index];
-            lo = std::min(lo, v);
-            if (v < cap) hi = std::max(hi, v);
-        }
-    }
+    SideBounds bounds = {lo, hi};
+    for (const unsigned int* nodes : list) bounds.Take(nodes, Corners, values, count, cap);
+    lo = bounds.lo;
+    hi = bounds.hi;
 }
 
 // A checked kernel as a function of the corner count, with the cap's second walk.

@@ -16,10 +16,13 @@
 
 // For a function that only prefetches: GCC counts one it has not inlined as a function without
 // effects and drops its calls.
+// And for a rare path kept out of a loop's body.
 #if defined(_MSC_VER)
 #define CORVANE_BENCH_ALWAYS_INLINE __forceinline
+#define CORVANE_BENCH_NOINLINE __declspec(noinline)
 #else
 #define CORVANE_BENCH_ALWAYS_INLINE inline __attribute__((always_inline))
+#define CORVANE_BENCH_NOINLINE __attribute__((noinline))
 #endif
 
 // GCC 12's AVX-512 intrinsics pass an undefined register as the unused merge source, which its
