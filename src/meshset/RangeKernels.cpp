@@ -30,42 +30,55 @@ const RangeKernel& ChooseKernel() {
     return *kKernels[0];
 }
 
-// When the cache size cannot be read: the last-level cache of a small desktop CPU.
-const std::size_t kDefaultLastLevelCacheBytes = std::size_t(8) << 20;
+// The caches one core reaches: its own (the largest level below the last) and the last level.
+struct CacheSizes {
+    std::size_t core;
+    std::size_t last;
+};
 
-// The largest cache one core reaches, from the deterministic cache parameters (leaf 4 on
-// Intel, 0x8000001D on AMD, both in the same layout): per core complex where the L3 is split,
-// unlike the socket-wide total of the older AMD leaf, which overstates what one walk can use.
-std::size_t LastLevelCacheBytes() {
+// When the cache sizes cannot be read: those of a small desktop CPU.
+const CacheSizes kDefaultCacheSizes = {std::size_t(256) << 10, std::size_t(8) << 20};
+
+// From the deterministic cache parameters (leaf 4 on Intel, 0x8000001D on AMD, both in the same
+// layout): per core complex where the L3 is split, unlike the socket-wide total of the older AMD
+// leaf, which overstates what one walk can use.
+CacheSizes ReadCacheSizes() {
 #if CORVANE_DRAWIT_HAS_CPUID
     unsigned int a, b, c, d;
     unsigned int leaf = 0;
-    if (!__get_cpuid(0, &a, &b, &c, &d)) return kDefaultLastLevelCacheBytes;
+    if (!__get_cpuid(0, &a, &b, &c, &d)) return kDefaultCacheSizes;
     if (a >= 4) leaf = 4;
     // "Auth"enticAMD and "Hygo"nGenuine keep theirs among the extended leaves.
     const bool amdLayout = b == 0x68747541u || b == 0x6F677948u;
     if (amdLayout && __get_cpuid(0x80000000u, &a, &b, &c, &d) && a >= 0x8000001Du) {
         leaf = 0x8000001Du;
     }
-    if (leaf == 0) return kDefaultLastLevelCacheBytes;
-    std::size_t largest = 0;
-    int bestLevel = 0;
+    if (leaf == 0) return kDefaultCacheSizes;
+    std::size_t bytesOfLevel[8] = {};
     for (unsigned int sub = 0; sub < 16; ++sub) {
         __cpuid_count(leaf, sub, a, b, c, d);
         const unsigned int type = a & 0x1F;  // 0: no more caches; 1: data; 2: code; 3: unified
         if (type == 0) break;
         if (type == 2) continue;
         const int level = static_cast<int>((a >> 5) & 0x7);
-        const std::size_t bytes = std::size_t((b >> 22) + 1) * (((b >> 12) & 0x3FF) + 1) *
-                                  ((b & 0xFFF) + 1) * (std::size_t(c) + 1);
-        if (level > bestLevel) {
-            bestLevel = level;
-            largest = bytes;
+        bytesOfLevel[level] = std::size_t((b >> 22) + 1) * (((b >> 12) & 0x3FF) + 1) *
+                              ((b & 0xFFF) + 1) * (std::size_t(c) + 1);
+    }
+    CacheSizes sizes = {0, 0};
+    for (int level = 7; level > 0; --level) {
+        if (bytesOfLevel[level] == 0) continue;
+        if (sizes.last == 0) {
+            sizes.last = bytesOfLevel[level];
+        } else {
+            sizes.core = bytesOfLevel[level];
+            break;
         }
     }
-    return largest > 0 ? largest : kDefaultLastLevelCacheBytes;
+    if (sizes.last == 0) return kDefaultCacheSizes;
+    if (sizes.core == 0) sizes.core = sizes.last;
+    return sizes;
 #else
-    return kDefaultLastLevelCacheBytes;
+    return kDefaultCacheSizes;
 #endif
 }
 
@@ -97,8 +110,10 @@ const RangeKernel& ChosenRangeKernel() {
 }
 
 RangePrefetch PrefetchRuleFor(std::size_t valueCount) {
-    static const std::size_t cacheBytes = LastLevelCacheBytes();
-    return valueCount > cacheBytes / sizeof(double) ? kPrefetchWhereHandlesJump : kPrefetchNever;
+    static const CacheSizes caches = ReadCacheSizes();
+    if (valueCount > caches.last / sizeof(double)) return kPrefetchWhereHandlesJump;
+    if (valueCount > caches.core / sizeof(double)) return kPrefetchTimedWhereHandlesJump;
+    return kPrefetchNever;
 }
 
 }  // namespace meshset

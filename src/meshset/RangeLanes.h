@@ -23,6 +23,7 @@
 
 #include "CornerValueRange.h"
 #include "ElementShapes.h"
+#include "PrefetchTiming.h"
 #include "RangeKernels.h"
 
 #if defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64) || \
@@ -425,30 +426,61 @@ inline void StoreLanes(const LaneBounds& bounds, double (&l)[kLaneCount], double
     }
 }
 
-// The blocks of [element, end), each widened and combined in list order. Blocks are walked
+// One block walked the way `ahead` says, out of line: a walk that chooses block by block keeps
+// the four ways to walk a block apart, each compiled as tightly as in a walk that never changes.
+template <int Corners, bool CapChecked>
+CORVANE_DRAWIT_NOINLINE LaneBounds WidenBlockEitherWay(bool ahead, ElementIterator element,
+                                                       ElementIterator end, ElementIterator walkEnd,
+                                                       const double* values,
+                                                       std::size_t valueCount) {
+    return ahead
+               ? WidenBlock<Corners, true, CapChecked>(element, end, walkEnd, values, valueCount)
+               : WidenBlock<Corners, false, CapChecked>(element, end, walkEnd, values, valueCount);
+}
+
+// A block of a walk prefetching as `choice` says.
+template <int Corners, bool CapChecked, bool Ahead>
+LaneBounds WidenBlockAs(const FixedPrefetch<Ahead>&, bool, ElementIterator element,
+                        ElementIterator end, ElementIterator walkEnd, const double* values,
+                        std::size_t valueCount) {
+    return WidenBlock<Corners, Ahead, CapChecked>(element, end, walkEnd, values, valueCount);
+}
+template <int Corners, bool CapChecked>
+LaneBounds WidenBlockAs(const TimedPrefetch&, bool ahead, ElementIterator element,
+                        ElementIterator end, ElementIterator walkEnd, const double* values,
+                        std::size_t valueCount) {
+    return WidenBlockEitherWay<Corners, CapChecked>(ahead, element, end, walkEnd, values,
+                                                    valueCount);
+}
+
+// The blocks of [element, end), each widened and combined in list order, each prefetching as
+// `choice` says (a FixedPrefetch, or a TimedPrefetch). Blocks are walked
 // without the cap's check on the maxima until one meets a capped value; that block is walked
 // again with the check, and so is every later block of the walk (results with placeholders
 // usually have many).
-template <int Corners, bool Prefetch>
+template <int Corners, typename Choice>
 void WidenBlocks(ElementIterator element, ElementIterator end, const double* values,
-                 std::size_t valueCount, double& lo, double& hi) {
+                 std::size_t valueCount, Choice& choice, double& lo, double& hi) {
     const ElementIterator walkEnd = end;
     bool capChecked = false;
     while (element != end) {
         const std::size_t left = static_cast<std::size_t>(end - element);
-        const ElementIterator blockEnd = element + (left < kRangeBlock ? left : kRangeBlock);
+        const std::size_t length = left < kRangeBlock ? left : kRangeBlock;
+        const ElementIterator blockEnd = element + length;
+        const bool ahead = choice.StartBlock(length);
         double l[kLaneCount], h[kLaneCount];
         if (!capChecked) {
-            StoreLanes(WidenBlock<Corners, Prefetch, false>(element, blockEnd, walkEnd, values,
-                                                            valueCount),
+            StoreLanes(WidenBlockAs<Corners, false>(choice, ahead, element, blockEnd, walkEnd,
+                                                    values, valueCount),
                        l, h);
             for (double lane : h) capChecked = capChecked || !(lane < kResultValueCap);
         }
         if (capChecked) {
-            StoreLanes(
-                WidenBlock<Corners, Prefetch, true>(element, blockEnd, walkEnd, values, valueCount),
-                l, h);
+            StoreLanes(WidenBlockAs<Corners, true>(choice, ahead, element, blockEnd, walkEnd,
+                                                   values, valueCount),
+                       l, h);
         }
+        choice.EndBlock();
         for (double& lane : l) lane = LaneMinimum(lane);
         double blockLo, blockHi;
         if (!ExtremeOfLanes<true>(l, blockLo) || !ExtremeOfLanes<false>(h, blockHi)) {
@@ -467,24 +499,29 @@ const int kJumpWindows = 8;
 
 template <int Corners>
 void WidenByCorners(ElementIterator element, ElementIterator end, const double* values,
-                    std::size_t valueCount, RangePrefetch prefetch, double& lo, double& hi) {
+                    std::size_t valueCount, RangePrefetchPlan& plan, double& lo, double& hi) {
     if (valueCount == 0) return;  // no handle names a value
     // Decided once for the whole walk, from a few windows spread over it: a decision per block
     // cost more than it saved on well-numbered lists.
-    bool ahead = prefetch == kPrefetchAlways;
-    if (prefetch == kPrefetchWhereHandlesJump) {
+    bool jumps = false;
+    if (plan.rule == kPrefetchWhereHandlesJump || plan.rule == kPrefetchTimedWhereHandlesJump) {
         const std::ptrdiff_t n = end - element;
         int jumping = 0;
         for (int w = 0; w < kJumpWindows; ++w) {
             const ElementIterator window = element + n * w / kJumpWindows;
             jumping += HandlesJump<Corners>(window, end, valueCount);
         }
-        ahead = 2 * jumping > kJumpWindows;
+        jumps = 2 * jumping > kJumpWindows;
     }
-    if (ahead) {
-        WidenBlocks<Corners, true>(element, end, values, valueCount, lo, hi);
+    if (plan.rule == kPrefetchTimedWhereHandlesJump && jumps) {
+        TimedPrefetch timed(plan);
+        WidenBlocks<Corners>(element, end, values, valueCount, timed, lo, hi);
+    } else if (plan.rule == kPrefetchAlways || (plan.rule == kPrefetchWhereHandlesJump && jumps)) {
+        FixedPrefetch<true> ahead;
+        WidenBlocks<Corners>(element, end, values, valueCount, ahead, lo, hi);
     } else {
-        WidenBlocks<Corners, false>(element, end, values, valueCount, lo, hi);
+        FixedPrefetch<false> without;
+        WidenBlocks<Corners>(element, end, values, valueCount, without, lo, hi);
     }
 #if defined(__AVX__)
     // The upper halves of the registers cleared on the way out, whatever the compiler did on
@@ -498,7 +535,7 @@ void WidenByCorners(ElementIterator element, ElementIterator end, const double* 
 
 template <int Corners>
 void WidenByCorners(ElementIterator element, ElementIterator end, const double* values,
-                    std::size_t valueCount, RangePrefetch, double& lo, double& hi) {
+                    std::size_t valueCount, RangePrefetchPlan&, double& lo, double& hi) {
     WidenByCornersExact<Corners>(element, end, values, valueCount, lo, hi);
 }
 

@@ -41,7 +41,7 @@ struct SplitWalk {
     std::size_t counts[meshset::kElementShapeCount];
     const double* values;
     std::size_t valueCount;
-    meshset::RangePrefetch prefetch;
+    meshset::RangePrefetchPlan* prefetch;
     int pieces;
     WalkPosition starts[kMaxPieces + 1];  // piece p is [starts[p], starts[p + 1])
     double lo[kMaxPieces];
@@ -54,7 +54,7 @@ struct SplitWalk {
             const std::size_t last = list == to.list ? to.element : counts[list];
             if (first < last) {
                 kernel->forShape[list](elements[list] + first, elements[list] + last, values,
-                                       valueCount, prefetch, l, h);
+                                       valueCount, *prefetch, l, h);
             }
         }
     }
@@ -124,7 +124,8 @@ bool CCorvaneMeshsetBasic::UpdateResultRange() {
     walk.kernel = &meshset::ChosenRangeKernel();
     walk.values = m_pResultValues->data();
     walk.valueCount = meshset::UsableValueCount(m_pResultValues->size());
-    walk.prefetch = meshset::PrefetchRuleFor(walk.valueCount);
+    meshset::RangePrefetchPlan prefetch(meshset::PrefetchRuleFor(walk.valueCount));
+    walk.prefetch = &prefetch;
     std::size_t corners = 0;
     for (int shape = 0; shape < meshset::kElementShapeCount; ++shape) {
         const ConnectivityList& list = *ListOfShape(shape);

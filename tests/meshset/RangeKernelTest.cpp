@@ -55,8 +55,8 @@ const ValueKind kValueKinds[] = {
 };
 
 // Element counts around one, two and three blocks, odd and even (shapes of four and eight
-// corners take elements in pairs).
-const std::size_t kLengths[] = {0, 1, 2, 3, 17, 1023, 1024, 1025, 2047, 2048, 2049, 3073};
+// corners take elements in pairs), and past the blocks a timed walk times.
+const std::size_t kLengths[] = {0, 1, 2, 3, 17, 1023, 1024, 1025, 2047, 2048, 2049, 3073, 7169};
 
 // How the element pointers lie over the corner handles: one after the other in memory (a
 // kernel walks such runs through a faster path), shuffled, or in memory order with now and then
@@ -147,7 +147,8 @@ std::vector<int> AllKernels() {
 }
 
 TEST_P(RangeKernelTest, GivesTheExactWalksBitsOnEveryInputSplitAndPrefetchRule) {
-    const RangePrefetch rules[] = {kPrefetchNever, kPrefetchWhereHandlesJump, kPrefetchAlways};
+    const RangePrefetch rules[] = {kPrefetchNever, kPrefetchWhereHandlesJump,
+                                   kPrefetchTimedWhereHandlesJump, kPrefetchAlways};
     std::mt19937 random(29);
     int mismatches = 0;
     for (const ValueKind& kind : kValueKinds) {
@@ -173,15 +174,22 @@ TEST_P(RangeKernelTest, GivesTheExactWalksBitsOnEveryInputSplitAndPrefetchRule) 
                                                    {length / 3, 2 * length / 3},
                                                    {kRangeBlock, kRangeBlock + 1}};
                     for (RangePrefetch rule : rules) {
+                        // The longest list is there for the timed rule's sake.
+                        if (length > 3 * kRangeBlock + 1 && rule != kPrefetchTimedWhereHandlesJump)
+                            continue;
                         for (const auto& cut : cuts) {
                             const std::size_t a = cut[0] < length ? cut[0] : length;
                             const std::size_t b = cut[1] < length ? cut[1] : length;
+                            // One plan for the three parts, as for the parts of a split walk:
+                            // under the timed rule, the first to time its blocks decides for
+                            // the later ones.
+                            RangePrefetchPlan plan(rule);
                             double l = start[0], h = start[1];
                             kernel->forShape[shape](begin, begin + a, values.data(), valueCount,
-                                                    rule, l, h);
+                                                    plan, l, h);
                             kernel->forShape[shape](begin + a, begin + b, values.data(), valueCount,
-                                                    rule, l, h);
-                            kernel->forShape[shape](begin + b, end, values.data(), valueCount, rule,
+                                                    plan, l, h);
+                            kernel->forShape[shape](begin + b, end, values.data(), valueCount, plan,
                                                     l, h);
                             if (!SameBits(l, lo) || !SameBits(h, hi)) {
                                 if (++mismatches <= 10) {
@@ -229,8 +237,9 @@ TEST_P(RangeKernelTest, LeavesTheUpperHalvesOfTheVectorRegistersClear) {
             const Elements e = MakeElements(random, 3073, kElementShapes[shape].cornerNodes,
                                             kValueKinds[0].count, layout);
             double lo = kSearchStartMin, hi = kSearchStartMax;
+            RangePrefetchPlan plan(kPrefetchNever);
             kernel->forShape[shape](e.list.data(), e.list.data() + e.list.size(), values.data(),
-                                    values.size(), kPrefetchNever, lo, hi);
+                                    values.size(), plan, lo, hi);
             bool known = false;
             const bool inUse = UpperVectorStateInUse(known);
             if (!known) {

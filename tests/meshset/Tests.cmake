@@ -5,6 +5,7 @@ corvane_add_test_program(test_meshset
   meshset/LifecycleTest.cpp
   meshset/NestedRebuildTest.cpp
   meshset/PipelineTest.cpp
+  meshset/PrefetchTimingTest.cpp
   meshset/RangeKernelTest.cpp
   meshset/ReentrantHostTest.cpp
   meshset/ResultRangeTest.cpp
