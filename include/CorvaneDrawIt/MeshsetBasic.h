@@ -276,9 +276,10 @@ protected:
     /// target everywhere, and on 64-bit x86 Linux and other non-Windows systems (GCC, Clang)
     /// also AVX2, which the first walk picks when the CPU supports it (and which takes
     /// elements whose corner handles follow each other in memory in runs of 32 handles).
-    /// Where the values outgrow the last-level cache and neighbouring elements' handles jump
-    /// far through them, it prefetches the values ahead. Whichever is used, the range is bit
-    /// for bit the same.
+    /// Where neighbouring elements' handles jump far through the values, it prefetches the
+    /// values ahead when they outgrow the last-level cache, and when they outgrow only the
+    /// core's own cache, where timing a few blocks both ways as it goes shows that it pays.
+    /// Whichever is used, the range is bit for bit the same.
     /// \return true with the range found; false, with the range (0, 0), without an interface,
     ///         without values, when no value was taken, or when the lowest value is above 1e19
     ///         or the highest below -1e19.

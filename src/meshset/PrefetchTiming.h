@@ -38,10 +38,10 @@ public:
     // A pair of timed blocks begins every kSampleEvery blocks of the walk, at its block 1 (its
     // first block pays for the list's start, out of the cache) and every kEarlySampleEvery
     // blocks until its block kSampleEvery, so that the walk's first choice rests on more pairs.
-    static const unsigned int kSampleEvery = 64;
-    static const unsigned int kEarlySampleEvery = 16;
+    static constexpr unsigned int kSampleEvery = 64;
+    static constexpr unsigned int kEarlySampleEvery = 16;
     // Pairs kept.
-    static const int kKept = 4;
+    static constexpr int kKept = 4;
     // How much faster, on average over the pairs kept, prefetching must be for the walk to take
     // it: 0.02 is about 4 % less time. Below that a pair's noise would often choose it where it
     // loses (measured: a fifth of the blocks), and prefetching also takes memory bandwidth from
@@ -66,8 +66,8 @@ public:
         if (!m_timing) {
             m_pairLeft = 0;
             if (m_pairs == 0) {
-                m_ahead = m_plan->timed.load(std::memory_order_relaxed) ==
-                          RangePrefetchPlan::kTimedAhead;
+                m_ahead =
+                    m_plan->timed.load(std::memory_order_relaxed) == RangePrefetchPlan::kTimedAhead;
             }
             return m_ahead;
         }
@@ -91,9 +91,9 @@ public:
         double sum = 0;
         for (std::size_t k = 0; k < kept; ++k) sum += m_kept[k];
         m_ahead = sum < -kAheadMargin * static_cast<double>(kept);
-        m_plan->timed.store(m_ahead ? RangePrefetchPlan::kTimedAhead
-                                    : RangePrefetchPlan::kTimedWithout,
-                            std::memory_order_relaxed);
+        m_plan->timed.store(
+            m_ahead ? RangePrefetchPlan::kTimedAhead : RangePrefetchPlan::kTimedWithout,
+            std::memory_order_relaxed);
     }
 
 private:
@@ -101,7 +101,7 @@ private:
 
     bool m_ahead;
     RangePrefetchPlan* m_plan;
-    int m_pairLeft = 0;         // blocks of the pair under way still to time
+    int m_pairLeft = 0;  // blocks of the pair under way still to time
     bool m_pairStartsAhead = false;
     bool m_timing = false;
     bool m_timedAhead = false;
