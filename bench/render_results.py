@@ -929,10 +929,14 @@ def main():
         "several threads suffer most: a worker waits for a CPU whenever another job holds one "
         "of the pinned CPUs. The connectivity case has been seen on an AMD EPYC at either its "
         "floor's speed or about 1.17 × it, from one process to the next of the same binaries "
-        "(the library byte for byte the same, the case alone or after others): the library's "
-        "loop and the floor's make the same host calls over the same arrays, and which of "
-        "them pays depends on where the process's code and allocations fall, not on the "
-        "loops; a case at 1.17 with the others at 1.00 is that.")
+        "(the library byte for byte the same, the case alone or after others), and in every "
+        "case of several processes after a change of one store to the benchmark host's "
+        "GetElementNodes: the library's loop and the floor's make the same host calls over "
+        "the same arrays, and 1.17 is 7/6, one cycle more per element of a six-cycle loop, at "
+        "every size from 10^3, in the cache or not. A whole cycle per element that comes and "
+        "goes with where the process's code falls is what a conflict in the CPU's branch "
+        "target buffer costs (this virtual machine exposes no performance counters to confirm "
+        "it); it is not the loops' work. A case at 1.17 with the others at 1.00 is that.")
     add("")
     # bench/viewer-window.sh writes the window's section at the end of the page; keep it.
     kept = ""
