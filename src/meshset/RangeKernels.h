@@ -15,8 +15,9 @@
 // nodes) asks for the values of the elements 16 places ahead. Where the values outgrow the
 // last-level cache that always pays. Between the two caches it depends on how much of the shared
 // last-level cache the walk gets while other programs run: from a fifth faster to a tenth slower
-// on the same mesh from one minute to the next, measured. There the walk times its first blocks
-// both ways and keeps the faster. Well-numbered lists, whose values the hardware streams in by
+// on the same mesh from one minute to the next, measured. There the walk times pairs of blocks
+// both ways as it goes and prefetches where that is clearly faster (PrefetchTiming.h).
+// Well-numbered lists, whose values the hardware streams in by
 // itself, and values that stay in the core's cache are walked without: there the prefetches cost
 // up to 1.7 times the walk. It only moves data into the cache: the result is the same either way.
 #ifndef CORVANE_DRAWIT_SRC_MESHSET_RANGE_KERNELS_H
@@ -42,7 +43,7 @@ enum RangePrefetch : int {
 // How one walk prefetches: its rule and, under kPrefetchTimedWhereHandlesJump, the blocks the
 // walk has started and the way its timed blocks last found faster, shared by the parts of a
 // split walk, so that they time a pair of blocks every so many of the whole walk's blocks, not
-// of each part's, and a part that has not timed both ways yet takes what the others found.
+// of each part's, and a part that has timed no pair yet takes what the others found.
 struct RangePrefetchPlan {
     enum Timed : int { kNotTimed, kTimedAhead, kTimedWithout };
     explicit RangePrefetchPlan(RangePrefetch walkRule)

@@ -454,10 +454,9 @@ LaneBounds WidenBlockAs(const TimedPrefetch&, bool ahead, ElementIterator elemen
 }
 
 // The blocks of [element, end), each widened and combined in list order, each prefetching as
-// `choice` says (a FixedPrefetch, or a TimedPrefetch). Blocks are walked
-// without the cap's check on the maxima until one meets a capped value; that block is walked
-// again with the check, and so is every later block of the walk (results with placeholders
-// usually have many).
+// `choice` says (a FixedPrefetch, or a TimedPrefetch). Blocks are walked without the cap's check
+// on the maxima until one meets a capped value; that block is walked again with the check, and so
+// is every later block of the walk (results with placeholders usually have many).
 template <int Corners, typename Choice>
 void WidenBlocks(ElementIterator element, ElementIterator end, const double* values,
                  std::size_t valueCount, Choice& choice, double& lo, double& hi) {
